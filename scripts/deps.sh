@@ -1,0 +1,14 @@
+#!/bin/sh
+# Installs the Debian packages Brimvale needs to build, run and test.
+# Packages already present are left alone; root installs directly, others through sudo.
+set -eu
+packages="cmake g++ make pkg-config qt6-base-dev libvips-dev libgtest-dev fonts-liberation xvfb xauth"
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+echo "Installing:$missing"
+$sudo apt-get update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing

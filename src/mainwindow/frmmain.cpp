@@ -1,0 +1,296 @@
+#include "mainwindow/frmmain.h"
+
+#include "mainwindow/artwork.h"
+#include "platform/filelist.h"
+#include "platform/imageviewer.h"
+#include "platform/picturebutton.h"
+#include "platform/services.h"
+#include "state/settingsfile.h"
+#include "state/settingssummary.h"
+#include "state/sharedstate.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace brimvale {
+
+namespace {
+
+constexpr int kWindowWidth = 632;
+constexpr int kWindowHeight = 376;
+
+// Picture shown while the pointer is over a button, and the help line it writes.
+struct ButtonHover {
+    PictureButton* frmMain::*button;
+    int highlighted;
+    const char* help;
+};
+
+const ButtonHover kButtonHovers[] = {
+    {&frmMain::btnFolder, 2, "Process all images in a folder"},
+    {&frmMain::btnReset, 6, "Reset system and startover"},
+    {&frmMain::btnSingle, 4, "Select a single image to process"},
+    {&frmMain::btnPreview, 8, "Preview how the image will look"},
+    {&frmMain::btnWorkImage, 11, "crop, rotate, add effects, and more..."},
+    {&frmMain::btnOptions, 13, "Set common options: size, quality, etc."},
+    {&frmMain::btnDoIt, 14, "finalize the image or folder"},
+    {&frmMain::btnGetScreen, 17, "Capture the desktop screen"},
+};
+
+// Normal pictures, restored in this order when the pointer reaches the window background.
+const std::pair<PictureButton* frmMain::*, int> kNormalPictures[] = {
+    {&frmMain::btnFolder, 1},  {&frmMain::btnSingle, 3},  {&frmMain::btnReset, 5},
+    {&frmMain::btnPreview, 7}, {&frmMain::btnWorkImage, 10}, {&frmMain::btnOptions, 12},
+    {&frmMain::btnDoIt, 15},   {&frmMain::btnGetScreen, 16},
+};
+
+} // namespace
+
+QString frmMain::initialStatusText()
+{
+    return QStringLiteral("   Click on 'Folder' to process all images in a folder or click on the image to work on a "
+                          "single image.");
+}
+
+frmMain::frmMain(SharedState& state, Services& services, const AppPaths& paths, QWidget* parent)
+    : QWidget(parent), m_state(state), m_services(services), m_paths(paths)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Brimvale Easy: The smartest, easiest, fastest way to modify and share your images!"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFixedSize(kWindowWidth, kWindowHeight);
+    setMouseTracking(true);
+    buildControls();
+    Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+PictureButton* frmMain::makeButton(const char* name, const QString& accessibleName, int pictureIndex, QRect geometry)
+{
+    auto* button = new PictureButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(accessibleName);
+    if (pictureIndex > 0)
+        button->setPictureIndex(pictureIndex, IList[size_t(pictureIndex)]);
+    button->setGeometry(geometry);
+    return button;
+}
+
+void frmMain::buildControls()
+{
+    for (int i = 1; i <= 17; ++i)
+        IList[size_t(i)] = artwork::buttonPicture(i);
+    imgDefaultPic = artwork::defaultPicture();
+    Image1 = artwork::folderPicture();
+
+    picTitle = new QLabel(this);
+    picTitle->setObjectName(QStringLiteral("picTitle"));
+    picTitle->setGeometry(0, 0, kWindowWidth, 60);
+    picTitle->setPixmap(QPixmap::fromImage(artwork::titlePicture(picTitle->size())));
+
+    PicBottom = new QLabel(this);
+    PicBottom->setObjectName(QStringLiteral("PicBottom"));
+    PicBottom->setGeometry(0, kWindowHeight - 36, kWindowWidth, 36);
+    PicBottom->setPixmap(QPixmap::fromImage(artwork::bottomPicture(PicBottom->size())));
+
+    // Status line: one line across the window, white on dark grey.
+    lblLCD[2] = new QLabel(this);
+    lblLCD[2]->setGeometry(0, 64, kWindowWidth, 24);
+    lblLCD[2]->setAlignment(Qt::AlignCenter);
+    lblLCD[2]->setAutoFillBackground(true);
+    QPalette statusPalette = lblLCD[2]->palette();
+    statusPalette.setColor(QPalette::Window, QColor(64, 64, 64));
+    statusPalette.setColor(QPalette::WindowText, Qt::white);
+    lblLCD[2]->setPalette(statusPalette);
+    lblLCD[2]->setAccessibleDescription(QStringLiteral("status line"));
+
+    // Tab order follows creation order: the left column, options, the viewer, convert.
+    btnFolder = makeButton("btnFolder", QStringLiteral("Folder"), 1, QRect(24, 96, 122, 29));
+    btnFolder->setToolTip(QStringLiteral("process all images in a folder"));
+    btnSingle = makeButton("btnSingle", QStringLiteral("Single image"), 3, QRect(24, 136, 122, 29));
+    btnReset = makeButton("btnReset", QStringLiteral("Reset"), 5, QRect(24, 136, 122, 29));
+    btnReset->setToolTip(QStringLiteral("reset"));
+    btnGetScreen = makeButton("btnGetScreen", QStringLiteral("Capture screen"), 16, QRect(24, 176, 122, 29));
+    btnPreview = makeButton("btnPreview", QStringLiteral("Preview"), 7, QRect(24, 176, 122, 29));
+    btnPreview->setToolTip(QStringLiteral("preview what the image will look like with it's new dimensions"));
+    btnWorkImage = makeButton("btnWorkImage", QStringLiteral("Edit image"), 10, QRect(24, 216, 122, 29));
+    btncancel = makeButton("btncancel", QStringLiteral("Cancel"), 0, QRect(24, 216, 122, 29));
+    btncancel->setPicture(artwork::cancelPicture());
+
+    // The middle panel is a control of its own: movements over it keep the highlight of btnOptions.
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("pnlSettings"));
+    panel->setGeometry(176, 96, 189, 201);
+    panel->setStyleSheet(QStringLiteral("#pnlSettings { background: #eef2f5; border: 1px solid #a0acb4; border-radius: 6px; }"));
+
+    btnOptions = makeButton("btnOptions", QStringLiteral("Options"), 12, QRect(209, 100, 122, 29));
+    btnOptions->setToolTip(QStringLiteral("display and set new image properties"));
+
+    // The middle panel's two framed areas: the settings summary and the size report.
+    const char* descriptions[] = {"settings summary", "size report"};
+    const QRect areas[] = {QRect(184, 136, 173, 118), QRect(184, 262, 173, 30)};
+    for (int i = 0; i < 2; ++i) {
+        lblLCD[size_t(i)] = new QLabel(this);
+        lblLCD[size_t(i)]->setGeometry(areas[i]);
+        lblLCD[size_t(i)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        lblLCD[size_t(i)]->setMargin(4);
+        lblLCD[size_t(i)]->setAccessibleDescription(QString::fromLatin1(descriptions[i]));
+    }
+    lblLCD[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblLCD[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (size_t i = 0; i < lblLCD.size(); ++i)
+        lblLCD[i]->setObjectName(QStringLiteral("lblLCD_%1").arg(i));
+
+    GdViewerPreview = new ImageViewer(this);
+    GdViewerPreview->setObjectName(QStringLiteral("GdViewerPreview"));
+    GdViewerPreview->setAccessibleName(QStringLiteral("Image display"));
+    GdViewerPreview->setGeometry(376, 96, 241, 201);
+
+    Frame1 = new QGroupBox(QStringLiteral("message"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(8, 248, 160, 84);
+    Label1 = new QLabel(Frame1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label1->setAccessibleDescription(QStringLiteral("help line"));
+    auto* frameLayout = new QVBoxLayout(Frame1);
+    frameLayout->setContentsMargins(6, 2, 6, 4);
+    frameLayout->addWidget(Label1);
+
+    btnDoIt = makeButton("btnDoIt", QStringLiteral("Convert"), 15, QRect(488, 304, 122, 29));
+    btnDoIt->setToolTip(QStringLiteral("Convert the image or folder of images!"));
+
+    imgHelp = makeButton("imgHelp", QStringLiteral("Online support"), 0, QRect(kWindowWidth - 62, kWindowHeight - 30, 24, 24));
+    imgHelp->setPicture(artwork::helpPicture());
+    imgUpdate = makeButton("imgUpdate", QStringLiteral("Check for upgrades"), 0, QRect(kWindowWidth - 32, kWindowHeight - 30, 24, 24));
+    imgUpdate->setPicture(artwork::updatePicture());
+
+    // Frameless window: it needs its own way to close.
+    btnClose = makeButton("btnClose", QStringLiteral("Close"), 0, QRect(kWindowWidth - 26, 6, 20, 20));
+    btnClose->setPicture(artwork::closePicture(false));
+    btnClose->setToolTip(QStringLiteral("Close Brimvale"));
+    connect(btnClose, &QAbstractButton::clicked, this, &QWidget::close);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1);
+    Timer1->setSingleShot(true);
+
+    for (PictureButton* button : {btnDoIt, btnPreview, btnWorkImage, btnReset, btncancel})
+        button->hide();
+    for (PictureButton* button : findChildren<PictureButton*>())
+        button->setAccessibleDescription(button->toolTip());
+
+    connect(imgHelp, &QAbstractButton::clicked, this, &frmMain::openProductPage);
+    connect(imgUpdate, &QAbstractButton::clicked, this, &frmMain::openProductPage);
+
+    // Every control reports pointer movements here, so the help line follows the pointer and movements
+    // over passive areas do not fall through to the window background.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->setMouseTracking(true);
+        child->installEventFilter(this);
+    }
+}
+
+void frmMain::Form_Load()
+{
+    Imaging1.setStartupOption(2);
+    CancelRequested = false;
+    m_state.WatermarkOn = false;
+    GdViewerPreview->showPicture(imgDefaultPic);
+    GdViewerPreview->setDisplayMode(2);
+    GdViewerPreview->refresh();
+    m_state.WorkMode.clear();
+    FileList(QString(), ImagePatterns());
+    Label1->setText(QStringLiteral("Chose to process an image or an entire folder"));
+    lblLCD[2]->setText(initialStatusText());
+    m_state.KeepAspect = 1;
+    GetOptions();
+}
+
+void frmMain::GetOptions()
+{
+    if (!ReadSettingsFile(m_paths.settingsFile, m_state))
+        ApplyFirstRunDefaults(m_state);
+    lblLCD[0]->setText(SettingsSummary(m_state, SummaryMoment::StartUp));
+}
+
+void frmMain::hoverOver(QObject* control)
+{
+    for (const ButtonHover& hover : kButtonHovers) {
+        PictureButton* button = this->*hover.button;
+        if (button == control) {
+            button->setPictureIndex(hover.highlighted, IList[size_t(hover.highlighted)]);
+            Label1->setText(QString::fromLatin1(hover.help));
+            return;
+        }
+    }
+    if (control == lblLCD[0] || control == lblLCD[1] || control == lblLCD[2])
+        Label1->setText(QStringLiteral("your current display settings. Click options to change"));
+    else if (control == GdViewerPreview)
+        Label1->setText(QStringLiteral("Image display window. Click to select a single image"));
+    else if (control == imgHelp)
+        Label1->setText(QStringLiteral("Go to the online support page"));
+    else if (control == imgUpdate)
+        Label1->setText(QStringLiteral("Check for your free upgrades"));
+}
+
+void frmMain::restoreButtonPictures()
+{
+    for (const auto& [button, index] : kNormalPictures)
+        (this->*button)->setPictureIndex(index, IList[size_t(index)]);
+    Label1->setText(QStringLiteral(" "));
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        hoverOver(watched);
+        // A pressed button still needs its moves (to track whether it stays down).
+        return move->buttons() == Qt::NoButton;
+    }
+    if (event->type() == QEvent::MouseButtonPress && (watched == picTitle || watched == PicBottom)) {
+        dragWindow(static_cast<QMouseEvent*>(event)->button());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmMain::mouseMoveEvent(QMouseEvent* event)
+{
+    restoreButtonPictures();
+    QWidget::mouseMoveEvent(event);
+}
+
+void frmMain::mousePressEvent(QMouseEvent* event)
+{
+    dragWindow(event->button());
+}
+
+void frmMain::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(226, 232, 236));
+}
+
+void frmMain::dragWindow(Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton)
+        return;
+    ++m_windowMoveRequests;
+    if (QWindow* window = windowHandle())
+        window->startSystemMove();
+}
+
+void frmMain::openProductPage()
+{
+    m_services.OpenUrl(QUrl(QString::fromLatin1(kProductPage)));
+}
+
+} // namespace brimvale

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/apppaths.h"
+#include "platform/imaging.h"
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+
+namespace brimvale {
+
+struct SharedState;
+class Services;
+class ImageViewer;
+class PictureButton;
+
+// The product page both web pictures and the splash caption point to.
+inline constexpr const char* kProductPage = "https://brimvale.example.org/";
+
+// The program's one main window: picture buttons, the settings summary, the status line, the viewer.
+class frmMain : public QWidget {
+    Q_OBJECT
+public:
+    frmMain(SharedState& state, Services& services, const AppPaths& paths, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Window state shared by the commands.
+    qint32 CurrentImageId = 0;
+    qint32 ThumbnailId = 0;
+    bool CancelRequested = false;
+    qint32 FileIndex = 0;
+
+    // Controls, named as the rest of the program refers to them.
+    QLabel* picTitle = nullptr;
+    QLabel* PicBottom = nullptr;
+    ImageViewer* GdViewerPreview = nullptr;
+    Imaging Imaging1;
+    QImage imgDefaultPic;
+    QImage Image1;
+    QTimer* Timer1 = nullptr;
+    std::array<QImage, 18> IList; // indexed from 1
+    PictureButton* btnFolder = nullptr;
+    PictureButton* btnSingle = nullptr;
+    PictureButton* btnGetScreen = nullptr;
+    PictureButton* btnOptions = nullptr;
+    PictureButton* btnDoIt = nullptr;
+    PictureButton* btnPreview = nullptr;
+    PictureButton* btnWorkImage = nullptr;
+    PictureButton* btnReset = nullptr;
+    PictureButton* btncancel = nullptr;
+    PictureButton* btnClose = nullptr;
+    std::array<QLabel*, 3> lblLCD{};
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label1 = nullptr;
+    PictureButton* imgHelp = nullptr;
+    PictureButton* imgUpdate = nullptr;
+
+    // Start-up sequence (runs once, from the constructor).
+    void Form_Load();
+    // Reads system.txt into the shared state and shows the start-up summary.
+    void GetOptions();
+    // Number of window moves handed to the window system (each left-button press on a drag area).
+    int windowMoveRequests() const { return m_windowMoveRequests; }
+
+    static QString initialStatusText();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void buildControls();
+    PictureButton* makeButton(const char* name, const QString& accessibleName, int pictureIndex, QRect geometry);
+    void hoverOver(QObject* control);
+    void restoreButtonPictures();
+    void dragWindow(Qt::MouseButton button);
+    void openProductPage();
+
+    SharedState& m_state;
+    Services& m_services;
+    AppPaths m_paths;
+    int m_windowMoveRequests = 0;
+};
+
+} // namespace brimvale

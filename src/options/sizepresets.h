@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace brimvale {
+
+// One entry of the options dialog's size list.
+struct SizePreset {
+    QString caption;
+    int width = 0;  // pixels; 9999 keeps each image's own size
+    int height = 0;
+};
+
+// The fourteen entries in list order. Rows 12 ("Specify my own size") and 13 ("desktop") carry no
+// size of their own: the typed boxes and the primary screen give it.
+const QList<SizePreset>& SizePresets();
+
+constexpr int kKeepOriginalPresetIndex = 11;
+constexpr int kOwnSizePresetIndex = 12;
+constexpr int kDesktopPresetIndex = 13;
+constexpr int kDefaultPresetIndex = 1; // "email medium", used on a first run without settings
+constexpr int kKeepOriginalSize = 9999; // deliberate marker, not a pixel count
+
+// Index of the entry whose caption equals `caption` exactly, or -1.
+int PresetIndexForCaption(const QString& caption);
+
+} // namespace brimvale

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace brimvale {
+
+// Where the program keeps its own files: system.txt, preview.<ext> and the capture screen.jpg.
+// The program folder is used when it is writable (a build tree, a portable copy); an installed,
+// read-only program uses the user's config folder for settings and the cache folder for the rest.
+struct AppPaths {
+    QString settingsFile; // full path of system.txt
+    QString dataFolder;   // folder of preview.<ext> and screen.jpg
+
+    // Decides for the running executable.
+    static AppPaths Detect();
+    // Everything inside one folder (tests, portable use).
+    static AppPaths InFolder(const QString& folder);
+
+    QString previewFile(const QString& extension) const;
+    QString captureFile() const;
+};
+
+} // namespace brimvale

@@ -1,0 +1,155 @@
+#include "platform/imageload.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <vector>
+
+namespace brimvale {
+
+namespace {
+
+QString tooLarge(qint64 width, qint64 height)
+{
+    return QStringLiteral("too large: %1 × %2 pixels").arg(width).arg(height);
+}
+
+// Checks what the path is before any loader opens it: a FIFO would block the loader forever, and a
+// symlink loop or a folder named like a picture must be refused with a reason.
+QString checkFileType(const QString& path)
+{
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(path);
+    if (::stat(native.constData(), &st) != 0) {
+        if (errno == ELOOP)
+            return QStringLiteral("not a picture (symbolic link loop)");
+        if (errno == EACCES)
+            return QStringLiteral("permission denied");
+        return QStringLiteral("does not exist");
+    }
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("not a picture (a folder)");
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("not a picture (not a regular file)");
+    if (::access(native.constData(), R_OK) != 0)
+        return QStringLiteral("permission denied");
+    if (st.st_size == 0)
+        return QStringLiteral("damaged or incomplete picture (empty file)");
+    return QString();
+}
+
+// libvips reaches BMP and ICO only through ImageMagick, which we do not trust with outside files;
+// Qt's own readers handle these small formats.
+LoadResult loadWithQt(const QString& path, const LoadPolicy& policy)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    if (!reader.canRead())
+        return {std::nullopt, QStringLiteral("not a picture")};
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > policy.maxPixels)
+        return {std::nullopt, tooLarge(size.width(), size.height())};
+    QImageReader::setAllocationLimit(int(policy.maxPixels * 4 / (1024 * 1024)) + 1);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {std::nullopt, QStringLiteral("damaged or incomplete picture")};
+    return {fromQImage(image), QString()};
+}
+
+} // namespace
+
+void initImagingLibrary(const char* argv0)
+{
+    if (VIPS_INIT(argv0))
+        vips_error_exit("cannot start libvips");
+    // Loaders not fit for untrusted input (ImageMagick, MATLAB, FITS, ...) stay out of reach.
+    vips_block_untrusted_set(TRUE);
+    // Single images are decoded into memory once; the operation cache would only hold extra copies.
+    vips_cache_set_max(0);
+}
+
+QString takeVipsError()
+{
+    QString text = QString::fromUtf8(vips_error_buffer()).trimmed();
+    vips_error_clear();
+    return text;
+}
+
+vips::VImage toDisplayable(const vips::VImage& image)
+{
+    vips::VImage out = image;
+    if (out.interpretation() != VIPS_INTERPRETATION_sRGB || out.format() != VIPS_FORMAT_UCHAR)
+        out = out.colourspace(VIPS_INTERPRETATION_sRGB);
+    if (out.format() != VIPS_FORMAT_UCHAR)
+        out = out.cast(VIPS_FORMAT_UCHAR);
+    if (out.bands() > 4)
+        out = out.extract_band(0, vips::VImage::option()->set("n", 4));
+    return out;
+}
+
+LoadResult loadImageFile(const QString& path, const LoadPolicy& policy)
+{
+    if (const QString problem = checkFileType(path); !problem.isEmpty())
+        return {std::nullopt, problem};
+
+    const QByteArray native = QFile::encodeName(path);
+    const char* loader = vips_foreign_find_load(native.constData());
+    if (!loader || QByteArray(loader).toLower().contains("magick")) {
+        vips_error_clear();
+        return loadWithQt(path, policy);
+    }
+    try {
+        vips::VImage header = vips::VImage::new_from_file(
+            native.constData(), vips::VImage::option()->set("fail_on", VIPS_FAIL_ON_ERROR));
+        const qint64 pixels = qint64(header.width()) * header.height();
+        if (pixels > policy.maxPixels)
+            return {std::nullopt, tooLarge(header.width(), header.height())};
+        vips::VImage decoded = toDisplayable(header.autorot()).copy_memory();
+        vips_error_clear();
+        return {decoded, QString()};
+    } catch (const vips::VError&) {
+        const QString detail = takeVipsError();
+        Q_UNUSED(detail)
+        return {std::nullopt, QStringLiteral("damaged or incomplete picture")};
+    }
+}
+
+QImage toQImage(const vips::VImage& image)
+{
+    const vips::VImage rgb = toDisplayable(image);
+    vips::VImage packed = rgb;
+    if (packed.bands() < 3) // a grey picture tagged sRGB: spread its grey over three bands
+        packed = packed.bands() == 2 ? packed[0].bandjoin(packed[0]).bandjoin(packed[0]).bandjoin(packed[1])
+                                     : packed.bandjoin(packed).bandjoin(packed);
+    const bool alpha = packed.bands() == 4;
+    size_t size = 0;
+    void* data = packed.write_to_memory(&size);
+    const int width = packed.width();
+    const int height = packed.height();
+    const int bands = packed.bands();
+    QImage result(static_cast<const uchar*>(data), width, height, qsizetype(width) * bands,
+                  alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    QImage owned = result.copy();
+    g_free(data);
+    return owned;
+}
+
+vips::VImage fromQImage(const QImage& image)
+{
+    const bool alpha = image.hasAlphaChannel();
+    const QImage converted = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const int bands = alpha ? 4 : 3;
+    const qsizetype rowBytes = qsizetype(converted.width()) * bands;
+    std::vector<uchar> pixels(size_t(rowBytes) * converted.height());
+    for (int y = 0; y < converted.height(); ++y)
+        std::memcpy(pixels.data() + rowBytes * y, converted.constScanLine(y), size_t(rowBytes));
+    VipsImage* copy = vips_image_new_from_memory_copy(pixels.data(), pixels.size(), converted.width(),
+                                                      converted.height(), bands, VIPS_FORMAT_UCHAR);
+    if (!copy)
+        throw vips::VError(takeVipsError().toStdString());
+    return vips::VImage(copy);
+}
+
+} // namespace brimvale

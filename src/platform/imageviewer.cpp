@@ -1,0 +1,166 @@
+#include "platform/imageviewer.h"
+
+#include "platform/imaging.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace brimvale {
+
+ImageViewer::ImageViewer(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    describe();
+}
+
+void ImageViewer::showPicture(const QImage& picture)
+{
+    m_image = picture;
+    m_rectDrawn = false;
+    describe();
+}
+
+void ImageViewer::showImage(const Imaging& imaging, int id)
+{
+    showPicture(imaging.toQImage(id));
+}
+
+void ImageViewer::setMouseMode(int mode)
+{
+    m_mouseMode = mode;
+    setCursor(mode == 1 ? Qt::CrossCursor : Qt::PointingHandCursor);
+}
+
+void ImageViewer::refresh()
+{
+    update();
+}
+
+void ImageViewer::describe()
+{
+    setAccessibleDescription(m_image.isNull() ? QStringLiteral("no image")
+                                              : QStringLiteral("image %1 by %2").arg(m_image.width()).arg(m_image.height()));
+}
+
+QRect ImageViewer::pictureArea() const
+{
+    if (m_image.isNull())
+        return QRect();
+    if (m_displayMode != 2)
+        return QRect(QPoint(0, 0), m_image.size());
+    const QSize fitted = m_image.size().scaled(size(), Qt::KeepAspectRatio);
+    return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+}
+
+QPoint ImageViewer::toImage(const QPoint& widgetPos) const
+{
+    const QRect area = pictureArea();
+    if (area.isEmpty())
+        return QPoint();
+    const double sx = double(m_image.width()) / area.width();
+    const double sy = double(m_image.height()) / area.height();
+    const int x = std::clamp(int((widgetPos.x() - area.x()) * sx), 0, m_image.width());
+    const int y = std::clamp(int((widgetPos.y() - area.y()) * sy), 0, m_image.height());
+    return QPoint(x, y);
+}
+
+QRect ImageViewer::rectangle() const
+{
+    if (!m_rectDrawn)
+        return QRect();
+    const int left = std::min(m_anchor.x(), m_pointer.x());
+    const int top = std::min(m_anchor.y(), m_pointer.y());
+    const int right = std::max(m_anchor.x(), m_pointer.x());
+    const int bottom = std::max(m_anchor.y(), m_pointer.y());
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void ImageViewer::clearRectangle()
+{
+    m_rectDrawn = false;
+    update();
+}
+
+void ImageViewer::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    if (m_image.isNull())
+        return;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect area = pictureArea();
+    painter.drawImage(area, m_image);
+    if (m_rectDrawn) {
+        const QRect selection = rectangle();
+        const double sx = double(area.width()) / m_image.width();
+        const double sy = double(area.height()) / m_image.height();
+        const QRectF shown(area.x() + selection.x() * sx, area.y() + selection.y() * sy, selection.width() * sx,
+                           selection.height() * sy);
+        painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
+        painter.drawRect(shown);
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void ImageViewer::mousePressEvent(QMouseEvent* event)
+{
+    m_pointer = toImage(event->position().toPoint());
+    if (m_mouseMode == 1 && event->button() == Qt::LeftButton) {
+        m_anchor = m_pointer;
+        m_dragging = true;
+        m_rectDrawn = false;
+        update();
+    }
+    Q_EMIT buttonPressed(event->button(), m_pointer);
+}
+
+void ImageViewer::mouseMoveEvent(QMouseEvent* event)
+{
+    m_pointer = toImage(event->position().toPoint());
+    if (m_dragging) {
+        m_rectDrawn = m_pointer != m_anchor;
+        update();
+    }
+    Q_EMIT mouseMoved();
+}
+
+void ImageViewer::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_pointer = toImage(event->position().toPoint());
+    if (m_dragging) {
+        m_dragging = false;
+        m_rectDrawn = m_pointer.x() != m_anchor.x() && m_pointer.y() != m_anchor.y();
+        if (m_rectDrawn) {
+            const QRect r = rectangle();
+            setAccessibleDescription(QStringLiteral("image %1 by %2, selection %3 by %4 at %5, %6")
+                                         .arg(m_image.width())
+                                         .arg(m_image.height())
+                                         .arg(r.width())
+                                         .arg(r.height())
+                                         .arg(r.x())
+                                         .arg(r.y()));
+        }
+        update();
+    }
+    Q_EMIT buttonReleased(event->button(), m_pointer);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+}
+
+void ImageViewer::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Q_EMIT clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace brimvale

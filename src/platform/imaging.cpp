@@ -1,0 +1,178 @@
+#include "platform/imaging.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brimvale {
+
+vips::VImage resizeExact(const vips::VImage& image, int width, int height)
+{
+    if (width < 1 || height < 1)
+        throw vips::VError("target size must be at least 1 by 1 pixels");
+    if (width == image.width() && height == image.height())
+        return image;
+    // thumbnail_image with size=force gives exactly width x height, shrinking with a box filter first
+    // and finishing with Lanczos 3, and handles alpha correctly.
+    return image
+        .thumbnail_image(width, vips::VImage::option()
+                                    ->set("height", height)
+                                    ->set("size", VIPS_SIZE_FORCE)
+                                    ->set("no_rotate", true))
+        .copy_memory();
+}
+
+int heightForWidth(int sourceWidth, int sourceHeight, int width)
+{
+    if (sourceWidth <= 0)
+        return 1;
+    const double height = double(sourceHeight) * width / sourceWidth;
+    return std::max(1, int(std::lround(height)));
+}
+
+void Imaging::fail(const QString& reason)
+{
+    m_status = StatusFailed;
+    m_lastError = reason;
+}
+
+bool Imaging::requireCurrent()
+{
+    if (m_images.count(m_current))
+        return true;
+    fail(QStringLiteral("no image"));
+    return false;
+}
+
+int Imaging::addImage(const vips::VImage& image)
+{
+    const int id = m_nextId++;
+    m_images.insert_or_assign(id, image);
+    m_current = id;
+    m_status = StatusOk;
+    m_lastError.clear();
+    return id;
+}
+
+int Imaging::loadFile(const QString& path)
+{
+    LoadResult result = loadImageFile(path);
+    if (!result.image) {
+        fail(result.error);
+        return 0;
+    }
+    return addImage(*result.image);
+}
+
+int Imaging::createFromPicture(const Picture& picture)
+{
+    if (picture.isNull()) {
+        fail(QStringLiteral("no picture"));
+        return 0;
+    }
+    return addImage(picture.image());
+}
+
+Picture Imaging::toPicture() const
+{
+    const auto it = m_images.find(m_current);
+    return it == m_images.end() ? Picture() : Picture(it->second);
+}
+
+void Imaging::select(int id)
+{
+    if (m_images.count(id)) {
+        m_current = id;
+        m_status = StatusOk;
+    } else {
+        fail(QStringLiteral("unknown image"));
+    }
+}
+
+void Imaging::release(int id)
+{
+    m_images.erase(id);
+    if (m_current == id)
+        m_current = 0;
+}
+
+int Imaging::width() const
+{
+    const vips::VImage* image = current();
+    return image ? image->width() : 0;
+}
+
+int Imaging::height() const
+{
+    const vips::VImage* image = current();
+    return image ? image->height() : 0;
+}
+
+const vips::VImage* Imaging::current() const
+{
+    const auto it = m_images.find(m_current);
+    return it == m_images.end() ? nullptr : &it->second;
+}
+
+void Imaging::replaceCurrent(const vips::VImage& image)
+{
+    if (!requireCurrent())
+        return;
+    m_images.insert_or_assign(m_current, image);
+    m_status = StatusOk;
+}
+
+int Imaging::thumbnail(int boxWidth, int boxHeight)
+{
+    if (!requireCurrent())
+        return 0;
+    try {
+        const vips::VImage& source = m_images.at(m_current);
+        const double scale = std::min(double(boxWidth) / source.width(), double(boxHeight) / source.height());
+        const int width = std::max(1, int(std::lround(source.width() * scale)));
+        const int height = std::max(1, int(std::lround(source.height() * scale)));
+        const vips::VImage fitted = resizeExact(source, width, height);
+        const int id = m_nextId++;
+        m_images.insert_or_assign(id, fitted);
+        m_status = StatusOk;
+        return id;
+    } catch (const vips::VError&) {
+        fail(takeVipsError());
+        return 0;
+    }
+}
+
+void Imaging::scaleToWidth(int width, int interpolation)
+{
+    if (!requireCurrent())
+        return;
+    const vips::VImage& source = m_images.at(m_current);
+    scale(width, heightForWidth(source.width(), source.height(), width), interpolation);
+}
+
+void Imaging::scale(int width, int height, int interpolation)
+{
+    Q_UNUSED(interpolation)
+    if (!requireCurrent())
+        return;
+    try {
+        replaceCurrent(resizeExact(m_images.at(m_current), width, height));
+    } catch (const vips::VError& error) {
+        const QString detail = takeVipsError();
+        fail(detail.isEmpty() ? QString::fromUtf8(error.what()) : detail);
+    }
+}
+
+QImage Imaging::toQImage(int id) const
+{
+    const auto it = m_images.find(id);
+    if (it == m_images.end())
+        return QImage();
+    try {
+        return brimvale::toQImage(it->second);
+    } catch (const vips::VError&) {
+        takeVipsError();
+        return QImage();
+    }
+}
+
+} // namespace brimvale

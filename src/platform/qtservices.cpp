@@ -1,0 +1,99 @@
+#include "platform/qtservices.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+
+namespace brimvale {
+
+namespace {
+
+QColor fromBgr(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+quint32 toBgr(const QColor& color)
+{
+    return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
+}
+
+} // namespace
+
+QString QtServices::OpenFile(QWidget* parent, const QString& title, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+std::optional<QString> QtServices::SaveFile(QWidget* parent, const QString& title, const QString& filter,
+                                            const QString& defaultExtension, const QString& fileName)
+{
+    QFileDialog dialog(parent, title, fileName, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultExtension);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtServices::SelectFolder(QWidget* parent, const QString& title)
+{
+    return QFileDialog::getExistingDirectory(parent, title);
+}
+
+std::optional<FontChoice> QtServices::ChooseFont(QWidget* parent, const FontChoice& initial)
+{
+    QFont font(initial.family);
+    if (initial.pointSize > 0)
+        font.setPointSizeF(initial.pointSize);
+    font.setBold(initial.bold);
+    font.setItalic(initial.italic);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, parent, QStringLiteral("Font"));
+    if (!ok)
+        return std::nullopt;
+    const QColor color = QColorDialog::getColor(fromBgr(initial.color), parent, QStringLiteral("Text colour"));
+    if (!color.isValid())
+        return std::nullopt;
+    return FontChoice{chosen.family(), chosen.pointSizeF(), chosen.bold(), chosen.italic(), toBgr(color)};
+}
+
+bool QtServices::SetupPrinter(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtServices::Message(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool QtServices::OpenPath(const QString& path, bool maximised)
+{
+    Q_UNUSED(maximised) // the desktop's viewer decides its own window size
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool QtServices::OpenUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+QImage QtServices::GrabScreen()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QImage();
+    return screen->grabWindow(0).toImage();
+}
+
+} // namespace brimvale

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace brimvale {
+
+// What the font dialog takes and gives back.
+struct FontChoice {
+    QString family;
+    double pointSize = 12;
+    bool bold = false;
+    bool italic = false;
+    quint32 color = 0; // 0x00BBGGRR
+};
+
+// The desktop's dialogs and shell, behind one interface so tests can script them. All calls are made on
+// the UI thread and return when the user has answered.
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // Open dialog: the chosen file's full path, or the empty text on cancel.
+    virtual QString OpenFile(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // Save dialog (asks before overwriting): the chosen path, or nothing on cancel.
+    virtual std::optional<QString> SaveFile(QWidget* parent, const QString& title, const QString& filter,
+                                            const QString& defaultExtension, const QString& fileName) = 0;
+    // Folder browser: the chosen folder, or the empty text on cancel.
+    virtual QString SelectFolder(QWidget* parent, const QString& title) = 0;
+    // Font dialog with colour and effects; nothing on cancel.
+    virtual std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial) = 0;
+    // Printer dialog: configures `printer` (copies included); false on cancel.
+    virtual bool SetupPrinter(QWidget* parent, QPrinter& printer) = 0;
+    // A message box with an OK button.
+    virtual void Message(QWidget* parent, const QString& text) = 0;
+    // Opens a file or folder with the program the desktop associates with it; false when it could not.
+    virtual bool OpenPath(const QString& path, bool maximised) = 0;
+    // Opens a web address in the browser.
+    virtual bool OpenUrl(const QUrl& url) = 0;
+    // The whole primary screen, or a null image when the platform refuses to capture it.
+    virtual QImage GrabScreen() = 0;
+};
+
+} // namespace brimvale

@@ -1,0 +1,176 @@
+#include "platform/imaging.h"
+#include "testsupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace brimvale;
+
+class TestImaging : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+
+private Q_SLOTS:
+    void loadsFormatsWithIdsAndStatus_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("jpeg") << "a.jpg";
+        QTest::newRow("png with alpha") << "b.png";
+        QTest::newRow("tiff") << "c.tif";
+        QTest::newRow("gif") << "d.gif";
+        QTest::newRow("bmp through Qt") << "e.bmp";
+    }
+    void loadsFormatsWithIdsAndStatus()
+    {
+        QFETCH(QString, name);
+        const QString file = m_dir.filePath(name);
+        if (name.endsWith(QLatin1String(".bmp")))
+            QVERIFY(test::readWithQt(m_dir.filePath(QStringLiteral("a.jpg"))).save(file));
+        else
+            QVERIFY(test::writeImage(test::makeTestImage(120, 80, name.endsWith(QLatin1String(".png")) ? 4 : 3), file));
+        Imaging imaging;
+        const int id = imaging.loadFile(file);
+        QCOMPARE(imaging.status(), int(StatusOk));
+        QVERIFY(id != 0);
+        QCOMPARE(imaging.currentId(), id);
+        QCOMPARE(imaging.width(), 120);
+        QCOMPARE(imaging.height(), 80);
+    }
+
+    void refusesWithReasons()
+    {
+        QFile empty(path("empty.jpg"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        QFile text(path("text.jpg"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("this is not a picture at all, only words\n");
+        text.close();
+        QVERIFY(test::writeImage(test::makeTestImage(300, 200), path("whole.jpg")));
+        QFile whole(path("whole.jpg"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QFile cut(path("cut.jpg"));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(whole.read(whole.size() / 2));
+        cut.close();
+
+        struct Row {
+            const char* name;
+            const char* reason;
+        };
+        const Row rows[] = {
+            {"missing.jpg", "does not exist"},
+            {"empty.jpg", "damaged or incomplete picture"},
+            {"text.jpg", "not a picture"},
+            {"cut.jpg", "damaged or incomplete picture"},
+        };
+        for (const Row& row : rows) {
+            Imaging imaging;
+            QCOMPARE(imaging.loadFile(path(row.name)), 0);
+            QCOMPARE(imaging.status(), int(StatusFailed));
+            QVERIFY2(imaging.lastError().startsWith(QString::fromUtf8(row.reason)),
+                     qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(row.name), imaging.lastError())));
+            QCOMPARE(imaging.currentId(), 0);
+        }
+    }
+
+    void refusesOversizedHeaderBeforeDecoding()
+    {
+        QVERIFY(test::writeImage(test::makeTestImage(400, 300), path("big.png")));
+        LoadPolicy policy;
+        policy.maxPixels = 100000;
+        const LoadResult result = loadImageFile(path("big.png"), policy);
+        QVERIFY(!result.image);
+        QCOMPARE(result.error, QStringLiteral("too large: 400 × 300 pixels"));
+    }
+
+    void appliesExifOrientation()
+    {
+        // Orientation 6: stored 60 x 40, shown upright as 40 x 60.
+        vips::VImage image = test::makeTestImage(60, 40).copy();
+        image.set("orientation", 6);
+        QVERIFY(test::writeImage(image, path("rotated.jpg")));
+        Imaging imaging;
+        imaging.loadFile(path("rotated.jpg"));
+        QCOMPARE(imaging.status(), int(StatusOk));
+        QCOMPARE(imaging.width(), 40);
+        QCOMPARE(imaging.height(), 60);
+    }
+
+    void picturesRoundTripAndIdsAreIndependent()
+    {
+        Imaging imaging;
+        const int first = imaging.addImage(test::makeTestImage(50, 30));
+        const Picture picture = imaging.toPicture();
+        QCOMPARE(picture.width(), 50);
+        const int thumb = imaging.thumbnail(20, 20);
+        QVERIFY(thumb != first);
+        QCOMPARE(imaging.currentId(), first); // a thumbnail does not become current
+        imaging.select(thumb);
+        QCOMPARE(imaging.width(), 20);
+        QCOMPARE(imaging.height(), 12);
+        imaging.release(thumb);
+        QCOMPARE(imaging.currentId(), 0);
+        imaging.select(thumb);
+        QCOMPARE(imaging.status(), int(StatusFailed));
+
+        Imaging other;
+        const int copy = other.createFromPicture(picture);
+        QVERIFY(copy != 0);
+        QCOMPARE(other.width(), 50);
+        QCOMPARE(other.toQImage(copy).pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(other.createFromPicture(Picture()), 0);
+        QCOMPARE(other.status(), int(StatusFailed));
+    }
+
+    void scalingGivesExactSizes_data()
+    {
+        QTest::addColumn<int>("sourceWidth");
+        QTest::addColumn<int>("sourceHeight");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("down") << 1000 << 750 << 640 << 480;
+        QTest::newRow("odd") << 997 << 613 << 333 << 211;
+        QTest::newRow("up") << 40 << 30 << 123 << 77;
+        QTest::newRow("to one pixel") << 50 << 50 << 1 << 1;
+    }
+    void scalingGivesExactSizes()
+    {
+        QFETCH(int, sourceWidth);
+        QFETCH(int, sourceHeight);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        Imaging imaging;
+        imaging.addImage(test::makeTestImage(sourceWidth, sourceHeight));
+        imaging.scale(width, height, 7);
+        QCOMPARE(imaging.status(), int(StatusOk));
+        QCOMPARE(imaging.width(), width);
+        QCOMPARE(imaging.height(), height);
+    }
+
+    void scaleToWidthKeepsProportions()
+    {
+        Imaging imaging;
+        imaging.addImage(test::makeTestImage(300, 400)); // portrait
+        imaging.scaleToWidth(640, 7);
+        QCOMPARE(imaging.width(), 640);
+        QCOMPARE(imaging.height(), 853); // 400 * 640 / 300 = 853.3
+    }
+
+    void constantImageStaysConstantWhenScaled()
+    {
+        Imaging imaging;
+        imaging.addImage((vips::VImage::black(64, 48, vips::VImage::option()->set("bands", 3)) + 77)
+                             .cast(VIPS_FORMAT_UCHAR)
+                             .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB)));
+        imaging.scale(25, 19, 7);
+        const vips::VImage* image = imaging.current();
+        QCOMPARE(image->min(), 77.0);
+        QCOMPARE(image->max(), 77.0);
+    }
+};
+
+BRIMVALE_TEST_MAIN(TestImaging)
+#include "test_imaging.moc"

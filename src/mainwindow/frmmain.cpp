@@ -10,6 +10,8 @@
 #include "state/sharedstate.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,6 +67,8 @@ frmMain::frmMain(SharedState& state, Services& services, const AppPaths& paths, 
     setFixedSize(kWindowWidth, kWindowHeight);
     setMouseTracking(true);
     buildControls();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     Form_Load();
 }
 
@@ -126,7 +130,7 @@ void frmMain::buildControls()
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("pnlSettings"));
     panel->setGeometry(176, 96, 189, 201);
-    panel->setStyleSheet(QStringLiteral("#pnlSettings { background: #eef2f5; border: 1px solid #a0acb4; border-radius: 6px; }"));
+    panel->setStyleSheet(QStringLiteral("#pnlSettings { background: #2c3e47; border: 1px solid #46606c; border-radius: 6px; }"));
 
     btnOptions = makeButton("btnOptions", QStringLiteral("Options"), 12, QRect(209, 100, 122, 29));
     btnOptions->setToolTip(QStringLiteral("display and set new image properties"));
@@ -140,6 +144,11 @@ void frmMain::buildControls()
         lblLCD[size_t(i)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         lblLCD[size_t(i)]->setMargin(4);
         lblLCD[size_t(i)]->setAccessibleDescription(QString::fromLatin1(descriptions[i]));
+    }
+    // The two display areas look like a small LCD: dark glass, light teal text.
+    for (int i = 0; i < 2; ++i) {
+        lblLCD[size_t(i)]->setStyleSheet(QStringLiteral(
+            "QLabel { background: #142027; color: #9fe3d6; border: 1px solid #46606c; border-radius: 3px; }"));
     }
     lblLCD[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblLCD[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -157,6 +166,9 @@ void frmMain::buildControls()
     Label1 = new QLabel(Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
+    Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: #c9d6dc; border: 1px solid #46606c; border-radius: 4px; "
+                                         "margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 8px; } "
+                                         "QLabel { color: #e6eef2; }"));
     Label1->setAccessibleDescription(QStringLiteral("help line"));
     auto* frameLayout = new QVBoxLayout(Frame1);
     frameLayout->setContentsMargins(6, 2, 6, 4);
@@ -165,9 +177,9 @@ void frmMain::buildControls()
     btnDoIt = makeButton("btnDoIt", QStringLiteral("Convert"), 15, QRect(488, 304, 122, 29));
     btnDoIt->setToolTip(QStringLiteral("Convert the image or folder of images!"));
 
-    imgHelp = makeButton("imgHelp", QStringLiteral("Online support"), 0, QRect(kWindowWidth - 62, kWindowHeight - 30, 24, 24));
+    imgHelp = makeButton("imgHelp", QStringLiteral("Online support"), 0, QRect(kWindowWidth - 222, kWindowHeight - 30, 24, 24));
     imgHelp->setPicture(artwork::helpPicture());
-    imgUpdate = makeButton("imgUpdate", QStringLiteral("Check for upgrades"), 0, QRect(kWindowWidth - 32, kWindowHeight - 30, 24, 24));
+    imgUpdate = makeButton("imgUpdate", QStringLiteral("Check for upgrades"), 0, QRect(kWindowWidth - 192, kWindowHeight - 30, 24, 24));
     imgUpdate->setPicture(artwork::updatePicture());
 
     // Frameless window: it needs its own way to close.
@@ -276,7 +288,7 @@ void frmMain::mousePressEvent(QMouseEvent* event)
 void frmMain::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(226, 232, 236));
+    painter.fillRect(rect(), QColor(0x24, 0x33, 0x3b));
 }
 
 void frmMain::dragWindow(Qt::MouseButton button)

@@ -149,7 +149,7 @@ vips::VImage fromQImage(const QImage& image)
                                                       converted.height(), bands, VIPS_FORMAT_UCHAR);
     if (!copy)
         throw vips::VError(takeVipsError().toStdString());
-    return vips::VImage(copy);
+    return vips::VImage(copy).copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
 }
 
 } // namespace brimvale

@@ -1,0 +1,59 @@
+#include "batch/watermark.h"
+
+#include "platform/imageload.h"
+
+#include <QFont>
+#include <QPainter>
+#include <cmath>
+
+namespace brimvale {
+
+std::optional<WatermarkSettings> WatermarkFromState(const SharedState& state)
+{
+    bool xOk = false;
+    bool angleOk = false;
+    WatermarkSettings settings;
+    settings.text = state.WatermarkText.toText();
+    settings.font = state.WatermarkFont.toText();
+    settings.sizePoints = state.WatermarkSize;
+    settings.color = quint32(state.WatermarkColor.toNumber());
+    settings.xPercent = state.WatermarkX.toNumber(&xOk);
+    settings.yPercent = state.WatermarkY;
+    settings.angle = float(state.WatermarkAngle.toNumber(&angleOk));
+    if (!xOk || !angleOk)
+        return std::nullopt;
+    return settings;
+}
+
+QPoint WatermarkOrigin(const WatermarkSettings& settings, int imageWidth, int imageHeight)
+{
+    const double top = std::floor(double(imageHeight) / 100.0 * settings.yPercent);
+    const double left = std::floor(settings.xPercent * (double(imageWidth) / 100.0));
+    return QPoint(int(left), int(top));
+}
+
+vips::VImage WaterMarkit(const vips::VImage& image, const WatermarkSettings& settings)
+{
+    QImage canvas = toQImage(image).convertToFormat(QImage::Format_ARGB32);
+    // Points are measured at 96 dots per inch, so a size looks the same on every image.
+    canvas.setDotsPerMeterX(3780);
+    canvas.setDotsPerMeterY(3780);
+    QFont font(settings.font);
+    font.setPointSize(std::max(1, settings.sizePoints));
+    const QColor color(int(settings.color & 0xFF), int((settings.color >> 8) & 0xFF), int((settings.color >> 16) & 0xFF));
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setFont(font);
+        painter.setPen(color);
+        painter.setOpacity(0.5); // semi-transparent: the picture shows through the text
+        painter.translate(WatermarkOrigin(settings, canvas.width(), canvas.height()));
+        painter.rotate(-settings.angle);
+        painter.drawText(QPoint(0, painter.fontMetrics().ascent()), settings.text);
+    }
+    const QImage result = image.bands() == 4 || image.bands() == 2 ? canvas : canvas.convertToFormat(QImage::Format_RGB888);
+    return fromQImage(result);
+}
+
+} // namespace brimvale

@@ -1,0 +1,152 @@
+#include "platform/imageload.h"
+#include "platform/imagewriter.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+#include <tiffio.h>
+
+using namespace brimvale;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Size of a TIFF as libtiff (not libvips) reads it.
+QSize tiffSize(const QString& path)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "r");
+    if (!tiff)
+        return QSize();
+    uint32_t width = 0, height = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    std::vector<uint32_t> raster(size_t(width) * height);
+    const bool decoded = TIFFReadRGBAImage(tiff, width, height, raster.data(), 0) == 1;
+    TIFFClose(tiff);
+    return decoded ? QSize(int(width), int(height)) : QSize();
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+class TestImageWriter : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void writerTable_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<int>("exact");
+        QTest::addColumn<int>("real");
+        QTest::newRow("jpg") << "jpg" << int(OutputFormat::Jpeg) << int(OutputFormat::Jpeg);
+        QTest::newRow("JPG") << "JPG" << int(OutputFormat::Jpeg) << int(OutputFormat::Jpeg);
+        QTest::newRow("Jpg") << "Jpg" << int(OutputFormat::None) << int(OutputFormat::Jpeg);
+        QTest::newRow("jpeg") << "jpeg" << int(OutputFormat::None) << int(OutputFormat::Jpeg);
+        QTest::newRow("jfif") << "jfif" << int(OutputFormat::None) << int(OutputFormat::Jpeg);
+        QTest::newRow("jpe") << "jpe" << int(OutputFormat::None) << int(OutputFormat::Jpeg);
+        QTest::newRow("TIF") << "TIF" << int(OutputFormat::Tiff) << int(OutputFormat::Tiff);
+        QTest::newRow("tiff") << "tiff" << int(OutputFormat::None) << int(OutputFormat::Tiff);
+        QTest::newRow("dib") << "dib" << int(OutputFormat::None) << int(OutputFormat::Bmp);
+        QTest::newRow("ico") << "ico" << int(OutputFormat::Ico) << int(OutputFormat::Ico);
+        QTest::newRow("PDF") << "PDF" << int(OutputFormat::Pdf) << int(OutputFormat::Pdf);
+        QTest::newRow("peg") << "peg" << int(OutputFormat::None) << int(OutputFormat::None);
+    }
+    void writerTable()
+    {
+        QFETCH(QString, extension);
+        QTEST(int(SaveByExtension(extension)), "exact");
+        QTEST(int(FormatForExtension(extension)), "real");
+    }
+
+    void everyFormatDecodesAgain()
+    {
+        QTemporaryDir dir;
+        const vips::VImage image = test::makeTestImage(90, 60);
+        const struct {
+            const char* name;
+            OutputFormat format;
+        } rows[] = {{"a.jpg", OutputFormat::Jpeg}, {"a.png", OutputFormat::Png}, {"a.gif", OutputFormat::Gif},
+                    {"a.bmp", OutputFormat::Bmp},  {"a.ico", OutputFormat::Ico}, {"a.tif", OutputFormat::Tiff},
+                    {"a.pdf", OutputFormat::Pdf}};
+        for (const auto& row : rows) {
+            const QString path = dir.filePath(QString::fromUtf8(row.name));
+            const WriteResult result = WriteImageFile(image, path, row.format, 80);
+            QVERIFY2(result.ok, qPrintable(result.error));
+            if (row.format == OutputFormat::Tiff) {
+                QCOMPARE(tiffSize(path), QSize(90, 60));
+            } else if (row.format == OutputFormat::Pdf) {
+                const QByteArray pdf = readAll(path);
+                QVERIFY(pdf.startsWith("%PDF-"));
+                QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
+            } else {
+                QCOMPARE(test::readWithQt(path).size(), QSize(90, 60));
+            }
+        }
+        QCOMPARE(entries(dir.path()).size(), 7); // no temporary files left
+    }
+
+    void jpegQualityChangesTheFile()
+    {
+        QTemporaryDir dir;
+        const vips::VImage image = test::makeTestImage(200, 150);
+        QVERIFY(WriteImageFile(image, dir.filePath(QStringLiteral("low.jpg")), OutputFormat::Jpeg, 10).ok);
+        QVERIFY(WriteImageFile(image, dir.filePath(QStringLiteral("high.jpg")), OutputFormat::Jpeg, 100).ok);
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("low.jpg"))).size() <
+                QFileInfo(dir.filePath(QStringLiteral("high.jpg"))).size());
+    }
+
+    void overwriteKeepsPermissions()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("photo.png"));
+        QVERIFY(test::writeImage(test::makeTestImage(40, 40), path));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+        QVERIFY(WriteImageFile(test::makeTestImage(20, 20), path, OutputFormat::Png, 75).ok);
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 0777), 0640);
+        QCOMPARE(test::readWithQt(path).size(), QSize(20, 20));
+    }
+
+    void failuresLeaveTheOriginalAndNoTemporary()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(test::writeImage(test::makeTestImage(300, 200), target));
+        const QByteArray original = readAll(target);
+
+        // A read-only original is refused.
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0444) == 0);
+        WriteResult result = WriteImageFile(test::makeTestImage(30, 20), target, OutputFormat::Jpeg, 75);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error, QStringLiteral("read-only"));
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0644) == 0);
+
+        // A damaged source that only fails while its pixels are written (libvips is lazy).
+        const QString cut = dir.filePath(QStringLiteral("cut.jpg"));
+        QFile cutFile(cut);
+        QVERIFY(cutFile.open(QIODevice::WriteOnly));
+        cutFile.write(original.left(original.size() / 3));
+        cutFile.close();
+        const vips::VImage lazy = vips::VImage::new_from_file(
+            QFile::encodeName(cut).constData(), vips::VImage::option()->set("fail_on", VIPS_FAIL_ON_TRUNCATED));
+        result = WriteImageFile(lazy, target, OutputFormat::Jpeg, 75);
+        QVERIFY(!result.ok);
+
+        QCOMPARE(readAll(target), original);
+        QCOMPARE(entries(dir.path()), QStringList({"cut.jpg", "photo.jpg"}));
+    }
+};
+
+BRIMVALE_TEST_MAIN(TestImageWriter)
+#include "test_imagewriter.moc"

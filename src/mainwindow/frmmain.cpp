@@ -1,6 +1,8 @@
 #include "mainwindow/frmmain.h"
 
 #include "mainwindow/artwork.h"
+#include "mainwindow/statustext.h"
+#include "options/sizepresets.h"
 #include "platform/filelist.h"
 #include "platform/imageviewer.h"
 #include "platform/picturebutton.h"
@@ -51,12 +53,6 @@ const std::pair<PictureButton* frmMain::*, int> kNormalPictures[] = {
 };
 
 } // namespace
-
-QString frmMain::initialStatusText()
-{
-    return QStringLiteral("   Click on 'Folder' to process all images in a folder or click on the image to work on a "
-                          "single image.");
-}
 
 frmMain::frmMain(SharedState& state, Services& services, const AppPaths& paths, QWidget* parent)
     : QWidget(parent), m_state(state), m_services(services), m_paths(paths)
@@ -220,7 +216,7 @@ void frmMain::Form_Load()
     m_state.WorkMode.clear();
     FileList(QString(), ImagePatterns());
     Label1->setText(QStringLiteral("Chose to process an image or an entire folder"));
-    lblLCD[2]->setText(initialStatusText());
+    lblLCD[2]->setText(InitialStatusText());
     m_state.KeepAspect = 1;
     GetOptions();
 }
@@ -230,6 +226,26 @@ void frmMain::GetOptions()
     if (!ReadSettingsFile(m_paths.settingsFile, m_state))
         ApplyFirstRunDefaults(m_state);
     lblLCD[0]->setText(SettingsSummary(m_state, SummaryMoment::StartUp));
+}
+
+void frmMain::ShowStatus(const QString& keyword)
+{
+    const std::optional<QString> text = StatusText(keyword, m_state, Imaging1.width(), Imaging1.height());
+    if (!text)
+        return;
+    lblLCD[2]->setText(*text);
+    if (keyword == QLatin1String("reset"))
+        lblLCD[1]->setText(QStringLiteral(" "));
+}
+
+void frmMain::ResolveTargetSize()
+{
+    m_state.SourceWidth = Imaging1.width();
+    m_state.SourceHeight = Imaging1.height();
+    if (m_state.NewWidth.equals(kKeepOriginalSize)) {
+        m_state.NewWidth = m_state.SourceWidth;
+        m_state.NewHeight = m_state.SourceHeight;
+    }
 }
 
 void frmMain::hoverOver(QObject* control)

@@ -66,7 +66,15 @@ public:
     // Number of window moves handed to the window system (each left-button press on a drag area).
     int windowMoveRequests() const { return m_windowMoveRequests; }
 
-    static QString initialStatusText();
+    // Writes the status line for a keyword; "reset" also blanks the size report. Unknown keywords change nothing.
+    void ShowStatus(const QString& keyword);
+    // Reads the current image's size into SourceWidth/SourceHeight and resolves the keep-original size.
+    void ResolveTargetSize();
+
+    // The file-open dialog's record of the chosen source file (its full path).
+    struct OpenDialogRecord {
+        QString FileName;
+    } CD1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

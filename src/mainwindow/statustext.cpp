@@ -1,0 +1,39 @@
+#include "mainwindow/statustext.h"
+
+#include "state/numberformat.h"
+
+#include <cmath>
+
+namespace brimvale {
+
+QString InitialStatusText()
+{
+    return QStringLiteral("   Click on 'Folder' to process all images in a folder or click on the image to work on a "
+                          "single image.");
+}
+
+std::optional<QString> StatusText(const QString& keyword, const SharedState& state, int width, int height,
+                                  const QLocale& locale)
+{
+    const QString title = state.SourceTitle.toText();
+    // A single file's kilobytes are bytes / 1000; the folder's FolderKb is already in 1024-byte units.
+    const QString kb = FormatFileKb(qint64(state.SourceBytes.toNumber()), locale);
+    if (keyword == QLatin1String("newimage"))
+        return title + QStringLiteral(" ( ") + QString::number(width) + QStringLiteral(" by ") + QString::number(height) +
+               QStringLiteral("   ") + kb + QStringLiteral(" kb)  ===>  BV_") + title;
+    if (keyword == QLatin1String("replaceimage"))
+        return QStringLiteral("Caution: the original file: ") + title + QStringLiteral(" size ") + kb +
+               QStringLiteral(" kb will be modified");
+    if (keyword == QLatin1String("donenewimage"))
+        return QStringLiteral("file BV_") + title + QStringLiteral(" has been created in the same folder");
+    if (keyword == QLatin1String("donemodified"))
+        return QStringLiteral("file ") + title + QStringLiteral(" has been permanently modified");
+    if (keyword == QLatin1String("pickfolder"))
+        return state.FolderPath + QStringLiteral("... total size = ") +
+               FormatGrouped(qint64(std::floor(state.FolderKb)), locale) + QStringLiteral("kb");
+    if (keyword == QLatin1String("reset"))
+        return InitialStatusText();
+    return std::nullopt;
+}
+
+} // namespace brimvale

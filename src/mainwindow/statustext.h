@@ -1,0 +1,20 @@
+#pragma once
+
+#include "state/sharedstate.h"
+
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+namespace brimvale {
+
+// The status line's text at start-up and after a reset.
+QString InitialStatusText();
+
+// The status line's text for a keyword ("newimage", "replaceimage", "donenewimage", "donemodified",
+// "pickfolder", "reset"); nothing for any other keyword. `width` and `height` are those of the image
+// currently held, used by "newimage".
+std::optional<QString> StatusText(const QString& keyword, const SharedState& state, int width, int height,
+                                  const QLocale& locale = QLocale::system());
+
+} // namespace brimvale

@@ -2,7 +2,7 @@
 # Installs the Debian packages Brimvale needs to build, run and test.
 # Packages already present are left alone; root installs directly, others through sudo.
 set -eu
-packages="cmake g++ make pkg-config qt6-base-dev libvips-dev libgtest-dev fonts-liberation xvfb xauth"
+packages="cmake g++ make pkg-config qt6-base-dev libvips-dev libimagequant-dev libgtest-dev fonts-liberation xvfb xauth"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

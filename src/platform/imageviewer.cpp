@@ -19,9 +19,13 @@ ImageViewer::ImageViewer(QWidget* parent) : QWidget(parent)
 
 void ImageViewer::showPicture(const QImage& picture)
 {
+    // A drawn selection survives a redisplay of a picture of the same size (after an effect, so the
+    // next effect can use it too); a new size (crop, rotation, another picture) makes it meaningless.
+    if (picture.size() != m_image.size() || picture.isNull())
+        m_rectDrawn = false;
     m_image = picture;
-    m_rectDrawn = false;
     describe();
+    update();
 }
 
 void ImageViewer::showImage(const Imaging& imaging, int id)
@@ -42,8 +46,13 @@ void ImageViewer::refresh()
 
 void ImageViewer::describe()
 {
-    setAccessibleDescription(m_image.isNull() ? QStringLiteral("no image")
-                                              : QStringLiteral("image %1 by %2").arg(m_image.width()).arg(m_image.height()));
+    QString text = m_image.isNull() ? QStringLiteral("no image")
+                                    : QStringLiteral("image %1 by %2").arg(m_image.width()).arg(m_image.height());
+    if (m_rectDrawn) {
+        const QRect r = rectangle();
+        text += QStringLiteral(", selection %1 by %2 at %3, %4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+    }
+    setAccessibleDescription(text);
 }
 
 QRect ImageViewer::pictureArea() const
@@ -82,6 +91,7 @@ QRect ImageViewer::rectangle() const
 void ImageViewer::clearRectangle()
 {
     m_rectDrawn = false;
+    describe();
     update();
 }
 
@@ -137,16 +147,7 @@ void ImageViewer::mouseReleaseEvent(QMouseEvent* event)
     if (m_dragging) {
         m_dragging = false;
         m_rectDrawn = m_pointer.x() != m_anchor.x() && m_pointer.y() != m_anchor.y();
-        if (m_rectDrawn) {
-            const QRect r = rectangle();
-            setAccessibleDescription(QStringLiteral("image %1 by %2, selection %3 by %4 at %5, %6")
-                                         .arg(m_image.width())
-                                         .arg(m_image.height())
-                                         .arg(r.width())
-                                         .arg(r.height())
-                                         .arg(r.x())
-                                         .arg(r.y()));
-        }
+        describe();
         update();
     }
     Q_EMIT buttonReleased(event->button(), m_pointer);

@@ -1,0 +1,49 @@
+#include "editor/editortext.h"
+
+namespace brimvale {
+
+namespace {
+
+const FormatOption kFormatOptions[] = {
+    {"OptionTIF", "TIF", "tif"}, {"OptionJPG", "JPG.", "jpg"}, {"OptionBMP", "BMP", "bmp"},
+    {"OptionGIF", "GIF", "gif"}, {"OptionPDF", "PDF", "pdf"}, {"OptionPNG", "PNG", "png"},
+    {"OptionIcon", "Icon", "ico"},
+};
+
+} // namespace
+
+std::span<const FormatOption> FormatOptions()
+{
+    return kFormatOptions;
+}
+
+int FormatOptionFor(const QString& extension)
+{
+    const std::span<const FormatOption> options = FormatOptions();
+    for (size_t i = 0; i < options.size(); ++i) {
+        if (extension == QLatin1String(options[i].format))
+            return int(i);
+    }
+    return -1;
+}
+
+QString FormatOfTitle(const QString& sourceTitle)
+{
+    return sourceTitle.right(3).toLower();
+}
+
+QString ChangeFormatText(const QString& format)
+{
+    return QStringLiteral("You can save the image from the current (") + format +
+           QStringLiteral(") format to another format by specifying the format type below:");
+}
+
+QString AcceptedStatusText(const QString& sourceTitle, const QString& targetFormat)
+{
+    if (FormatOfTitle(sourceTitle) != targetFormat.toLower())
+        return QStringLiteral("Note: you requested ") + sourceTitle +
+               QStringLiteral(" to be saved to a new format - ") + targetFormat;
+    return QStringLiteral("Ready to process ") + sourceTitle;
+}
+
+} // namespace brimvale

@@ -1,12 +1,14 @@
 #include "editor/editortext.h"
 
-namespace brimvale {
+namespace brimvale
+{
 
-namespace {
+namespace
+{
 
 const FormatOption kFormatOptions[] = {
-    {"OptionTIF", "TIF", "tif"}, {"OptionJPG", "JPG.", "jpg"}, {"OptionBMP", "BMP", "bmp"},
-    {"OptionGIF", "GIF", "gif"}, {"OptionPDF", "PDF", "pdf"}, {"OptionPNG", "PNG", "png"},
+    {"OptionTIF", "TIF", "tif"},   {"OptionJPG", "JPG.", "jpg"}, {"OptionBMP", "BMP", "bmp"},
+    {"OptionGIF", "GIF", "gif"},   {"OptionPDF", "PDF", "pdf"},  {"OptionPNG", "PNG", "png"},
     {"OptionIcon", "Icon", "ico"},
 };
 

@@ -3,7 +3,8 @@
 #include <QString>
 #include <span>
 
-namespace brimvale {
+namespace brimvale
+{
 
 // One of the editor's output format options.
 struct FormatOption {

@@ -5,9 +5,11 @@
 
 #include <array>
 
-namespace brimvale {
+namespace brimvale
+{
 
-namespace {
+namespace
+{
 
 using vips::VImage;
 
@@ -55,19 +57,20 @@ VImage scatter(const VImage& rgb, int radius)
     // Sources beyond the edge are pulled back onto it: no border of background colour.
     const VImage x = clampTo(xy[0] + offsets(radius * 2 + 1), 0, rgb.width() - 1);
     const VImage y = clampTo(xy[1] + offsets(radius * 2 + 2), 0, rgb.height() - 1);
-    return rgb.mapim(x.bandjoin(y), VImage::option()->set("interpolate", vips::VInterpolate::new_from_name("nearest")));
+    return rgb.mapim(x.bandjoin(y),
+                     VImage::option()->set("interpolate", vips::VInterpolate::new_from_name("nearest")));
 }
 
-VImage convolved(const VImage& image, const std::array<double, 9>& values, double scale = 1, double offset = 0)
+VImage convolved(const VImage& image, const std::array<double, 9>& values, double scale = 1,
+                 double offset = 0)
 {
     return onColourBands(image, [&](const VImage& rgb) { return rgb.conv(kernel(values, scale, offset)); });
 }
 
 VImage greyRelief(const VImage& image, const std::array<double, 9>& values)
 {
-    return onColourBands(image, [&](const VImage& rgb) {
-        return threeTimes(greyBytes(rgb).conv(kernel(values, 1, 128)));
-    });
+    return onColourBands(
+        image, [&](const VImage& rgb) { return threeTimes(greyBytes(rgb).conv(kernel(values, 1, 128))); });
 }
 
 const std::array<double, 9> kEmboss = {-1, -1, 0, -1, 0, 1, 0, 1, 1};
@@ -81,7 +84,8 @@ VImage greyScale(const VImage& image, int)
 VImage sepia(const VImage& image, int)
 {
     return onColourBands(image, [](const VImage& rgb) {
-        return rgb.recomb(VImage::new_matrixv(3, 3, 0.393, 0.769, 0.189, 0.349, 0.686, 0.168, 0.272, 0.534, 0.131));
+        return rgb.recomb(
+            VImage::new_matrixv(3, 3, 0.393, 0.769, 0.189, 0.349, 0.686, 0.168, 0.272, 0.534, 0.131));
     });
 }
 
@@ -89,7 +93,8 @@ VImage sepia(const VImage& image, int)
 // black for the dark one.
 VImage lightContour(const VImage& image, int)
 {
-    return onColourBands(image, [](const VImage& rgb) { return threeTimes(greyBytes(rgb).sobel().linear(-1, 255)); });
+    return onColourBands(
+        image, [](const VImage& rgb) { return threeTimes(greyBytes(rgb).sobel().linear(-1, 255)); });
 }
 
 VImage darkContour(const VImage& image, int)
@@ -155,8 +160,9 @@ VImage negative(const VImage& image, int)
 VImage noise(const VImage& image, int)
 {
     return onColourBands(image, [](const VImage& rgb) {
-        return rgb + VImage::gaussnoise(rgb.width(), rgb.height(),
-                                        VImage::option()->set("sigma", 24.0)->set("mean", 0.0)->set("seed", 13));
+        return rgb +
+               VImage::gaussnoise(rgb.width(), rgb.height(),
+                                  VImage::option()->set("sigma", 24.0)->set("mean", 0.0)->set("seed", 13));
     });
 }
 
@@ -185,9 +191,8 @@ VImage smooth(const VImage& image, int)
 VImage soften(const VImage& image, int strength)
 {
     const double share = std::clamp(strength, 0, 100) / 100.0;
-    return onColourBands(image, [share](const VImage& rgb) {
-        return rgb * (1 - share) + rgb.gaussblur(2.5) * share;
-    });
+    return onColourBands(
+        image, [share](const VImage& rgb) { return rgb * (1 - share) + rgb.gaussblur(2.5) * share; });
 }
 
 VImage quantize(const VImage& image, int colours)

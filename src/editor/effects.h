@@ -4,13 +4,15 @@
 #include <span>
 #include <vips/vips8>
 
-namespace brimvale {
+namespace brimvale
+{
 
 // One entry of the editor's effect list.
 struct Effect {
     int id;           // position in the list
     const char* text; // the list's text
-    bool confined;    // works inside the working area; false for the colour reductions, which take the whole picture
+    bool confined;    // works inside the working area; false for the colour reductions, which take the whole
+                      // picture
     int argument;     // soften strength in percent or number of colours; 0 when the effect takes none
     // The pixel operation on a whole 8-bit sRGB picture (3 or 4 bands); keeps its size and bands.
     vips::VImage (*operation)(const vips::VImage& image, int argument);

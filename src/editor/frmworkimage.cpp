@@ -19,9 +19,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace brimvale {
+namespace brimvale
+{
 
-namespace {
+namespace
+{
 
 constexpr int kRotateRight = 1; // RotateFlipType: 90 degrees clockwise
 constexpr int kRotateLeft = 3;  // 270 degrees clockwise
@@ -84,7 +86,8 @@ void frmWorkImage::buildControls()
     characteristicsLayout->addWidget(btnFlip, 1, 0);
     characteristicsLayout->addWidget(btnCrop, 1, 1);
     characteristicsLayout->addWidget(
-        makeHint(characteristics, "click and drag a rectangle on the image to select a section to crop."), 2, 0, 1, 2);
+        makeHint(characteristics, "click and drag a rectangle on the image to select a section to crop."), 2,
+        0, 1, 2);
 
     auto* effects = new QGroupBox(QStringLiteral("Filters Effects and more"), this);
     effects->setObjectName(QStringLiteral("frmEffects"));
@@ -98,7 +101,8 @@ void frmWorkImage::buildControls()
     effectsLayout->addWidget(btnEffects, 0, 1);
     effectsLayout->setColumnStretch(0, 1);
     effectsLayout->addWidget(
-        makeHint(effects, "select an effect or filter using the drop down list. Then press 'apply'"), 1, 0, 1, 2);
+        makeHint(effects, "select an effect or filter using the drop down list. Then press 'apply'"), 1, 0, 1,
+        2);
 
     auto* format = new QGroupBox(QStringLiteral("Change image format"), this);
     format->setObjectName(QStringLiteral("frmFormat"));
@@ -251,10 +255,11 @@ void frmWorkImage::RefreshImage()
         lblWidth->setText(QString::number(Imaging1.width()));
         lblHeight->setText(QString::number(Imaging1.height()));
     } else if (status == StatusBadCrop && m_cropRunning) {
-        m_services.Warning(this,
-                           QStringLiteral("Draw a rectangle on the image by clicking and dragging the mouse to set "
-                                          "the crop dimensions"),
-                           QStringLiteral("draw the rectangle first"));
+        m_services.Warning(
+            this,
+            QStringLiteral("Draw a rectangle on the image by clicking and dragging the mouse to set "
+                           "the crop dimensions"),
+            QStringLiteral("draw the rectangle first"));
     } else {
         m_services.Message(this, QStringLiteral("error code: ") + QString::number(status));
     }

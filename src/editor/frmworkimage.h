@@ -12,7 +12,8 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
-namespace brimvale {
+namespace brimvale
+{
 
 struct SharedState;
 class Services;
@@ -22,11 +23,13 @@ class ImageViewer;
 // The main window creates it once and opens it with exec() each time; every opening starts from
 // SharedState's SourcePicture, and OK leaves the edited picture there. The recorded crop rectangle
 // belongs to the object and so carries over from one opening to the next.
-class frmWorkImage : public QDialog {
+class frmWorkImage : public QDialog
+{
     Q_OBJECT
-public:
+  public:
     // `sourcePath` is the file the image came from; reset reloads it.
-    frmWorkImage(SharedState& state, Services& services, const QString& sourcePath, QWidget* parent = nullptr);
+    frmWorkImage(SharedState& state, Services& services, const QString& sourcePath,
+                 QWidget* parent = nullptr);
 
     void setSourcePath(const QString& path) { m_sourcePath = path; }
     // The main window's status line, where OK reports what will happen to the picture.
@@ -92,7 +95,7 @@ public:
     void oGdViewer_MouseDown();
     void oGdViewer_MouseUp();
 
-private:
+  private:
     void buildControls();
     void clearFormatOptions();
     // Selects the option for `format` (and runs its handler); none matches: nothing changes.

@@ -5,9 +5,11 @@
 #include <memory>
 #include <vector>
 
-namespace brimvale {
+namespace brimvale
+{
 
-namespace {
+namespace
+{
 
 vips::VImage tagSrgb(const vips::VImage& image)
 {
@@ -58,7 +60,8 @@ vips::VImage applyWithin(const vips::VImage& image, const QRect& area, const Pix
     if (inside.isEmpty())
         return image;
     // libvips computes on demand: only the area (and the neighbours its filter reads) is evaluated.
-    const vips::VImage patch = op(image).extract_area(inside.x(), inside.y(), inside.width(), inside.height());
+    const vips::VImage patch =
+        op(image).extract_area(inside.x(), inside.y(), inside.width(), inside.height());
     return image.insert(patch, inside.x(), inside.y());
 }
 
@@ -93,12 +96,14 @@ vips::VImage reduceColours(const vips::VImage& image, int colours)
     const bool alpha = image.bands() == 4;
     const vips::VImage rgba = alpha ? image : image.bandjoin_const({255});
     size_t size = 0;
-    std::unique_ptr<void, decltype(&g_free)> pixels(rgba.cast(VIPS_FORMAT_UCHAR).write_to_memory(&size), &g_free);
+    std::unique_ptr<void, decltype(&g_free)> pixels(rgba.cast(VIPS_FORMAT_UCHAR).write_to_memory(&size),
+                                                    &g_free);
 
     std::unique_ptr<liq_attr, LiqDeleter> attr(liq_attr_create());
     if (!attr || liq_set_max_colors(attr.get(), std::clamp(colours, 2, 256)) != LIQ_OK)
         throw vips::VError("colour reduction could not start");
-    std::unique_ptr<liq_image, LiqDeleter> source(liq_image_create_rgba(attr.get(), pixels.get(), width, height, 0));
+    std::unique_ptr<liq_image, LiqDeleter> source(
+        liq_image_create_rgba(attr.get(), pixels.get(), width, height, 0));
     if (!source)
         throw vips::VError("colour reduction could not read the picture");
     liq_result* rawResult = nullptr;

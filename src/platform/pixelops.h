@@ -5,7 +5,8 @@
 #include <functional>
 #include <vips/vips8>
 
-namespace brimvale {
+namespace brimvale
+{
 
 // Pixel operations behind the editor's commands. Inputs and outputs are 8-bit sRGB with 3 or 4 bands;
 // every function keeps the size and the band count. They throw vips::VError on failure.

@@ -6,7 +6,8 @@
 
 using namespace brimvale;
 
-namespace {
+namespace
+{
 
 // A gradient with a 4-pixel checker on top: every filter, blur and edge detector has something to do.
 vips::VImage texturedImage(int width, int height, int bands)
@@ -45,15 +46,17 @@ QSet<quint32> colours(const vips::VImage& image)
 
 } // namespace
 
-class TestEffects : public QObject {
+class TestEffects : public QObject
+{
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void listHasTheTwentyOneEntriesInOrder()
     {
         const QStringList expected = {
-            "Grey Scale", "Sepia",   "Light contour", "Dark contour", "Diffuse",  "Diffuse more",  "Edge enhance",
-            "Emboss",     "Engrave", "Erode",         "Erode more",   "Fire",     "Negative",      "Noise",
-            "Relief",     "Sharpen", "Sharpen more",  "Smooth",       "Soften",   "Quantize",      "Quantize more"};
+            "Grey Scale",   "Sepia",    "Light contour", "Dark contour", "Diffuse",      "Diffuse more",
+            "Edge enhance", "Emboss",   "Engrave",       "Erode",        "Erode more",   "Fire",
+            "Negative",     "Noise",    "Relief",        "Sharpen",      "Sharpen more", "Smooth",
+            "Soften",       "Quantize", "Quantize more"};
         QStringList texts;
         for (const Effect& effect : Effects()) {
             QCOMPARE(effect.id, int(texts.size()));
@@ -73,7 +76,8 @@ private Q_SLOTS:
             const vips::VImage input = texturedImage(64, 48, bands);
             std::vector<vips::VImage> results;
             for (const Effect& effect : Effects()) {
-                const QString name = QStringLiteral("%1 (%2 bands)").arg(QString::fromLatin1(effect.text)).arg(bands);
+                const QString name =
+                    QStringLiteral("%1 (%2 bands)").arg(QString::fromLatin1(effect.text)).arg(bands);
                 try {
                     const vips::VImage whole = effect.apply(input).copy_memory();
                     if (whole.width() != 64 || whole.height() != 48 || whole.bands() != bands ||
@@ -95,11 +99,13 @@ private Q_SLOTS:
                     if (!effect.confined)
                         continue;
                     const vips::VImage part = effect.apply(input, area).copy_memory();
-                    const vips::VImage inside = part.extract_area(area.x(), area.y(), area.width(), area.height());
+                    const vips::VImage inside =
+                        part.extract_area(area.x(), area.y(), area.width(), area.height());
                     const vips::VImage expectedInside =
                         whole.extract_area(area.x(), area.y(), area.width(), area.height());
                     if (maxDifference(inside, expectedInside) != 0)
-                        failures << name + QStringLiteral(": inside the area differs from the whole-picture effect");
+                        failures << name + QStringLiteral(
+                                               ": inside the area differs from the whole-picture effect");
                     const vips::VImage xy = vips::VImage::xyz(64, 48);
                     const vips::VImage outsideMask = (xy[0] < area.left()) | (xy[0] > area.right()) |
                                                      (xy[1] < area.top()) | (xy[1] > area.bottom());
@@ -126,23 +132,28 @@ private Q_SLOTS:
         QFETCH(int, limit);
         // 256 x 256 with red, green and blue all varying: tens of thousands of colours.
         const vips::VImage xy = vips::VImage::xyz(256, 256);
-        const vips::VImage input = xy[0].bandjoin(xy[1]).bandjoin((xy[0] + xy[1]) / 2)
-                                       .cast(VIPS_FORMAT_UCHAR)
-                                       .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB))
-                                       .copy_memory();
+        const vips::VImage input =
+            xy[0]
+                .bandjoin(xy[1])
+                .bandjoin((xy[0] + xy[1]) / 2)
+                .cast(VIPS_FORMAT_UCHAR)
+                .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB))
+                .copy_memory();
         QVERIFY(colours(input).size() > 10000);
         const vips::VImage reduced = Effects()[size_t(entry)].apply(input);
         const qsizetype count = colours(reduced).size();
         QVERIFY2(count <= limit, qPrintable(QString::number(count)));
         QVERIFY2(count > limit / 2, qPrintable(QString::number(count))); // reduced, not collapsed
-        QVERIFY(maxDifference(reduced, input) < 128);                      // still the same picture
+        QVERIFY(maxDifference(reduced, input) < 128);                    // still the same picture
     }
 
     // Expectations computed another way.
     void effectsMeanWhatTheySay()
     {
         const vips::VImage input = texturedImage(40, 30, 3);
-        const auto effect = [&](int id, const vips::VImage& image) { return Effects()[size_t(id)].apply(image); };
+        const auto effect = [&](int id, const vips::VImage& image) {
+            return Effects()[size_t(id)].apply(image);
+        };
 
         const vips::VImage grey = effect(0, input);
         QCOMPARE(maxDifference(grey[0], grey[1]), 0.0);
@@ -157,9 +168,10 @@ private Q_SLOTS:
         QCOMPARE(maxDifference(erodedMore, input.rank(5, 5, 0).extract_area(2, 2, 36, 26)), 0.0);
 
         // A flat picture has no contours and no relief.
-        const vips::VImage flat = (vips::VImage::black(20, 20, vips::VImage::option()->set("bands", 3)) + 100)
-                                      .cast(VIPS_FORMAT_UCHAR)
-                                      .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+        const vips::VImage flat =
+            (vips::VImage::black(20, 20, vips::VImage::option()->set("bands", 3)) + 100)
+                .cast(VIPS_FORMAT_UCHAR)
+                .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
         QCOMPARE(effect(2, flat).min(), 255.0); // light contour: all white
         QCOMPARE(effect(3, flat).max(), 0.0);   // dark contour: all black
         QCOMPARE(maxDifference(effect(14, flat), flat), 0.0);

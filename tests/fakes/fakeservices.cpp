@@ -9,7 +9,8 @@ QString FakeServices::OpenFile(QWidget*, const QString& title, const QString& fi
     return openFileAnswers.isEmpty() ? QString() : openFileAnswers.dequeue();
 }
 
-std::optional<QString> FakeServices::SaveFile(QWidget*, const QString&, const QString&, const QString&, const QString&)
+std::optional<QString> FakeServices::SaveFile(QWidget*, const QString&, const QString&, const QString&,
+                                              const QString&)
 {
     ++saveDialogs;
     return saveFileAnswers.isEmpty() ? std::nullopt : saveFileAnswers.dequeue();

@@ -5,7 +5,8 @@
 
 using namespace brimvale;
 
-namespace {
+namespace
+{
 
 double maxDifference(const vips::VImage& a, const vips::VImage& b)
 {
@@ -21,9 +22,10 @@ std::vector<double> pixel(const Imaging& imaging, int x, int y)
 
 } // namespace
 
-class TestImagingEdit : public QObject {
+class TestImagingEdit : public QObject
+{
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void crop_data()
     {
         QTest::addColumn<int>("left");
@@ -34,13 +36,15 @@ private Q_SLOTS:
         QTest::addColumn<QRect>("kept"); // the part of the 80 x 60 picture that remains; null: unchanged
         QTest::newRow("inside") << 10 << 5 << 30 << 20 << 0 << QRect(10, 5, 30, 20);
         QTest::newRow("whole") << 0 << 0 << 80 << 60 << 0 << QRect(0, 0, 80, 60);
-        QTest::newRow("over the right and bottom edges") << 60 << 50 << 50 << 50 << 0 << QRect(60, 50, 20, 10);
+        QTest::newRow("over the right and bottom edges")
+            << 60 << 50 << 50 << 50 << 0 << QRect(60, 50, 20, 10);
         QTest::newRow("over the left and top edges") << -10 << -5 << 20 << 15 << 0 << QRect(0, 0, 10, 10);
         QTest::newRow("empty") << 10 << 10 << 0 << 0 << 3 << QRect();
         QTest::newRow("no height") << 10 << 10 << 20 << 0 << 3 << QRect();
         QTest::newRow("negative width") << 30 << 10 << -20 << 10 << 3 << QRect();
         QTest::newRow("right of the picture") << 80 << 0 << 10 << 10 << 3 << QRect();
-        QTest::newRow("edges beyond 32 bits") << 2147483000 << 2147483000 << 2147483000 << 600 << 3 << QRect();
+        QTest::newRow("edges beyond 32 bits")
+            << 2147483000 << 2147483000 << 2147483000 << 600 << 3 << QRect();
     }
     void crop()
     {

@@ -36,6 +36,8 @@ vips::VImage minimumOver(const vips::VImage& image, const std::array<bool, 9>& c
         if (cells[size_t(cell)])
             shifted.push_back(padded.extract_area(cell % 3, cell / 3, width, height));
     }
+    if (shifted.size() == 9) // the whole neighbourhood: libvips' rank filter does it much faster
+        return image.rank(3, 3, 0);
     if (shifted.empty())
         return image;
     if (shifted.size() == 1)
@@ -100,7 +102,9 @@ vips::VImage reduceColours(const vips::VImage& image, int colours)
                                                     &g_free);
 
     std::unique_ptr<liq_attr, LiqDeleter> attr(liq_attr_create());
-    if (!attr || liq_set_max_colors(attr.get(), std::clamp(colours, 2, 256)) != LIQ_OK)
+    // Speed 8 of 10: on photos the palette is hardly worse than at the default, in a fraction of the time.
+    if (!attr || liq_set_max_colors(attr.get(), std::clamp(colours, 2, 256)) != LIQ_OK ||
+        liq_set_speed(attr.get(), 8) != LIQ_OK)
         throw vips::VError("colour reduction could not start");
     std::unique_ptr<liq_image, LiqDeleter> source(
         liq_image_create_rgba(attr.get(), pixels.get(), width, height, 0));

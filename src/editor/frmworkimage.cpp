@@ -115,7 +115,11 @@ void frmWorkImage::buildControls()
     for (size_t i = 0; i < options.size(); ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(options[i].caption), format);
         option->setObjectName(QString::fromLatin1(options[i].control));
-        option->setAccessibleName(QString::fromLatin1(options[i].format).toUpper());
+        // Read out as its caption; the period after "JPG." is only decoration.
+        QString spoken = QString::fromLatin1(options[i].caption);
+        if (spoken.endsWith(QLatin1Char('.')))
+            spoken.chop(1);
+        option->setAccessibleName(spoken);
         formatLayout->addWidget(option);
         m_formatOptions[i] = option;
         connect(option, &QRadioButton::toggled, this, [this, i](bool checked) {

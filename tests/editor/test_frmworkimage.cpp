@@ -403,6 +403,10 @@ class TestWorkImage : public QObject
         QCOMPARE(editor.control<QLabel>("lblWidth")->text(), QString());
         QCOMPARE(editor.control<QLabel>("lblNAme")->text(), QStringLiteral("holiday.jpg"));
         QCOMPARE(editor.window->oGdViewer->accessibleDescription(), QStringLiteral("no image"));
+        editor.click("btnRotateR"); // failures other than an unusable crop rectangle give the error box
+        editor.click("btnCrop");
+        QCOMPARE(editor.services.messages, QStringList({"error code: 1", "error code: 1"}));
+        QVERIFY(editor.services.warnings.isEmpty());
         editor.click("btnOK");
         QVERIFY(editor.state.SourcePicture.isNull());
         QCOMPARE(editor.statusLine.text(), QStringLiteral("Ready to process holiday.jpg"));

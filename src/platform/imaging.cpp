@@ -178,18 +178,44 @@ QImage Imaging::toQImage(int id) const
     }
 }
 
-void Imaging::editCurrent(const std::function<vips::VImage(const vips::VImage&)>& edit)
+WriteResult Imaging::writeFile(const QString& path, OutputFormat format, int quality)
+{
+    if (!requireCurrent())
+        return {false, m_lastError};
+    const WriteResult result = WriteImageFile(m_images.at(m_current), path, format, quality);
+    if (result.ok) {
+        m_status = StatusOk;
+        m_lastError.clear();
+    } else {
+        fail(result.error);
+    }
+    return result;
+}
+
+void Imaging::applyToCurrent(const std::function<vips::VImage(const vips::VImage&)>& step)
 {
     if (!requireCurrent())
         return;
     try {
-        // Materialised at once, so a chain of edits never grows and a failure shows here.
-        const vips::VImage edited = edit(m_images.at(m_current)).copy_memory();
-        replaceCurrent(edited);
-        m_lastError.clear();
+        replaceCurrent(step(m_images.at(m_current)).copy_memory());
     } catch (const vips::VError& error) {
         const QString detail = takeVipsError();
         fail(detail.isEmpty() ? QString::fromUtf8(error.what()) : detail);
+    }
+}
+
+int Imaging::createFromQImage(const QImage& image)
+{
+    if (image.isNull()) {
+        fail(QStringLiteral("no picture"));
+        return 0;
+    }
+    try {
+        return addImage(fromQImage(image).copy_memory());
+    } catch (const vips::VError& error) {
+        const QString detail = takeVipsError();
+        fail(detail.isEmpty() ? QString::fromUtf8(error.what()) : detail);
+        return 0;
     }
 }
 
@@ -208,7 +234,7 @@ void Imaging::crop(int left, int top, int width, int height)
         m_lastError = QStringLiteral("the crop rectangle does not cover any of the image");
         return;
     }
-    editCurrent([&](const vips::VImage& image) {
+    applyToCurrent([&](const vips::VImage& image) {
         return image.extract_area(int(x), int(y), int(right - x), int(bottom - y));
     });
 }
@@ -220,7 +246,7 @@ void Imaging::rotateFlip(int code)
         return;
     }
     static constexpr VipsAngle kAngles[] = {VIPS_ANGLE_D0, VIPS_ANGLE_D90, VIPS_ANGLE_D180, VIPS_ANGLE_D270};
-    editCurrent([code](const vips::VImage& image) {
+    applyToCurrent([code](const vips::VImage& image) {
         const vips::VImage mirrored = code >= 4 ? image.flip(VIPS_DIRECTION_HORIZONTAL) : image;
         const VipsAngle angle = kAngles[code % 4];
         return angle == VIPS_ANGLE_D0 ? mirrored : mirrored.rot(angle);
@@ -242,7 +268,7 @@ void Imaging::clearWorkArea()
 void Imaging::applyEffect(const std::function<vips::VImage(const vips::VImage&)>& effect)
 {
     const QRect area = m_workArea;
-    editCurrent([&](const vips::VImage& image) { return applyWithin(image, area, effect); });
+    applyToCurrent([&](const vips::VImage& image) { return applyWithin(image, area, effect); });
 }
 
 quint32 Imaging::composeArgb(int alpha, int red, int green, int blue)
@@ -274,7 +300,7 @@ void Imaging::applyGridPair(int firstGrid, int secondGrid)
 
 void Imaging::reduceColours(int colours)
 {
-    editCurrent([colours](const vips::VImage& image) { return brimvale::reduceColours(image, colours); });
+    applyToCurrent([colours](const vips::VImage& image) { return brimvale::reduceColours(image, colours); });
 }
 
 void Imaging::print(QPainter& painter, const QRect& page)

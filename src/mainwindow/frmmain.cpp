@@ -63,6 +63,7 @@ frmMain::frmMain(SharedState& state, Services& services, const AppPaths& paths, 
     setFixedSize(kWindowWidth, kWindowHeight);
     setMouseTracking(true);
     buildControls();
+    connect(btnOptions, &QAbstractButton::clicked, this, &frmMain::btnOptions_Click);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     Form_Load();

@@ -46,6 +46,7 @@ frmOptions::frmOptions(SharedState& state, Services& services, const QString& se
     setModal(true);
     buildControls();
     applyStyle();
+    setFixedSize(sizeHint());
     Form_Load();
 }
 
@@ -87,7 +88,6 @@ void frmOptions::buildControls()
 
     buildButtons();
     layout->addWidget(Frame1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QWidget* frmOptions::buildFirstPage()

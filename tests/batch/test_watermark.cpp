@@ -9,12 +9,14 @@
 
 using namespace brimvale;
 
-namespace {
+namespace
+{
 
 vips::VImage whiteImage(int width, int height, int bands = 3)
 {
-    vips::VImage white = (vips::VImage::black(width, height, vips::VImage::option()->set("bands", bands)) + 255)
-                             .cast(VIPS_FORMAT_UCHAR);
+    vips::VImage white =
+        (vips::VImage::black(width, height, vips::VImage::option()->set("bands", bands)) + 255)
+            .cast(VIPS_FORMAT_UCHAR);
     return white.copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB)).copy_memory();
 }
 
@@ -62,9 +64,10 @@ WatermarkSettings settings(const QString& x, int y, const QString& angle, quint3
 
 } // namespace
 
-class TestWatermark : public QObject {
+class TestWatermark : public QObject
+{
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void textLandsWhereAsked_data()
     {
         QTest::addColumn<int>("width");
@@ -88,7 +91,8 @@ private Q_SLOTS:
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("marked.png"));
-        QVERIFY(WriteImageFile(WaterMarkit(whiteImage(width, height), wanted), path, OutputFormat::Png, 75).ok);
+        QVERIFY(
+            WriteImageFile(WaterMarkit(whiteImage(width, height), wanted), path, OutputFormat::Png, 75).ok);
         const QImage written = test::readWithQt(path);
         QCOMPARE(written.size(), QSize(width, height));
         const Marks marks = findMarks(written);

@@ -17,7 +17,8 @@
 
 using namespace brimvale;
 
-namespace {
+namespace
+{
 
 // Each file holds its own original name, so a test can tell which file went where.
 void makeFiles(const QString& folder, const QStringList& names)
@@ -34,7 +35,8 @@ QStringList contents(const QString& folder)
 {
     QStringList result;
     const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QString& name :
+         dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         QFile file(dir.filePath(name));
         const QByteArray original = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?");
         result << name + QStringLiteral(" <- ") + QString::fromUtf8(original);
@@ -44,8 +46,9 @@ QStringList contents(const QString& folder)
 }
 
 // Records what the tool shows at the moment each message box appears.
-class WatchingServices : public test::FakeServices {
-public:
+class WatchingServices : public test::FakeServices
+{
+  public:
     QLabel* watched = nullptr;
     QStringList labelAtMessage;
     void Message(QWidget* parent, const QString& text) override
@@ -57,9 +60,10 @@ public:
 
 } // namespace
 
-class TestFolderRename : public QObject {
+class TestFolderRename : public QObject
+{
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void renamesAFolder_data()
     {
         QTest::addColumn<QStringList>("files");
@@ -68,32 +72,34 @@ private Q_SLOTS:
         QTest::addColumn<int>("skipped");
         QTest::newRow("taken number, counter finds the next free one")
             << QStringList{"a.jpg", "b.jpg", "MyPictures2.jpg"} << "MyPictures"
-            << QStringList{"MyPictures1.jpg <- a.jpg", "MyPictures2.jpg <- MyPictures2.jpg", "MyPictures3.jpg <- b.jpg"}
+            << QStringList{"MyPictures1.jpg <- a.jpg", "MyPictures2.jpg <- MyPictures2.jpg",
+                           "MyPictures3.jpg <- b.jpg"}
             << 1;
         QTest::newRow("one counter for the whole run")
             << QStringList{"a.jpg", "b.jpg", "MyPictures1.jpg", "MyPictures2.jpg"} << "MyPictures"
             << QStringList{"MyPictures1.jpg <- MyPictures1.jpg", "MyPictures2.jpg <- MyPictures2.jpg",
                            "MyPictures3.jpg <- a.jpg", "MyPictures4.jpg <- b.jpg"}
             << 2;
-        QTest::newRow("four-letter extension") << QStringList{"photo.jpeg"} << "Holiday"
-                                               << QStringList{"Holiday1.jpeg <- photo.jpeg"} << 0;
+        QTest::newRow("four-letter extension")
+            << QStringList{"photo.jpeg"} << "Holiday" << QStringList{"Holiday1.jpeg <- photo.jpeg"} << 0;
         QTest::newRow("prefix compared case-sensitively")
-            << QStringList{"mypictures5.png"} << "MyPictures" << QStringList{"MyPictures1.png <- mypictures5.png"} << 0;
+            << QStringList{"mypictures5.png"} << "MyPictures"
+            << QStringList{"MyPictures1.png <- mypictures5.png"} << 0;
         QTest::newRow("empty base name renames nothing")
             << QStringList{"a.jpg", "b.gif"} << "" << QStringList{"a.jpg <- a.jpg", "b.gif <- b.gif"} << 2;
         QTest::newRow("numbers without leading zeros")
-            << QStringList{"p01.jpg", "p02.jpg", "p03.jpg", "p04.jpg", "p05.jpg", "p06.jpg", "p07.jpg", "p08.jpg",
-                           "p09.jpg", "p10.jpg"}
-            << "X"
-            << QStringList{"X1.jpg <- p01.jpg", "X10.jpg <- p10.jpg", "X2.jpg <- p02.jpg", "X3.jpg <- p03.jpg",
-                           "X4.jpg <- p04.jpg", "X5.jpg <- p05.jpg", "X6.jpg <- p06.jpg", "X7.jpg <- p07.jpg",
-                           "X8.jpg <- p08.jpg", "X9.jpg <- p09.jpg"}
+            << QStringList{"p01.jpg", "p02.jpg", "p03.jpg", "p04.jpg", "p05.jpg",
+                           "p06.jpg", "p07.jpg", "p08.jpg", "p09.jpg", "p10.jpg"}
+            << "X" << QStringList{"X1.jpg <- p01.jpg", "X10.jpg <- p10.jpg", "X2.jpg <- p02.jpg",
+                                  "X3.jpg <- p03.jpg", "X4.jpg <- p04.jpg",  "X5.jpg <- p05.jpg",
+                                  "X6.jpg <- p06.jpg", "X7.jpg <- p07.jpg",  "X8.jpg <- p08.jpg",
+                                  "X9.jpg <- p09.jpg"}
             << 0;
         // Names outside the list still count as taken.
         QTest::newRow("other files keep their names")
             << QStringList{"a.png", "Trip1.png.txt", ".hidden.png", "Trip1.png", "Trip2.txt"} << "Trip"
-            << QStringList{".hidden.png <- .hidden.png", "Trip1.png <- Trip1.png", "Trip1.png.txt <- Trip1.png.txt",
-                           "Trip2.png <- a.png", "Trip2.txt <- Trip2.txt"}
+            << QStringList{".hidden.png <- .hidden.png", "Trip1.png <- Trip1.png",
+                           "Trip1.png.txt <- Trip1.png.txt", "Trip2.png <- a.png", "Trip2.txt <- Trip2.txt"}
             << 1;
     }
     void renamesAFolder()
@@ -112,7 +118,8 @@ private Q_SLOTS:
         QVERIFY(outcome.failed.isEmpty());
 
         // A second run with the same base name finds nothing left to rename.
-        const RenameOutcome again = RenameFolderImages(dir.path(), FileList(dir.path(), RenamePatterns(), true), base);
+        const RenameOutcome again =
+            RenameFolderImages(dir.path(), FileList(dir.path(), RenamePatterns(), true), base);
         QCOMPARE(again.renamed, 0);
         QCOMPARE(contents(dir.path()), after);
     }
@@ -178,7 +185,8 @@ private Q_SLOTS:
         QVERIFY(!dialog.btnBrowse->isVisible());
 
         dialog.btnGo_Click(); // hidden, but nothing may happen without a folder
-        QCOMPARE(services.messages.last(), QStringLiteral("Please Select a folder that contains images to process"));
+        QCOMPARE(services.messages.last(),
+                 QStringLiteral("Please Select a folder that contains images to process"));
 
         services.folderAnswers.enqueue(pictures.path());
         QTest::mouseClick(dialog.btnGetFolder, Qt::LeftButton);
@@ -205,7 +213,8 @@ private Q_SLOTS:
         QCOMPARE(services.labelAtMessage, QStringList{"File names already exist. Skipping some files."});
         QCOMPARE(contents(pictures.path()),
                  QStringList({".hidden.jpg <- .hidden.jpg", "MyPictures1.jpg <- a.jpg",
-                              "MyPictures2.jpg <- MyPictures2.jpg", "MyPictures3.jpg <- b.jpg", "notes.txt <- notes.txt"}));
+                              "MyPictures2.jpg <- MyPictures2.jpg", "MyPictures3.jpg <- b.jpg",
+                              "notes.txt <- notes.txt"}));
         QVERIFY(!dialog.btnGo->isVisible());
         QVERIFY(dialog.btnBrowse->isVisible());
         QCOMPARE(dialog.lblFolderName->text(), QStringLiteral("Select a folder"));

@@ -23,7 +23,8 @@
 
 using namespace brimvale;
 
-namespace {
+namespace
+{
 
 // The size list's entries, character for character.
 const char* const kCaptions[] = {
@@ -108,27 +109,32 @@ void typeInto(QLineEdit* box, const QString& text)
 
 } // namespace
 
-class TestFrmOptions : public QObject {
+class TestFrmOptions : public QObject
+{
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void choosingAnEntry_data()
     {
         QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("width");      // stored at once; "typed" for the boxes' values left alone
+        QTest::addColumn<QString>("width"); // stored at once; "typed" for the boxes' values left alone
         QTest::addColumn<QString>("height");
-        QTest::addColumn<QString>("boxes");      // text of both boxes afterwards
+        QTest::addColumn<QString>("boxes"); // text of both boxes afterwards
         QTest::addColumn<bool>("frameEnabled");
         QTest::addColumn<QColor>("background");
         const QString desktopW = QString::number(screenSize().width());
         const QString desktopH = QString::number(screenSize().height());
-        const char* sizes[][2] = {{"1024", "768"}, {"800", "600"}, {"640", "480"}, {"320", "240"}, {"240", "320"},
-                                  {"750", "500"},  {"426", "320"}, {"320", "480"}, {"480", "320"}, {"32", "32"},
-                                  {"96", "96"}};
+        const char* sizes[][2] = {{"1024", "768"}, {"800", "600"}, {"640", "480"}, {"320", "240"},
+                                  {"240", "320"},  {"750", "500"}, {"426", "320"}, {"320", "480"},
+                                  {"480", "320"},  {"32", "32"},   {"96", "96"}};
         for (int i = 0; i < 11; ++i)
             QTest::addRow("%d", i) << i << sizes[i][0] << sizes[i][1] << "" << false << kGrey;
         // From the active look: "original" empties and disables but keeps the background.
-        QTest::newRow("11 original") << 11 << "9999" << "9999" << "" << false << windowBackground();
-        QTest::newRow("12 own size") << 12 << "typed" << "typed" << "12" << true << windowBackground();
+        QTest::newRow("11 original") << 11 << "9999"
+                                     << "9999"
+                                     << "" << false << windowBackground();
+        QTest::newRow("12 own size") << 12 << "typed"
+                                     << "typed"
+                                     << "12" << true << windowBackground();
         QTest::newRow("13 desktop") << 13 << desktopW << desktopH << "12" << true << windowBackground();
     }
     void choosingAnEntry()
@@ -175,14 +181,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("boxH");
         QTest::addColumn<int>("slider");
         QTest::addColumn<int>("option");
-        QTest::newRow("preset") << kCaptions[2] << "640" << "480" << "75" << "n" << 1 << 2 << "" << ""
-                                << 75 << 0;
-        QTest::newRow("typed size") << kCaptions[12] << "1280" << "1024" << "100" << "m" << 9 << 12 << "1280"
+        QTest::newRow("preset") << kCaptions[2] << "640"
+                                << "480"
+                                << "75"
+                                << "n" << 1 << 2 << ""
+                                << "" << 75 << 0;
+        QTest::newRow("typed size") << kCaptions[12] << "1280"
+                                    << "1024"
+                                    << "100"
+                                    << "m" << 9 << 12 << "1280"
                                     << "1024" << 100 << 1;
-        QTest::newRow("no caption") << "" << "77" << "66" << "" << "" << 0 << -1 << "" << "" << 10 << 1;
-        QTest::newRow("foreign caption") << "my size" << "77" << "66" << "9" << "x" << 1 << -1 << "" << ""
-                                         << 10 << 1;
-        QTest::newRow("quality above range") << kCaptions[0] << "1024" << "768" << "101" << "n" << 1 << 0 << ""
+        QTest::newRow("no caption") << ""
+                                    << "77"
+                                    << "66"
+                                    << ""
+                                    << "" << 0 << -1 << ""
+                                    << "" << 10 << 1;
+        QTest::newRow("foreign caption") << "my size"
+                                         << "77"
+                                         << "66"
+                                         << "9"
+                                         << "x" << 1 << -1 << ""
+                                         << "" << 10 << 1;
+        QTest::newRow("quality above range") << kCaptions[0] << "1024"
+                                             << "768"
+                                             << "101"
+                                             << "n" << 1 << 0 << ""
                                              << "" << 10 << 0;
     }
     void openingRestoresTheSettings()
@@ -221,8 +245,9 @@ private Q_SLOTS:
         QVERIFY(dialog.frmRes->isVisible());
         QVERIFY(!dialog.frm2->isVisible());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("select your options"));
-        QCOMPARE(dialog.Label3->text(), QStringLiteral("Select image scale and quality.\n Click 'more options' to add "
-                                                       "text to your images or rename all images in a folder."));
+        QCOMPARE(dialog.Label3->text(),
+                 QStringLiteral("Select image scale and quality.\n Click 'more options' to add "
+                                "text to your images or rename all images in a folder."));
     }
 
     void sizeFrameNamesTheLoadedImage_data()
@@ -231,8 +256,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::newRow("image") << "image"
                                << "Scale - what size do want the image to be? Current image is 1024 by 768";
-        QTest::newRow("folder") << "folder" << "Scale - what size do want the image to be?";
-        QTest::newRow("nothing") << "" << "Scale - what size do want the image to be?";
+        QTest::newRow("folder") << "folder"
+                                << "Scale - what size do want the image to be?";
+        QTest::newRow("nothing") << ""
+                                 << "Scale - what size do want the image to be?";
     }
     void sizeFrameNamesTheLoadedImage()
     {
@@ -268,20 +295,27 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("summary");
         QTest::newRow("preset, stretch, modify")
-            << 2 << "" << "" << 80 << false << 1
-            << QByteArray("<r\r\n640 480\r\nemail small:     fills around quarter of screen 640 x 480\r\n<n\r\nm\r\n"
-                          "<c\r\n80\r\n<a\r\n 0 \r\n")
-            << "Current settings:\r\nSize: 640 by 480\r\nQuality: 80%\r\nModify original image\r\n------------------";
-        QTest::newRow("typed size") << 12 << "1280" << "1024" << 55 << true << 0
-                                    << QByteArray("<r\r\n1280 1024\r\nSpecify my own size\r\n<n\r\nn\r\n<c\r\n55\r\n<a\r\n"
-                                                  " 1 \r\n")
-                                    << "Current settings:\r\nSize: 1280 by 1024\r\nQuality: 55%\r\nCreate new image/s\r\n"
-                                       "Maintain aspect ratio.";
-        QTest::newRow("keep original") << 11 << "" << "" << 100 << true << 0
-                                       << QByteArray("<r\r\n9999 9999\r\noriginal:          keep the original size\r\n<n\r\n"
-                                                     "n\r\n<c\r\n100\r\n<a\r\n 1 \r\n")
-                                       << "Current settings:\r\nSize: No change\r\nQuality: 100%\r\nCreate new image/s\r\n"
-                                          "Maintain aspect ratio.";
+            << 2 << ""
+            << "" << 80 << false << 1
+            << QByteArray(
+                   "<r\r\n640 480\r\nemail small:     fills around quarter of screen 640 x 480\r\n<n\r\nm\r\n"
+                   "<c\r\n80\r\n<a\r\n 0 \r\n")
+            << "Current settings:\r\nSize: 640 by 480\r\nQuality: 80%\r\nModify original "
+               "image\r\n------------------";
+        QTest::newRow("typed size")
+            << 12 << "1280"
+            << "1024" << 55 << true << 0
+            << QByteArray("<r\r\n1280 1024\r\nSpecify my own size\r\n<n\r\nn\r\n<c\r\n55\r\n<a\r\n"
+                          " 1 \r\n")
+            << "Current settings:\r\nSize: 1280 by 1024\r\nQuality: 55%\r\nCreate new image/s\r\n"
+               "Maintain aspect ratio.";
+        QTest::newRow("keep original")
+            << 11 << ""
+            << "" << 100 << true << 0
+            << QByteArray("<r\r\n9999 9999\r\noriginal:          keep the original size\r\n<n\r\n"
+                          "n\r\n<c\r\n100\r\n<a\r\n 1 \r\n")
+            << "Current settings:\r\nSize: No change\r\nQuality: 100%\r\nCreate new image/s\r\n"
+               "Maintain aspect ratio.";
     }
     void setOptionsStoresSavesAndSummarises()
     {
@@ -327,9 +361,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typedW");
         QTest::addColumn<QString>("typedH");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no width") << "" << "480" << "Please enter a whole number for the Width";
-        QTest::newRow("no height") << "640" << "" << "Please enter a whole number for the Height";
-        QTest::newRow("neither") << "" << "" << "Please enter a whole number for the Width";
+        QTest::newRow("no width") << ""
+                                  << "480"
+                                  << "Please enter a whole number for the Width";
+        QTest::newRow("no height") << "640"
+                                   << ""
+                                   << "Please enter a whole number for the Height";
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << "Please enter a whole number for the Width";
     }
     void emptyTypedSizeIsRefused()
     {
@@ -367,13 +407,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("option");
         QTest::addColumn<int>("bytes");
         QTest::addColumn<QString>("status"); // empty: the line stays as it was
-        QTest::newRow("to modify") << "image" << "n" << 1 << 12345
+        QTest::newRow("to modify") << "image"
+                                   << "n" << 1 << 12345
                                    << "Caution: the original file: photo.jpg size 12 kb will be modified";
-        QTest::newRow("to new") << "image" << "m" << 0 << 123456 << "photo.jpg (123 kb)  ===>  BV_photo.jpg";
-        QTest::newRow("small file") << "image" << "n" << 1 << 999
+        QTest::newRow("to new") << "image"
+                                << "m" << 0 << 123456 << "photo.jpg (123 kb)  ===>  BV_photo.jpg";
+        QTest::newRow("small file") << "image"
+                                    << "n" << 1 << 999
                                     << "Caution: the original file: photo.jpg size  kb will be modified";
-        QTest::newRow("unchanged") << "image" << "n" << 0 << 12345 << "";
-        QTest::newRow("folder mode") << "folder" << "n" << 1 << 12345 << "";
+        QTest::newRow("unchanged") << "image"
+                                   << "n" << 0 << 12345 << "";
+        QTest::newRow("folder mode") << "folder"
+                                     << "n" << 1 << 12345 << "";
     }
     void newOrModifyChangeRewritesTheStatusLine()
     {
@@ -423,8 +468,9 @@ private Q_SLOTS:
         QFile blocker(session.dir.filePath(QStringLiteral("blocked")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        frmOptions dialog(session.state, session.services, session.dir.filePath(QStringLiteral("blocked/system.txt")),
-                          *session.main, session.main.get());
+        frmOptions dialog(session.state, session.services,
+                          session.dir.filePath(QStringLiteral("blocked/system.txt")), *session.main,
+                          session.main.get());
         dialog.show();
         choose(dialog, 2);
         QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
@@ -432,8 +478,9 @@ private Q_SLOTS:
         QCOMPARE(session.services.messages.size(), 1);
         QVERIFY2(session.services.messages[0].startsWith(QStringLiteral("Your settings could not be saved")),
                  qPrintable(session.services.messages[0]));
-        QCOMPARE(session.main->lblLCD[0]->text(), QStringLiteral("Current settings:\r\nSize: 640 by 480\r\nQuality: "
-                                                                 "75%\r\nCreate new image/s\r\nMaintain aspect ratio."));
+        QCOMPARE(session.main->lblLCD[0]->text(),
+                 QStringLiteral("Current settings:\r\nSize: 640 by 480\r\nQuality: "
+                                "75%\r\nCreate new image/s\r\nMaintain aspect ratio."));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
@@ -445,12 +492,12 @@ private Q_SLOTS:
         dialog.Slider1->setValue(42);
         QTest::mouseClick(dialog.btnMore, Qt::LeftButton);
         QVERIFY(dialog.frm2->isVisible());
-        for (QGroupBox* frame : {dialog.frmRes, dialog.frmCompression,
-                                 dialog.frmNew})
+        for (QGroupBox* frame : {dialog.frmRes, dialog.frmCompression, dialog.frmNew})
             QVERIFY(!frame->isVisible());
         const QSize sizeOnPageTwo = dialog.size();
         QTest::mouseClick(dialog.btnMore, Qt::LeftButton);
-        QVERIFY(dialog.frmRes->isVisible() && dialog.frmCompression->isVisible() && dialog.frmNew->isVisible());
+        QVERIFY(dialog.frmRes->isVisible() && dialog.frmCompression->isVisible() &&
+                dialog.frmNew->isVisible());
         QVERIFY(!dialog.frm2->isVisible());
         QCOMPARE(dialog.btnMore->text(), QStringLiteral("more options"));
         QCOMPARE(dialog.CB->currentIndex(), 3);
@@ -482,7 +529,8 @@ private Q_SLOTS:
         frmOptions& dialog = *session.dialog;
         showSecondPage(dialog);
         dialog.CheckText->setChecked(true);
-        session.services.fontAnswers.enqueue(FontChoice{QStringLiteral("DejaVu Serif"), 10.5, true, true, 0x0000FF});
+        session.services.fontAnswers.enqueue(
+            FontChoice{QStringLiteral("DejaVu Serif"), 10.5, true, true, 0x0000FF});
         QTest::mouseClick(dialog.btnShowFont, Qt::LeftButton);
         QCOMPARE(session.services.fontRequests.size(), 1);
         QCOMPARE(session.services.fontRequests.last().family, QStringLiteral("Arial"));
@@ -534,12 +582,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shownX");
         QTest::addColumn<QString>("shownY");
         QTest::addColumn<QString>("shownAngle");
-        QTest::newRow("angle 0") << "10" << "10" << "0" << "10" << "10" << "0";
-        QTest::newRow("angle 359") << "10" << "10" << "359" << "10" << "10" << "359";
-        QTest::newRow("angle 360") << "10" << "10" << "360" << "10" << "10" << "0";
-        QTest::newRow("angle 999") << "10" << "10" << "999" << "10" << "10" << "0";
-        QTest::newRow("angle empty") << "10" << "10" << "" << "10" << "10" << "0";
-        QTest::newRow("positions empty") << "" << "" << "90" << "0" << "0" << "90";
+        QTest::newRow("angle 0") << "10"
+                                 << "10"
+                                 << "0"
+                                 << "10"
+                                 << "10"
+                                 << "0";
+        QTest::newRow("angle 359") << "10"
+                                   << "10"
+                                   << "359"
+                                   << "10"
+                                   << "10"
+                                   << "359";
+        QTest::newRow("angle 360") << "10"
+                                   << "10"
+                                   << "360"
+                                   << "10"
+                                   << "10"
+                                   << "0";
+        QTest::newRow("angle 999") << "10"
+                                   << "10"
+                                   << "999"
+                                   << "10"
+                                   << "10"
+                                   << "0";
+        QTest::newRow("angle empty") << "10"
+                                     << "10"
+                                     << ""
+                                     << "10"
+                                     << "10"
+                                     << "0";
+        QTest::newRow("positions empty") << ""
+                                         << ""
+                                         << "90"
+                                         << "0"
+                                         << "0"
+                                         << "90";
     }
     void captureCorrectsAngleAndPositions()
     {
@@ -585,8 +663,9 @@ private Q_SLOTS:
         showSecondPage(dialog);
         dialog.CheckText->setChecked(true);
         QTest::mouseClick(dialog.btnPreview, Qt::LeftButton);
-        QCOMPARE(session.services.messages,
-                 QStringList{QStringLiteral("No Image selected. Load a single image first on the main menu")});
+        QCOMPARE(
+            session.services.messages,
+            QStringList{QStringLiteral("No Image selected. Load a single image first on the main menu")});
         QCOMPARE(previews, 0);
         QVERIFY(!session.state.WatermarkOn);
         QVERIFY(dialog.isVisible());
@@ -623,12 +702,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("width") << "txtW" << "1a2-3.4" << "1234";
-        QTest::newRow("width at most four") << "txtW" << "98765" << "9876";
-        QTest::newRow("height with blank and sign") << "txtH" << " +7 " << "7";
-        QTest::newRow("left position") << "txtX" << "x9,9" << "99";
-        QTest::newRow("top position at most three") << "txtY" << "1234" << "123";
-        QTest::newRow("angle") << "txtR" << "-45.5" << "455";
+        QTest::newRow("width") << "txtW"
+                               << "1a2-3.4"
+                               << "1234";
+        QTest::newRow("width at most four") << "txtW"
+                                            << "98765"
+                                            << "9876";
+        QTest::newRow("height with blank and sign") << "txtH"
+                                                    << " +7 "
+                                                    << "7";
+        QTest::newRow("left position") << "txtX"
+                                       << "x9,9"
+                                       << "99";
+        QTest::newRow("top position at most three") << "txtY"
+                                                    << "1234"
+                                                    << "123";
+        QTest::newRow("angle") << "txtR"
+                               << "-45.5"
+                               << "455";
     }
     void numberBoxesTakeDigitsOnly()
     {
@@ -682,8 +773,9 @@ private Q_SLOTS:
         QApplication::sendEvent(dialog.txtNewname, &press);
         QCOMPARE(dialog.txtNewname->text(), refused ? QStringLiteral("Pic") : QStringLiteral("Pic") + text);
         QCOMPARE(session.services.messages,
-                 refused ? QStringList{QStringLiteral("only alphanumeric characters are allowed in filenames")}
-                         : QStringList());
+                 refused
+                     ? QStringList{QStringLiteral("only alphanumeric characters are allowed in filenames")}
+                     : QStringList());
         QVERIFY(dialog.isVisible()); // Enter did not confirm the dialog
         QTest::keyClick(dialog.txtNewname, Qt::Key_Backspace);
         QCOMPARE(session.services.messages.size(), refused ? 1 : 0);
@@ -693,13 +785,18 @@ private Q_SLOTS:
     {
         Session session;
         frmOptions& dialog = *session.dialog;
-        for (const char* name :
-             {"Label3", "frmRes", "CB", "frameSize", "txtW", "txtH", "Check1", "frmCompression", "Slider1",
-              "txtSlider", "Label1_0", "Label1_1", "Label1_2", "Label1_3", "frmNew", "optNew_0", "optNew_1", "btnMore",
-              "btnOK", "btnCancel", "frm2", "Frame1", "Frame2", "CheckText", "lblWatermark", "frmFont", "lblFontname",
-              "lblFontSize", "lblFontColor", "btnShowFont", "txtText", "txtX", "txtY", "txtR", "btnPreview", "Label15",
-              "Frame3", "CheckFolder", "Label12", "frnFolder", "Label11", "Label10", "txtNewname", "btnGetFolder",
-              "lblFolderName", "lblFileCount", "btnGo", "btnBrowse"})
+        for (const char* name : {"Label3",        "frmRes",       "CB",          "frameSize",
+                                 "txtW",          "txtH",         "Check1",      "frmCompression",
+                                 "Slider1",       "txtSlider",    "Label1_0",    "Label1_1",
+                                 "Label1_2",      "Label1_3",     "frmNew",      "optNew_0",
+                                 "optNew_1",      "btnMore",      "btnOK",       "btnCancel",
+                                 "frm2",          "Frame1",       "Frame2",      "CheckText",
+                                 "lblWatermark",  "frmFont",      "lblFontname", "lblFontSize",
+                                 "lblFontColor",  "btnShowFont",  "txtText",     "txtX",
+                                 "txtY",          "txtR",         "btnPreview",  "Label15",
+                                 "Frame3",        "CheckFolder",  "Label12",     "frnFolder",
+                                 "Label11",       "Label10",      "txtNewname",  "btnGetFolder",
+                                 "lblFolderName", "lblFileCount", "btnGo",       "btnBrowse"})
             QVERIFY2(dialog.findChild<QWidget*>(QString::fromLatin1(name)), name);
         // Everything a person operates has a name a screen reader can say and takes keyboard focus.
         for (QWidget* widget : dialog.findChildren<QWidget*>()) {
@@ -711,7 +808,8 @@ private Q_SLOTS:
                      qPrintable(widget->objectName()));
             QVERIFY2(widget->focusPolicy() & Qt::TabFocus, qPrintable(widget->objectName()));
         }
-        for (QLabel* label : {dialog.lblFontname, dialog.lblFontSize, dialog.lblFolderName, dialog.lblFileCount}) {
+        for (QLabel* label :
+             {dialog.lblFontname, dialog.lblFontSize, dialog.lblFolderName, dialog.lblFileCount}) {
             QVERIFY(label->accessibleName().isEmpty()); // their text is what is read out
             QVERIFY(!label->accessibleDescription().isEmpty());
         }
@@ -735,8 +833,9 @@ private Q_SLOTS:
         QTest::mouseClick(window.btnOptions, Qt::LeftButton);
         QCOMPARE(title, QStringLiteral("select your options"));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-        QCOMPARE(window.lblLCD[0]->text(), QStringLiteral("Current settings:\r\nSize: 32 by 32\r\nQuality: 75%\r\n"
-                                                          "Create new image/s\r\nMaintain aspect ratio."));
+        QCOMPARE(window.lblLCD[0]->text(),
+                 QStringLiteral("Current settings:\r\nSize: 32 by 32\r\nQuality: 75%\r\n"
+                                "Create new image/s\r\nMaintain aspect ratio."));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("system.txt"))));
     }
 };

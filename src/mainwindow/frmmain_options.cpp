@@ -2,6 +2,7 @@
 #include "mainwindow/frmmain.h"
 
 #include "options/frmoptions.h"
+#include "platform/picturebutton.h"
 
 #include <QPointer>
 
@@ -12,6 +13,8 @@ void frmMain::btnOptions_Click()
 {
     // Held by a QPointer: the dialog may be gone when exec() returns (for example when the program quits).
     QPointer<frmOptions> dialog = new frmOptions(m_state, m_services, m_paths.settingsFile, *this, this);
+    // "set and preview" runs whatever the preview button runs, with the dialog still open above.
+    dialog->runPreview = [this] { btnPreview->click(); };
     dialog->exec();
     delete dialog;
 }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -822,20 +823,34 @@ class TestFrmOptions : public QObject
         test::FakeServices services;
         frmMain window(state, services, AppPaths::InFolder(dir.path()));
         window.show();
+        // An image is loaded, so "set and preview" goes on to the main window's preview.
+        const QString picture = dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(test::writeImage(test::makeTestImage(64, 48), picture));
+        window.CD1.FileName = picture;
+        window.CurrentImageId = window.Imaging1.loadFile(picture);
+        state.WorkMode = QStringLiteral("image");
+        state.SourceTitle = QStringLiteral("photo.jpg");
+        state.TargetFormat = QStringLiteral("jpg");
+        QSignalSpy previews(window.btnPreview, &QAbstractButton::clicked);
         QString title;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             title = dialog->windowTitle();
             choose(*dialog, 9);
+            showSecondPage(*dialog);
+            dialog->CheckText->setChecked(true);
+            QTest::mouseClick(dialog->btnPreview, Qt::LeftButton);
+            QVERIFY(dialog->isVisible());
             QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
         });
         QTest::mouseClick(window.btnOptions, Qt::LeftButton);
         QCOMPARE(title, QStringLiteral("select your options"));
+        QCOMPARE(previews.size(), 1);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(window.lblLCD[0]->text(),
                  QStringLiteral("Current settings:\r\nSize: 32 by 32\r\nQuality: 75%\r\n"
-                                "Create new image/s\r\nMaintain aspect ratio."));
+                                "Create new image/s\r\nMaintain aspect ratio.\r\nPlace text on images"));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("system.txt"))));
     }
 };

@@ -2,7 +2,6 @@
 #include "mainwindow/frmmain.h"
 
 #include "options/frmoptions.h"
-#include "platform/picturebutton.h"
 
 #include <QPointer>
 
@@ -13,8 +12,8 @@ void frmMain::btnOptions_Click()
 {
     // Held by a QPointer: the dialog may be gone when exec() returns (for example when the program quits).
     QPointer<frmOptions> dialog = new frmOptions(m_state, m_services, m_paths.settingsFile, *this, this);
-    // "set and preview" runs whatever the preview button runs, with the dialog still open above.
-    dialog->runPreview = [this] { btnPreview->click(); };
+    // "set and preview" runs the preview with the dialog still open above.
+    dialog->runPreview = [this] { btnPreview_Click(); };
     dialog->exec();
     delete dialog;
 }

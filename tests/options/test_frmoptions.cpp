@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -816,28 +815,30 @@ class TestFrmOptions : public QObject
         }
     }
 
-    void optionsButtonOpensTheDialog()
+    void optionsButtonOpensTheDialogAndPreviewsTheWatermark()
     {
         QTemporaryDir dir;
         SharedState state;
         test::FakeServices services;
         frmMain window(state, services, AppPaths::InFolder(dir.path()));
         window.show();
-        // An image is loaded, so "set and preview" goes on to the main window's preview.
-        const QString picture = dir.filePath(QStringLiteral("photo.jpg"));
-        QVERIFY(test::writeImage(test::makeTestImage(64, 48), picture));
-        window.CD1.FileName = picture;
-        window.CurrentImageId = window.Imaging1.loadFile(picture);
-        state.WorkMode = QStringLiteral("image");
-        state.SourceTitle = QStringLiteral("photo.jpg");
-        state.TargetFormat = QStringLiteral("jpg");
-        QSignalSpy previews(window.btnPreview, &QAbstractButton::clicked);
+        // A plain white picture is loaded, so the text is easy to find in the preview.
+        const QString picture = dir.filePath(QStringLiteral("white.png"));
+        const vips::VImage white =
+            (vips::VImage::black(1024, 768, vips::VImage::option()->set("bands", 3)) + 255)
+                .cast(VIPS_FORMAT_UCHAR)
+                .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+        QVERIFY(test::writeImage(white, picture));
+        services.openFileAnswers.enqueue(picture);
+        window.GdViewerPreview_Click();
+        QCOMPARE(state.WorkMode, QStringLiteral("image"));
+
         QString title;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             title = dialog->windowTitle();
-            choose(*dialog, 9);
+            choose(*dialog, 0);
             showSecondPage(*dialog);
             dialog->CheckText->setChecked(true);
             QTest::mouseClick(dialog->btnPreview, Qt::LeftButton);
@@ -846,12 +847,24 @@ class TestFrmOptions : public QObject
         });
         QTest::mouseClick(window.btnOptions, Qt::LeftButton);
         QCOMPARE(title, QStringLiteral("select your options"));
-        QCOMPARE(previews.size(), 1);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(window.lblLCD[0]->text(),
-                 QStringLiteral("Current settings:\r\nSize: 32 by 32\r\nQuality: 75%\r\n"
+                 QStringLiteral("Current settings:\r\nSize: 1024 by 768\r\nQuality: 75%\r\n"
                                 "Create new image/s\r\nMaintain aspect ratio.\r\nPlace text on images"));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("system.txt"))));
+
+        // The preview shows the default text at 10% from the left and the top: 102, 76.
+        const QString preview = dir.filePath(QStringLiteral("preview.png"));
+        QCOMPARE(services.openedPaths, QStringList{preview});
+        const QImage shown = test::readWithQt(preview);
+        QCOMPARE(shown.size(), QSize(1024, 768));
+        QRect marks;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixelColor(x, y) != QColor(Qt::white))
+                    marks |= QRect(x, y, 1, 1);
+        QVERIFY2(marks.left() >= 102 && marks.left() <= 106, qPrintable(QString::number(marks.left())));
+        QVERIFY2(marks.top() >= 76 && marks.top() <= 86, qPrintable(QString::number(marks.top())));
     }
 };
 

@@ -1,5 +1,8 @@
 #include "editor/editortext.h"
 
+#include "mainwindow/outputnaming.h"
+#include "platform/imagewriter.h"
+
 namespace brimvale
 {
 
@@ -22,8 +25,12 @@ std::span<const FormatOption> FormatOptions()
 int FormatOptionFor(const QString& extension)
 {
     const std::span<const FormatOption> options = FormatOptions();
+    // By file type, so a .jpeg or .tiff picture finds the JPG or TIF option.
+    const OutputFormat wanted = FormatForExtension(extension);
+    if (wanted == OutputFormat::None)
+        return -1;
     for (size_t i = 0; i < options.size(); ++i) {
-        if (extension == QLatin1String(options[i].format))
+        if (FormatForExtension(QLatin1String(options[i].format)) == wanted)
             return int(i);
     }
     return -1;
@@ -31,7 +38,7 @@ int FormatOptionFor(const QString& extension)
 
 QString FormatOfTitle(const QString& sourceTitle)
 {
-    return sourceTitle.right(3).toLower();
+    return FileSuffix(sourceTitle).toLower();
 }
 
 QString ChangeFormatText(const QString& format)
@@ -42,7 +49,7 @@ QString ChangeFormatText(const QString& format)
 
 QString AcceptedStatusText(const QString& sourceTitle, const QString& targetFormat)
 {
-    if (FormatOfTitle(sourceTitle) != targetFormat.toLower())
+    if (FormatForExtension(FormatOfTitle(sourceTitle)) != FormatForExtension(targetFormat))
         return QStringLiteral("Note: you requested ") + sourceTitle +
                QStringLiteral(" to be saved to a new format - ") + targetFormat;
     return QStringLiteral("Ready to process ") + sourceTitle;

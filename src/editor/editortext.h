@@ -16,17 +16,18 @@ struct FormatOption {
 // The seven options in their top-to-bottom order: TIF, JPG., BMP, GIF, PDF, PNG, Icon.
 std::span<const FormatOption> FormatOptions();
 
-// The index into FormatOptions() of the option whose format is `extension` (already lower case), or -1.
+// The index into FormatOptions() of the option writing the same file type as `extension` (any case,
+// four-letter forms included: "jpeg" finds JPG), or -1.
 int FormatOptionFor(const QString& extension);
 
-// The last three characters of a file name in lower case: the format the editor names ("photo.jpeg"
-// gives "peg", deliberately: only three-letter extensions select an option).
+// A file name's extension in lower case, four-letter forms whole ("photo.jpeg" gives "jpeg").
 QString FormatOfTitle(const QString& sourceTitle);
 
 // The sentence above the format options naming the current format.
 QString ChangeFormatText(const QString& format);
 
-// What OK writes on the main window's status line.
+// What OK writes on the main window's status line: the "new format" note only when the target format
+// writes another file type than the picture's own extension.
 QString AcceptedStatusText(const QString& sourceTitle, const QString& targetFormat);
 
 } // namespace brimvale

@@ -113,27 +113,29 @@ class TestWorkImage : public QObject
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("option"); // the selected format option, "" for none
         QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("shown"); // the picture's own format as the labels name it
         QTest::newRow("jpg") << "holiday.jpg"
                              << "OptionJPG"
-                             << "jpg";
+                             << "jpg" << "jpg";
         QTest::newRow("upper case") << "PHOTO.JPG"
                                     << "OptionJPG"
-                                    << "jpg";
+                                    << "jpg" << "jpg";
         QTest::newRow("four letters") << "photo.jpeg"
-                                      << ""
-                                      << "peg";
+                                      << "OptionJPG"
+                                      << "jpg" << "jpeg";
         QTest::newRow("tif") << "scan.tif"
                              << "OptionTIF"
-                             << "tif";
+                             << "tif" << "tif";
         QTest::newRow("icon") << "app.ico"
                               << "OptionIcon"
-                              << "ico";
+                              << "ico" << "ico";
     }
     void opensOnThePicture()
     {
         QFETCH(QString, title);
         QFETCH(QString, option);
         QFETCH(QString, format);
+        QFETCH(QString, shown);
         Editor editor;
         editor.open(title, Picture(m_picture));
 
@@ -146,12 +148,12 @@ class TestWorkImage : public QObject
         QCOMPARE(editor.state.TargetFormat, format);
         QCOMPARE(editor.control<QLabel>("lblNAme")->text(), title);
         QCOMPARE(editor.control<QLabel>("lblsize")->text(), QStringLiteral("123456"));
-        QCOMPARE(editor.control<QLabel>("lblFormat")->text(), format);
+        QCOMPARE(editor.control<QLabel>("lblFormat")->text(), shown);
         QCOMPARE(editor.control<QLabel>("lblWidth")->text(), QStringLiteral("80"));
         QCOMPARE(editor.control<QLabel>("lblHeight")->text(), QStringLiteral("60"));
         QCOMPARE(editor.control<QLabel>("lblMessage")->text(), QStringLiteral("message area"));
         QCOMPARE(editor.control<QLabel>("lblChangeFormat")->text(),
-                 QStringLiteral("You can save the image from the current (") + format +
+                 QStringLiteral("You can save the image from the current (") + shown +
                      QStringLiteral(") format to another format by specifying the format type below:"));
         auto* list = editor.control<QComboBox>("CB1");
         QCOMPARE(list->count(), 21);
@@ -355,7 +357,7 @@ class TestWorkImage : public QObject
         QTest::newRow("four-letter extension") << "photo.jpeg"
                                                << ""
                                                << "Ready to process photo.jpeg"
-                                               << "peg";
+                                               << "jpg";
         QTest::newRow("upper case to icon")
             << "PHOTO.JPG"
             << "OptionIcon"

@@ -112,23 +112,28 @@ def tool_commands(cli, settings, corpus, out):
                          "--quality", str(QUALITY), "--out", out, corpus],
         "vipsthumbnail": ["vipsthumbnail", "-s", "%dx" % WIDTH,
                           "-o", os.path.join(out, "%s" + ext + ("" if png else "[Q=%d]" % QUALITY))] + files,
-        "gm mogrify": ["gm", "mogrify", "-output-directory", out, "-resize", "%dx" % WIDTH] + quality + files,
+        # gm joins the output folder and the input path as given, so it gets bare names (run in the corpus).
+        "gm mogrify": ["gm", "mogrify", "-output-directory", out, "-resize", "%dx" % WIDTH] + quality +
+                      [os.path.basename(f) for f in files],
         "magick mogrify": ["mogrify", "-path", out, "-resize", "%dx" % WIDTH] + quality + files,
         "pillow": ["/usr/bin/python3", "-c", PILLOW_SCRIPT, out] + files,
     }
 
 
-def measure(command, out):
+def measure(command, out, corpus):
+    """Wall time, CPU time and peak resident memory (MB) of one run, from the kernel's accounting."""
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
-    start = time.monotonic()
-    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    _, status, usage = os.wait4(process.pid, 0)
-    wall = time.monotonic() - start
-    errors = process.stderr.read().decode(errors="replace").strip()
-    process.returncode = os.waitstatus_to_exitcode(status)
-    if process.returncode != 0:
-        sys.exit("%s failed (%d): %s" % (command[0], process.returncode, errors))
+    with open(os.path.join(os.path.dirname(out), "stderr.txt"), "w+b") as errors:
+        start = time.monotonic()
+        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=errors,
+                                   cwd=corpus if command[0] == "gm" else None)
+        _, status, usage = os.wait4(process.pid, 0)
+        wall = time.monotonic() - start
+        process.returncode = os.waitstatus_to_exitcode(status)
+        if process.returncode != 0:
+            errors.seek(0)
+            sys.exit("%s failed (%d): %s" % (command[0], process.returncode, errors.read().decode(errors="replace")))
     return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0
 
 
@@ -193,7 +198,7 @@ def bench_corpus(label, corpus, args, work, settings):
         for name in order:
             out = os.path.join(work, "out", name.replace(" ", "-"))
             command = tool_commands(args.cli, settings, corpus, out)[name]
-            results[name].append(measure(command, out))
+            results[name].append(measure(command, out, corpus))
             walls[name] = results[name][-1][0]
         for name in names:
             ratios[name].append(walls[name] / walls["vipsthumbnail"])
@@ -202,7 +207,7 @@ def bench_corpus(label, corpus, args, work, settings):
     for name in names:
         out = os.path.join(work, "out", name.replace(" ", "-"))
         command = tool_commands(args.cli, settings, corpus, out)[name]
-        measure(command, out)  # outputs for the quality column, outside the timed rounds
+        measure(command, out, corpus)  # outputs for the quality column, outside the timed rounds
         rows.append((name,
                      statistics.median(r[0] for r in results[name]),
                      statistics.median(r[1] for r in results[name]),
@@ -235,7 +240,7 @@ def doubled_memory(args, work, settings, camera):
         for corpus in (camera, doubled):
             out = os.path.join(work, "out", "doubled")
             command = tool_commands(args.cli, settings, corpus, out)[name]
-            peaks.append(statistics.median(measure(command, out)[2] for _ in range(args.rounds)))
+            peaks.append(statistics.median(measure(command, out, corpus)[2] for _ in range(args.rounds)))
         print("| %s | %.0f | %.0f | %+.1f%% |" % (name, peaks[0], peaks[1], 100 * (peaks[1] / peaks[0] - 1)))
 
 

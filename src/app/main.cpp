@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/frmsplashscreen.h"
 #include "mainwindow/artwork.h"
 #include "mainwindow/frmmain.h"
@@ -7,16 +8,38 @@
 #include "state/sharedstate.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QPixmap>
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("brimvale"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BRIMVALE_VERSION));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (brimvale::asksOnlyForText(arguments)) {
+        QCoreApplication terminal(argc, argv);
+        QCommandLineParser parser;
+        brimvale::describeCommandLine(parser);
+        parser.process(terminal); // prints the help or the version and ends the program
+        return 0;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("brimvale"));
     QApplication::setApplicationDisplayName(QStringLiteral("Brimvale"));
-    QApplication::setApplicationVersion(QStringLiteral(BRIMVALE_VERSION));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRIMVALE_APP_ID));
+    QCommandLineParser parser;
+    brimvale::describeCommandLine(parser);
+    parser.process(app); // Qt's own options (-platform, -style, ...) are already taken out here
+    if (parser.positionalArguments().size() > 1) {
+        std::fputs("brimvale: give at most one PATH\n", stderr);
+        return 1;
+    }
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addPixmap(QPixmap::fromImage(brimvale::artwork::appIcon(size)));

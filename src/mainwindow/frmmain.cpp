@@ -63,6 +63,7 @@ frmMain::frmMain(SharedState& state, Services& services, const AppPaths& paths, 
     setFixedSize(kWindowWidth, kWindowHeight);
     setMouseTracking(true);
     buildControls();
+    connectSingleImageCommands();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     Form_Load();
@@ -155,6 +156,10 @@ void frmMain::buildControls()
     GdViewerPreview->setObjectName(QStringLiteral("GdViewerPreview"));
     GdViewerPreview->setAccessibleName(QStringLiteral("Image display"));
     GdViewerPreview->setGeometry(376, 96, 241, 201);
+    // A thumbnail narrower than the viewer sits on the panel's dark glass, not on a white page.
+    QPalette viewerPalette = GdViewerPreview->palette();
+    viewerPalette.setColor(QPalette::Base, QColor(0x14, 0x20, 0x27));
+    GdViewerPreview->setPalette(viewerPalette);
 
     Frame1 = new QGroupBox(QStringLiteral("message"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -76,6 +77,27 @@ public:
         QString FileName;
     } CD1;
 
+    // The editor step of the btnWorkImage hand-over: it starts from SharedState::SourcePicture and leaves
+    // the edited picture there. Empty, the step changes nothing, exactly as cancelling the editor.
+    std::function<void()> runEditor;
+
+    // Single-image commands. While a conversion, preview or capture lets pending events run, clicks on
+    // these are ignored, so no command works on an image another one is halfway through.
+    void GdViewerPreview_Click(); // choose and load one image
+    void btnSingle_Click();
+    void btnReset_Click();
+    void btncancel_Click();
+    void btnWorkImage_Click();
+    void btnDoIt_Click();
+    void btnPreview_Click();
+    void btnGetScreen_Click();
+
+    // Releases the working image and shows the default picture.
+    void ClearPreview();
+    // Builds the output path and writes the working image there. Sets TargetPath only when the file was
+    // written; otherwise the result says why, naming the file.
+    WriteResult SaveConvertedImage();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -90,10 +112,19 @@ private:
     void dragWindow(Qt::MouseButton button);
     void openProductPage();
 
+    void connectSingleImageCommands();
+    void selectImage();
+    void reset();
+    void showThumbnail();
+    bool scaleWorkingImage(QString* problem);
+    void drawWatermark();
+    void letPendingEventsRun();
+
     SharedState& m_state;
     Services& m_services;
     AppPaths m_paths;
     int m_windowMoveRequests = 0;
+    bool m_commandRunning = false;
 };
 
 } // namespace brimvale

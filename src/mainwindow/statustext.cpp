@@ -36,4 +36,14 @@ std::optional<QString> StatusText(const QString& keyword, const SharedState& sta
     return std::nullopt;
 }
 
+QString NotConvertedStatusText(const QString& sourceTitle, const QString& reason)
+{
+    return QStringLiteral("file ") + sourceTitle + QStringLiteral(" was not converted: ") + reason;
+}
+
+QString PreviewSizeText(qint64 bytes, const QLocale& locale)
+{
+    return QStringLiteral("new file size: ") + FormatFileKb(bytes, locale) + QStringLiteral(" kb");
+}
+
 } // namespace brimvale

@@ -17,4 +17,10 @@ QString InitialStatusText();
 std::optional<QString> StatusText(const QString& keyword, const SharedState& state, int width, int height,
                                   const QLocale& locale = QLocale::system());
 
+// The status line's text when a conversion wrote nothing.
+QString NotConvertedStatusText(const QString& sourceTitle, const QString& reason);
+
+// The size report of a preview file.
+QString PreviewSizeText(qint64 bytes, const QLocale& locale = QLocale::system());
+
 } // namespace brimvale

@@ -15,8 +15,16 @@ AppPaths AppPaths::InFolder(const QString& folder)
 
 AppPaths AppPaths::Detect()
 {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    if (::access(QFile::encodeName(programFolder).constData(), W_OK) == 0)
+    return ForProgramFolder(QCoreApplication::applicationDirPath());
+}
+
+AppPaths AppPaths::ForProgramFolder(const QString& programFolder)
+{
+    // Being writable alone does not make a folder the program's own: root may write /usr/bin and a user
+    // ~/.local/bin, yet neither should collect system.txt. An install is known by its menu entry.
+    const bool installed =
+        QFileInfo::exists(QDir(programFolder).filePath(QStringLiteral(BRIMVALE_DESKTOP_ENTRY_FROM_BIN)));
+    if (!installed && ::access(QFile::encodeName(programFolder).constData(), W_OK) == 0)
         return InFolder(programFolder);
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);

@@ -45,7 +45,7 @@ QString checkFileType(const QString& path)
 LoadResult loadWithQt(const QString& path, const LoadPolicy& policy)
 {
     QImageReader reader(path);
-    // By content: Qt refuses a .dib (a BMP under another name) when it goes by the suffix.
+    // By content: Qt's "dib" reader expects a headerless bitmap, while .dib files on disk are whole BMPs.
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     if (!reader.canRead())
@@ -58,6 +58,21 @@ LoadResult loadWithQt(const QString& path, const LoadPolicy& policy)
     if (image.isNull())
         return {std::nullopt, QStringLiteral("damaged or incomplete picture")};
     return {fromQImage(image), QString()};
+}
+
+// Loaders libvips holds back as unfit for untrusted input (ImageMagick, and the netpbm family in this
+// version) are not used; Qt's readers take those files instead.
+bool vipsLoaderUsable(const char* loader)
+{
+    if (!loader || QByteArray(loader).toLower().contains("magick"))
+        return false;
+    const GType type = g_type_from_name(loader);
+    if (!type)
+        return false;
+    gpointer klass = g_type_class_ref(type);
+    const bool held = VIPS_OPERATION_CLASS(klass)->flags & (VIPS_OPERATION_BLOCKED | VIPS_OPERATION_UNTRUSTED);
+    g_type_class_unref(klass);
+    return !held;
 }
 
 } // namespace
@@ -152,7 +167,7 @@ LoadResult loadImageFile(const QString& path, const LoadPolicy& policy)
 
     const QByteArray native = QFile::encodeName(path);
     const char* loader = vips_foreign_find_load(native.constData());
-    if (!loader || QByteArray(loader).toLower().contains("magick")) {
+    if (!vipsLoaderUsable(loader)) {
         vips_error_clear();
         return loadWithQt(path, policy);
     }

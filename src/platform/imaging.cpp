@@ -175,4 +175,45 @@ QImage Imaging::toQImage(int id) const
     }
 }
 
+WriteResult Imaging::writeFile(const QString& path, OutputFormat format, int quality)
+{
+    if (!requireCurrent())
+        return {false, m_lastError};
+    const WriteResult result = WriteImageFile(m_images.at(m_current), path, format, quality);
+    if (result.ok) {
+        m_status = StatusOk;
+        m_lastError.clear();
+    } else {
+        fail(result.error);
+    }
+    return result;
+}
+
+void Imaging::applyToCurrent(const std::function<vips::VImage(const vips::VImage&)>& step)
+{
+    if (!requireCurrent())
+        return;
+    try {
+        replaceCurrent(step(m_images.at(m_current)).copy_memory());
+    } catch (const vips::VError& error) {
+        const QString detail = takeVipsError();
+        fail(detail.isEmpty() ? QString::fromUtf8(error.what()) : detail);
+    }
+}
+
+int Imaging::createFromQImage(const QImage& image)
+{
+    if (image.isNull()) {
+        fail(QStringLiteral("no picture"));
+        return 0;
+    }
+    try {
+        return addImage(fromQImage(image).copy_memory());
+    } catch (const vips::VError& error) {
+        const QString detail = takeVipsError();
+        fail(detail.isEmpty() ? QString::fromUtf8(error.what()) : detail);
+        return 0;
+    }
+}
+
 } // namespace brimvale

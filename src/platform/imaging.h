@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/imageload.h"
+#include "platform/imagewriter.h"
 #include "platform/picture.h"
 
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <map>
 
 namespace brimvale {
@@ -68,6 +70,16 @@ private:
     int m_status = StatusOk;
     int m_startupOption = 0;
     QString m_lastError;
+
+public:
+    // Writes the current image to `path` in `format` (JPEG at `quality`) through WriteImageFile, so an
+    // existing file is replaced whole or not at all. Status is StatusOk only when the file was written.
+    WriteResult writeFile(const QString& path, OutputFormat format, int quality);
+    // Replaces the current image by `step` applied to it; when libvips fails, the image is unchanged and
+    // the status is StatusFailed.
+    void applyToCurrent(const std::function<vips::VImage(const vips::VImage&)>& step);
+    // A new current image from a Qt image (a screen grab); returns its id, or 0 for a null image.
+    int createFromQImage(const QImage& image);
 };
 
 // Exact-size resize with a high-quality kernel; safe off the UI thread.

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
 
 namespace brimvale {
@@ -25,11 +26,33 @@ quint32 toBgr(const QColor& color)
     return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
 }
 
+// Desktop file dialogs may match patterns case-sensitively, and cameras name their files "IMG_0001.JPG":
+// every pattern inside a filter's parentheses is offered in upper case too.
+QString withUpperCasePatterns(const QString& filter)
+{
+    static const QRegularExpression group(QStringLiteral("\\(([^)]*)\\)"));
+    QString result = filter;
+    QRegularExpressionMatchIterator it = group.globalMatch(filter);
+    qsizetype shift = 0;
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        QStringList patterns = match.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& pattern : QStringList(patterns)) {
+            if (!patterns.contains(pattern.toUpper()))
+                patterns.append(pattern.toUpper());
+        }
+        const QString joined = patterns.join(QLatin1Char(' '));
+        result.replace(match.capturedStart(1) + shift, match.capturedLength(1), joined);
+        shift += joined.size() - match.capturedLength(1);
+    }
+    return result;
+}
+
 } // namespace
 
 QString QtServices::OpenFile(QWidget* parent, const QString& title, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    return QFileDialog::getOpenFileName(parent, title, QString(), withUpperCasePatterns(filter));
 }
 
 std::optional<QString> QtServices::SaveFile(QWidget* parent, const QString& title, const QString& filter,

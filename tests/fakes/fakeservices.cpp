@@ -9,9 +9,11 @@ QString FakeServices::OpenFile(QWidget*, const QString& title, const QString& fi
     return openFileAnswers.isEmpty() ? QString() : openFileAnswers.dequeue();
 }
 
-std::optional<QString> FakeServices::SaveFile(QWidget*, const QString&, const QString&, const QString&, const QString&)
+std::optional<QString> FakeServices::SaveFile(QWidget*, const QString& title, const QString& filter,
+                                              const QString& defaultExtension, const QString& fileName)
 {
     ++saveDialogs;
+    saveRequests.append({title, filter, defaultExtension, fileName});
     return saveFileAnswers.isEmpty() ? std::nullopt : saveFileAnswers.dequeue();
 }
 

@@ -30,6 +30,13 @@ public:
     QStringList openFileTitles;
     QStringList openFileFilters;
     QStringList folderTitles;
+    struct SaveRequest {
+        QString title;
+        QString filter;
+        QString defaultExtension;
+        QString fileName;
+    };
+    QList<SaveRequest> saveRequests;
     QList<FontChoice> fontRequests;
     int screenGrabs = 0;
     int saveDialogs = 0;

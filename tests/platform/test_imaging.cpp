@@ -21,13 +21,15 @@ private Q_SLOTS:
         QTest::newRow("tiff") << "c.tif";
         QTest::newRow("gif") << "d.gif";
         QTest::newRow("bmp through Qt") << "e.bmp";
+        QTest::newRow("whole bmp named .dib") << "f.dib";
+        QTest::newRow("ppm, held back by libvips, through Qt") << "g.ppm";
     }
     void loadsFormatsWithIdsAndStatus()
     {
         QFETCH(QString, name);
         const QString file = m_dir.filePath(name);
-        if (name.endsWith(QLatin1String(".bmp")))
-            QVERIFY(test::readWithQt(m_dir.filePath(QStringLiteral("a.jpg"))).save(file));
+        if (name.endsWith(QLatin1String(".bmp")) || name.endsWith(QLatin1String(".dib")))
+            QVERIFY(test::readWithQt(m_dir.filePath(QStringLiteral("a.jpg"))).save(file, "BMP"));
         else
             QVERIFY(test::writeImage(test::makeTestImage(120, 80, name.endsWith(QLatin1String(".png")) ? 4 : 3), file));
         Imaging imaging;

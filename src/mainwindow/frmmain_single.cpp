@@ -1,0 +1,308 @@
+// The main window's single-image commands: choosing and loading one image, reset, the editor hand-over,
+// converting and previewing.
+#include "batch/watermark.h"
+#include "mainwindow/frmmain.h"
+#include "mainwindow/outputnaming.h"
+#include "mainwindow/statustext.h"
+#include "platform/fileops.h"
+#include "platform/imageviewer.h"
+#include "platform/picturebutton.h"
+#include "platform/services.h"
+#include "platform/specialfolder.h"
+#include "results/frmfinished.h"
+#include "state/sharedstate.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScopedValueRollback>
+
+namespace brimvale
+{
+
+namespace
+{
+
+constexpr int kHighQualityBicubic = 7;
+constexpr int kThumbnailBox = 180;
+
+const QString kOpenTitle = QStringLiteral("Select a single image to process");
+const QString kOpenFilter = QStringLiteral("Picture (*.bmp *.dib *.rle *.gif *.jpg *.jpeg *.jpe *.jfif *.tif "
+                                           "*.tiff *.exif *.png *.ico *.pcx *.emf *.wmf "
+                                           "*.pnm *.ppm *.pbm *.pgm *.pam)");
+
+} // namespace
+
+void frmMain::connectSingleImageCommands()
+{
+    connect(GdViewerPreview, &ImageViewer::clicked, this, &frmMain::GdViewerPreview_Click);
+    connect(btnSingle, &QAbstractButton::clicked, this, &frmMain::btnSingle_Click);
+    connect(btnReset, &QAbstractButton::clicked, this, &frmMain::btnReset_Click);
+    connect(btncancel, &QAbstractButton::clicked, this, &frmMain::btncancel_Click);
+    connect(btnWorkImage, &QAbstractButton::clicked, this, &frmMain::btnWorkImage_Click);
+    connect(btnDoIt, &QAbstractButton::clicked, this, &frmMain::btnDoIt_Click);
+    connect(btnPreview, &QAbstractButton::clicked, this, &frmMain::btnPreview_Click);
+    connect(btnGetScreen, &QAbstractButton::clicked, this, &frmMain::btnGetScreen_Click);
+}
+
+void frmMain::letPendingEventsRun()
+{
+    QScopedValueRollback<bool> busy(m_commandRunning, true);
+    QCoreApplication::processEvents();
+}
+
+void frmMain::GdViewerPreview_Click()
+{
+    if (!m_commandRunning)
+        selectImage();
+}
+
+void frmMain::btnSingle_Click()
+{
+    GdViewerPreview_Click();
+}
+
+void frmMain::selectImage()
+{
+    QString path;
+    QString title;
+    if (m_state.WorkMode == QLatin1String("screen")) {
+        path = m_paths.captureFile();
+        title = QString::fromLatin1(kCaptureTitle);
+    } else {
+        path = m_services.OpenFile(this, kOpenTitle, kOpenFilter);
+        if (path.isEmpty())
+            return; // cancelled: the previous choice stays in force
+        title = QFileInfo(path).fileName();
+    }
+
+    // Decoded before anything is dropped: a picture that cannot be loaded leaves the window as it was.
+    const int loaded = Imaging1.loadFile(path);
+    if (loaded == 0) {
+        m_services.Message(this,
+                           QStringLiteral("%1 could not be opened: %2.").arg(title, Imaging1.lastError()));
+        if (m_state.WorkMode == QLatin1String("screen"))
+            reset();
+        return;
+    }
+
+    if (m_state.WorkMode != QLatin1String("image"))
+        reset();
+    ClearPreview();
+    lblLCD[1]->setText(QString());
+    CD1.FileName = path;
+    m_state.SourceTitle = title;
+    Imaging1.select(loaded);
+    CurrentImageId = Imaging1.currentId();
+    if (CurrentImageId != 0)
+        showThumbnail();
+    if (const std::optional<qint64> bytes = FileBytes(path))
+        m_state.SourceBytes = double(*bytes);
+    m_state.TargetFormat = FormatFromTitle(title);
+    ShowStatus(m_state.ModifyFlag == QLatin1String("m") ? QStringLiteral("replaceimage")
+                                                        : QStringLiteral("newimage"));
+    for (PictureButton* button : {btnReset, btnDoIt, btnPreview, btnWorkImage})
+        button->show();
+    btnSingle->hide();
+    btnGetScreen->hide();
+    m_state.WorkMode = QStringLiteral("image");
+}
+
+void frmMain::showThumbnail()
+{
+    ThumbnailId = Imaging1.thumbnail(kThumbnailBox, kThumbnailBox);
+    Imaging1.select(ThumbnailId);
+    GdViewerPreview->showImage(Imaging1, ThumbnailId);
+    Imaging1.release(ThumbnailId);
+    GdViewerPreview->refresh();
+    Imaging1.select(CurrentImageId);
+}
+
+void frmMain::ClearPreview()
+{
+    Imaging1.release(CurrentImageId);
+    GdViewerPreview->showPicture(imgDefaultPic);
+    GdViewerPreview->setDisplayMode(2);
+    GdViewerPreview->refresh();
+    CurrentImageId = 0;
+}
+
+void frmMain::btnReset_Click()
+{
+    if (!m_commandRunning)
+        reset();
+}
+
+void frmMain::reset()
+{
+    GdViewerPreview->showPicture(imgDefaultPic);
+    GdViewerPreview->setDisplayMode(2);
+    GdViewerPreview->refresh();
+    m_state.TargetFormat = FormatFromTitle(m_state.SourceTitle.toText());
+    m_state.WorkMode.clear();
+    btnFolder->show();
+    for (PictureButton* button : {btnReset, btnDoIt, btnPreview, btnWorkImage})
+        button->hide();
+    btnSingle->show();
+    btnGetScreen->show();
+    ShowStatus(QStringLiteral("reset"));
+    ClearPreview();
+}
+
+void frmMain::btncancel_Click()
+{
+    CancelRequested = true;
+}
+
+void frmMain::btnWorkImage_Click()
+{
+    if (m_commandRunning)
+        return;
+    const Picture handedOut = Imaging1.toPicture();
+    m_state.SourcePicture = handedOut;
+    Imaging1.release(CurrentImageId);
+    if (runEditor)
+        runEditor();
+    Imaging1.createFromPicture(m_state.SourcePicture);
+    if (Imaging1.status() != StatusOk) {
+        // The editor left no picture behind: carry on with the one it was given.
+        m_state.SourcePicture = handedOut;
+        Imaging1.createFromPicture(handedOut);
+    }
+    CurrentImageId = Imaging1.status() == StatusOk ? Imaging1.currentId() : 0;
+    if (CurrentImageId != 0)
+        showThumbnail();
+}
+
+bool frmMain::scaleWorkingImage(QString* problem)
+{
+    const std::optional<QSize> size =
+        ScaledSize(QSize(Imaging1.width(), Imaging1.height()), m_state.NewWidth, m_state.NewHeight,
+                   m_state.KeepAspect, LoadPolicy{}.maxPixels, problem);
+    if (!size)
+        return false;
+    if (m_state.KeepAspect == 1)
+        Imaging1.scaleToWidth(size->width(), kHighQualityBicubic);
+    else
+        Imaging1.scale(size->width(), size->height(), kHighQualityBicubic);
+    if (Imaging1.status() == StatusOk)
+        return true;
+    *problem = Imaging1.lastError();
+    return false;
+}
+
+void frmMain::drawWatermark()
+{
+    if (!m_state.WatermarkOn)
+        return;
+    const std::optional<WatermarkSettings> settings = WatermarkFromState(m_state);
+    if (settings)
+        Imaging1.applyToCurrent([&](const vips::VImage& image) { return WaterMarkit(image, *settings); });
+}
+
+void frmMain::btnDoIt_Click()
+{
+    if (m_commandRunning)
+        return;
+    if (m_state.WorkMode == QLatin1String("folder")) {
+        // The batch itself runs from Timer1's first tick.
+        FileIndex = 0;
+        btnReset->hide();
+        btncancel->show();
+        btnDoIt->hide();
+        btnGetScreen->hide();
+        Timer1->start();
+        return;
+    }
+
+    ResolveTargetSize();
+    const Picture unscaled = Imaging1.toPicture();
+    QString problem;
+    if (!scaleWorkingImage(&problem)) {
+        lblLCD[2]->setText(NotConvertedStatusText(m_state.SourceTitle.toText(), problem));
+        return;
+    }
+    letPendingEventsRun();
+    drawWatermark();
+    const WriteResult saved = SaveConvertedImage();
+    if (!saved.ok) {
+        // Nothing was written: the image goes back to its loaded state so the user can change the
+        // settings and convert again.
+        Imaging1.select(CurrentImageId);
+        if (!unscaled.isNull())
+            Imaging1.replaceCurrent(unscaled.image());
+        lblLCD[2]->setText(NotConvertedStatusText(m_state.SourceTitle.toText(), saved.error));
+        return;
+    }
+
+    ShowStatus(m_state.ModifyFlag == QLatin1String("m") ? QStringLiteral("donemodified")
+                                                        : QStringLiteral("donenewimage"));
+    for (PictureButton* button : {btnDoIt, btncancel, btnReset, btnPreview, btnWorkImage})
+        button->hide();
+    btnSingle->show();
+    btnGetScreen->show();
+    lblLCD[1]->setText(QString());
+    ClearPreview();
+    frmFinished::ShowModal(m_state, m_services, this);
+}
+
+WriteResult frmMain::SaveConvertedImage()
+{
+    const QString title = m_state.SourceTitle.toText();
+    QString desktop;
+    if (title == QLatin1String(kCaptureTitle)) {
+        desktop = GetSpecialFolderPath(kDesktopFolderCode);
+        m_state.DesktopPath = desktop;
+    }
+    const ConvertedTarget target =
+        ConvertedTargetFor(CD1.FileName, title, m_state.ModifyFlag, m_state.TargetFormat, desktop);
+    if (target.path.isEmpty())
+        return {false, QStringLiteral("the desktop folder cannot be found")};
+    const WriteResult written = Imaging1.writeFile(target.path, target.format, JpegQuality(m_state.Quality));
+    if (!written.ok)
+        return {false, QStringLiteral("%1 cannot be written (%2)")
+                           .arg(QFileInfo(target.path).fileName(), written.error)};
+    m_state.TargetPath = target.path;
+    return written;
+}
+
+void frmMain::btnPreview_Click()
+{
+    if (m_commandRunning)
+        return;
+    ResolveTargetSize();
+    m_state.SourcePicture = Imaging1.toPicture();
+    QString problem;
+    if (!scaleWorkingImage(&problem)) {
+        lblLCD[1]->setText(QString());
+        m_services.Message(this, QStringLiteral("The preview could not be made: %1.").arg(problem));
+        return;
+    }
+    CurrentImageId = Imaging1.currentId();
+    Imaging1.select(CurrentImageId);
+    letPendingEventsRun();
+    drawWatermark();
+
+    const QString extension = OutputExtension(FileSuffix(CD1.FileName), m_state.TargetFormat);
+    const QString path = m_paths.previewFile(extension);
+    const WriteResult written =
+        Imaging1.writeFile(path, FormatForExtension(extension), JpegQuality(m_state.Quality));
+    if (written.ok) {
+        m_state.TargetPath = path;
+        m_services.OpenPath(path, true);
+    }
+    // Back to the image as it was before scaling; the scaled copy is of no further use.
+    const int scaled = CurrentImageId;
+    Imaging1.createFromPicture(m_state.SourcePicture);
+    CurrentImageId = Imaging1.currentId();
+    Imaging1.release(scaled);
+
+    if (written.ok) {
+        lblLCD[1]->setText(PreviewSizeText(FileBytes(path).value_or(0)));
+    } else {
+        lblLCD[1]->setText(QString());
+        m_services.Message(this, QStringLiteral("The preview could not be written: %1.").arg(written.error));
+    }
+}
+
+} // namespace brimvale

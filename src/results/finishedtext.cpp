@@ -1,0 +1,60 @@
+#include "results/finishedtext.h"
+
+#include "mainwindow/outputnaming.h"
+#include "state/numberformat.h"
+
+#include <cmath>
+
+namespace brimvale
+{
+
+QString ResizedFolderOf(const QString& folderPath)
+{
+    QString folder = folderPath;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + QLatin1String(kResizedFolderName);
+}
+
+QString ProducedFileName(const QString& sourceTitle)
+{
+    return sourceTitle == QLatin1String(kCaptureTitle) ? sourceTitle : QStringLiteral("BV_") + sourceTitle;
+}
+
+QString SingleResultHint()
+{
+    return QStringLiteral(
+        "Click 'Browse' to open the folder containing the image or click 'view to view your "
+        "changed image.");
+}
+
+QString SingleResultSummary(const QString& modifyFlag, const QString& sourceTitle, qint64 resultBytes,
+                            const Value& newWidth, const Value& newHeight, const QLocale& locale)
+{
+    const QString name = modifyFlag == QLatin1String("m") ? QStringLiteral("Original modified")
+                                                          : ProducedFileName(sourceTitle);
+    // The configured size, not the one the resize produced: with the aspect kept they can differ.
+    return name + QStringLiteral("\r\n\r\nSize: ") + FormatFileKb(resultBytes, locale) +
+           QStringLiteral(" kb\r\nHeight: ") + QString::number(qint64(std::floor(newHeight.toNumber()))) +
+           QStringLiteral("\r\n Width: ") + newWidth.toText();
+}
+
+FolderResultTexts FolderResults(const QString& modifyFlag, const QString& folderPath, qint64 folderBytes,
+                                const QLocale& locale)
+{
+    if (modifyFlag == QLatin1String("m"))
+        return {folderPath,
+                QStringLiteral("Original images were modified according to the settings in the options menu"),
+                QStringLiteral("Click 'Browse' to browse the folder: ") + folderPath};
+    return {ResizedFolderOf(folderPath) + QStringLiteral(" was created"),
+            QStringLiteral("New folder size: ") + FormatGrouped(folderBytes / 1024, locale) +
+                QStringLiteral(" kb"),
+            QString()};
+}
+
+QString BrowseHint(const QString& folder)
+{
+    return QStringLiteral("Browse the containing folder: ") + folder;
+}
+
+} // namespace brimvale

@@ -1,0 +1,272 @@
+#include "results/frmfinished.h"
+
+#include "mainwindow/artwork.h"
+#include "mainwindow/outputnaming.h"
+#include "platform/fileops.h"
+#include "platform/picturebutton.h"
+#include "platform/services.h"
+#include "results/finishedtext.h"
+#include "state/sharedstate.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace brimvale
+{
+
+namespace
+{
+
+constexpr int kWidth = 440;
+constexpr int kHeight = 256;
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QString& description,
+                  QRect geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAccessibleDescription(description);
+    label->setGeometry(geometry);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+frmFinished::frmFinished(SharedState& state, Services& services, QWidget* parent)
+    : QDialog(parent), m_state(state), m_services(services)
+{
+    setObjectName(QStringLiteral("frmFinished"));
+    setWindowTitle(QStringLiteral("Image processing complete: Select an option"));
+    setFixedSize(kWidth, kHeight);
+    setModal(true);
+    buildControls();
+}
+
+frmFinished::~frmFinished() = default;
+
+void frmFinished::buildControls()
+{
+    Ilist[1] = artwork::resultsButtonPicture(0, false);
+    Ilist[2] = artwork::resultsButtonPicture(1, false);
+    Ilist[3] = artwork::resultsButtonPicture(0, true);
+    Ilist[4] = artwork::resultsButtonPicture(1, true);
+    Ilist[5] = artwork::resultsButtonPicture(2, false);
+    Ilist[6] = artwork::resultsButtonPicture(2, true);
+
+    setAutoFillBackground(true);
+    QPalette dark = palette();
+    dark.setColor(QPalette::Window, QColor(0x24, 0x33, 0x3b));
+    dark.setColor(QPalette::WindowText, QColor(0xe6, 0xee, 0xf2));
+    setPalette(dark);
+
+    Label3[0] = makeLabel(this, QStringLiteral("Label3_0"), QStringLiteral(" The processing has completed."),
+                          QStringLiteral("headline"), QRect(12, 10, 380, 22));
+    QFont headline = Label3[0]->font();
+    headline.setBold(true);
+    headline.setPointSizeF(headline.pointSizeF() * 1.15);
+    Label3[0]->setFont(headline);
+
+    Label1[2] = makeLabel(this, QStringLiteral("Label1_2"), QStringLiteral("caption"),
+                          QStringLiteral("produced file"), QRect(16, 38, 408, 36));
+    Label1[2]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    // The summary sits on a small LCD panel, as on the main window.
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(16, 82, 272, 116);
+    Picture1->setStyleSheet(
+        QStringLiteral("#Picture1 { background: #2c3e47; border: 1px solid #46606c; border-radius: 6px; }"));
+    picLCD[1] = new QFrame(Picture1);
+    picLCD[1]->setObjectName(QStringLiteral("picLCD_1"));
+    picLCD[1]->setGeometry(6, 6, 260, 104);
+    picLCD[1]->setStyleSheet(
+        QStringLiteral("#picLCD_1 { background: #142027; border: 1px solid #46606c; border-radius: 3px; }"));
+    lblLCD[1] = makeLabel(picLCD[1], QStringLiteral("lblLCD_1"), QStringLiteral("LCD Display (0) test"),
+                          QStringLiteral("result summary"), QRect(6, 4, 248, 96));
+    lblLCD[1]->setWordWrap(false);
+    lblLCD[1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblLCD[1]->setFont(QFont(QStringLiteral("Arial"), 10));
+    lblLCD[1]->setStyleSheet(QStringLiteral("QLabel { color: #9fe3d6; background: transparent; }"));
+
+    btnBrowse = new PictureButton(this);
+    btnView = new PictureButton(this);
+    btnCopy = new PictureButton(this);
+    const struct {
+        PictureButton* button;
+        const char* name;
+        const char* accessibleName;
+        int picture;
+        int y;
+    } buttons[] = {{btnBrowse, "btnBrowse", "Browse", 1, 88},
+                   {btnView, "btnView", "View", 2, 126},
+                   {btnCopy, "btnCopy", "Copy", 5, 164}};
+    for (const auto& row : buttons) {
+        row.button->setObjectName(QString::fromLatin1(row.name));
+        row.button->setAccessibleName(QString::fromLatin1(row.accessibleName));
+        row.button->setPictureIndex(row.picture, Ilist[size_t(row.picture)]);
+        row.button->setGeometry(312, row.y, 100, 26);
+    }
+    btnBrowse->setAccessibleDescription(QStringLiteral("open the folder of the result"));
+    btnView->setAccessibleDescription(QStringLiteral("View your processed image"));
+    btnCopy->setAccessibleDescription(QStringLiteral("Copy or rename your image from it's current location"));
+
+    Picture2 = new QFrame(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setGeometry(16, 206, 408, 40);
+    Picture2->setStyleSheet(QStringLiteral("#Picture2 { border: 1px solid #46606c; border-radius: 4px; }"));
+    Label2 = makeLabel(Picture2, QStringLiteral("Label2"), QString(), QStringLiteral("hint line"),
+                       QRect(6, 2, 396, 36));
+
+    Image1 = new PictureButton(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Close"));
+    Image1->setAccessibleDescription(QStringLiteral("close this window"));
+    Image1->setPicture(artwork::closePicture(false));
+    Image1->setGeometry(kWidth - 28, 8, 20, 20);
+
+    connect(btnBrowse, &QAbstractButton::clicked, this, &frmFinished::btnBrowse_Click);
+    connect(btnView, &QAbstractButton::clicked, this, &frmFinished::btnView_Click);
+    connect(btnCopy, &QAbstractButton::clicked, this, &frmFinished::btnCopy_Click);
+    connect(Image1, &QAbstractButton::clicked, this, &frmFinished::Image1_Click);
+
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->setMouseTracking(true);
+        child->installEventFilter(this);
+    }
+    btnBrowse->setFocus();
+}
+
+bool frmFinished::ShowModal(SharedState& state, Services& services, QWidget* parent)
+{
+    // Held by a guarded pointer: the parent may be gone when exec() returns.
+    QPointer<frmFinished> window = new frmFinished(state, services, parent);
+    const bool loaded = window->Form_Load();
+    if (loaded)
+        window->exec();
+    delete window.data();
+    return loaded;
+}
+
+bool frmFinished::singleMode() const
+{
+    return m_state.WorkMode == QLatin1String("image");
+}
+
+bool frmFinished::Form_Load()
+{
+    if (singleMode()) {
+        Label2->setText(SingleResultHint());
+        btnView->show();
+        btnCopy->show();
+        if (!GetNewFiledetails())
+            return false;
+        lblLCD[1]->setText(SingleResultSummary(m_state.ModifyFlag, m_state.SourceTitle.toText(),
+                                               qint64(m_state.ResultBytes.toNumber()), m_state.NewWidth,
+                                               m_state.NewHeight));
+        return true;
+    }
+
+    btnView->hide();
+    btnCopy->hide();
+    qint64 folderBytes = 0;
+    if (m_state.ModifyFlag != QLatin1String("m")) {
+        const std::optional<qint64> measured = FolderBytes(ResizedFolderOf(m_state.FolderPath));
+        if (!measured)
+            return false;
+        folderBytes = *measured;
+    }
+    const FolderResultTexts texts = FolderResults(m_state.ModifyFlag, m_state.FolderPath, folderBytes);
+    Label1[2]->setText(texts.path);
+    lblLCD[1]->setText(texts.summary);
+    Label2->setText(texts.hint);
+    return true;
+}
+
+bool frmFinished::GetNewFiledetails()
+{
+    ResultFolder = FolderOf(m_state.TargetPath);
+    if (m_state.ModifyFlag == QLatin1String("m")) {
+        m_producedFile = m_state.TargetPath;
+    } else {
+        // A format chosen in the editor shows in the name, as the conversion wrote it.
+        m_state.SourceTitle = OutputTitle(m_state.SourceTitle.toText(), m_state.TargetFormat);
+        m_producedFile = ResultFolder + ProducedFileName(m_state.SourceTitle.toText());
+    }
+    Label1[2]->setText(m_producedFile);
+    const std::optional<qint64> bytes = FileBytes(m_producedFile);
+    if (bytes)
+        m_state.ResultBytes = double(*bytes);
+    return bytes.has_value();
+}
+
+QString frmFinished::browseFolder() const
+{
+    if (singleMode())
+        return ResultFolder;
+    return m_state.ModifyFlag == QLatin1String("m") ? m_state.FolderPath
+                                                    : ResizedFolderOf(m_state.FolderPath);
+}
+
+void frmFinished::btnBrowse_Click()
+{
+    m_services.OpenPath(browseFolder(), false);
+}
+
+void frmFinished::btnView_Click()
+{
+    if (singleMode())
+        m_services.OpenPath(m_producedFile, false);
+}
+
+void frmFinished::btnCopy_Click()
+{
+    if (!singleMode())
+        return;
+    const QString file = Label1[2]->text();
+    const QString suffix = FileSuffix(file);
+    const std::optional<QString> destination =
+        m_services.SaveFile(this, QStringLiteral("select a folder to copy the file or type in a new name"),
+                            QStringLiteral("*.") + suffix, suffix, file);
+    if (!destination || destination->isEmpty())
+        return;
+    const WriteResult copied = CopyFileReplacing(file, *destination);
+    if (!copied.ok)
+        m_services.Message(this, QStringLiteral("The copy could not be made: %1.").arg(copied.error));
+}
+
+void frmFinished::Image1_Click()
+{
+    close();
+}
+
+void frmFinished::hoverOver(QObject* control)
+{
+    if (control == btnBrowse) {
+        btnBrowse->setPictureIndex(3, Ilist[3]);
+        Label2->setText(BrowseHint(browseFolder()));
+    } else if (control == btnView) {
+        btnView->setPictureIndex(4, Ilist[4]);
+        Label2->setText(QStringLiteral("View your processed image"));
+    } else if (control == btnCopy) {
+        btnCopy->setPictureIndex(6, Ilist[6]);
+        Label2->setText(QStringLiteral("Copy or rename your image from it's current location"));
+    } else if (control == Image1 || control == Label1[2] || control == Label2 || control == Picture1 ||
+               control == Picture2 || Picture1->isAncestorOf(qobject_cast<QWidget*>(control))) {
+        btnBrowse->setPictureIndex(1, Ilist[1]);
+        btnView->setPictureIndex(2, Ilist[2]);
+        btnCopy->setPictureIndex(5, Ilist[5]);
+    }
+}
+
+bool frmFinished::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove)
+        hoverOver(watched);
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace brimvale

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <array>
+
+class QFrame;
+class QLabel;
+
+namespace brimvale
+{
+
+struct SharedState;
+class Services;
+class PictureButton;
+
+// The results window: what the last conversion produced (one file, or the batch's output folder), with
+// Browse, View and Copy. It reads the shared state as the conversion left it.
+class frmFinished : public QDialog
+{
+    Q_OBJECT
+  public:
+    frmFinished(SharedState& state, Services& services, QWidget* parent = nullptr);
+    ~frmFinished() override;
+
+    // Creates the window, loads it and shows it modally until the user closes it: the single image's
+    // result when WorkMode is "image", otherwise the folder's (FolderPath, ModifyFlag). Returns false,
+    // showing nothing, when the produced file or the output folder cannot be found.
+    static bool ShowModal(SharedState& state, Services& services, QWidget* parent);
+
+    // Fills the window for the current WorkMode; false when there is nothing to show.
+    bool Form_Load();
+    // Works out the file a single conversion produced, its size and its path line; false when that file
+    // does not exist.
+    bool GetNewFiledetails();
+
+    void btnBrowse_Click();
+    void btnView_Click();
+    void btnCopy_Click();
+    void Image1_Click();
+
+    // Folder of the produced file, ending in '/'.
+    QString ResultFolder;
+
+    // Controls. The arrays hold only the items this window has (Label1 item 2, lblLCD and picLCD item 1).
+    std::array<QLabel*, 1> Label3{};
+    std::array<QLabel*, 3> Label1{};
+    QFrame* Picture1 = nullptr;
+    std::array<QFrame*, 2> picLCD{};
+    std::array<QLabel*, 2> lblLCD{};
+    QFrame* Picture2 = nullptr;
+    QLabel* Label2 = nullptr;
+    PictureButton* btnBrowse = nullptr;
+    PictureButton* btnView = nullptr;
+    PictureButton* btnCopy = nullptr;
+    PictureButton* Image1 = nullptr;
+    // 1 Browse, 2 View, 3 Browse highlighted, 4 View highlighted, 5 Copy, 6 Copy highlighted.
+    std::array<QImage, 7> Ilist;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildControls();
+    bool singleMode() const;
+    QString browseFolder() const;
+    void hoverOver(QObject* control);
+
+    SharedState& m_state;
+    Services& m_services;
+    QString m_producedFile;
+};
+
+} // namespace brimvale

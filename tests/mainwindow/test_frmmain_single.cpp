@@ -1,0 +1,452 @@
+#include "fakes/fakeservices.h"
+#include "platform/imageviewer.h"
+#include "state/sharedstate.h"
+#include "windowdriver.h"
+
+#include <QTemporaryDir>
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+using namespace brimvale;
+using test::kImageLoaded;
+using test::kNothingLoaded;
+
+class TestFrmMainSingle : public QObject
+{
+    Q_OBJECT
+  private:
+    std::unique_ptr<QTemporaryDir> m_pics;
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<SharedState> m_state;
+    std::unique_ptr<test::FakeServices> m_services;
+    std::unique_ptr<frmMain> m_window;
+
+    QString pic(const QString& name) const { return m_pics->filePath(name); }
+
+    // Chooses `path` in the open dialog by clicking the viewer.
+    void load(const QString& path)
+    {
+        m_services->openFileAnswers.enqueue(path);
+        QTest::mouseClick(m_window->GdViewerPreview, Qt::LeftButton);
+    }
+
+    test::ResultsSeen convert()
+    {
+        return test::runClosingResults([this] { QTest::mouseClick(m_window->btnDoIt, Qt::LeftButton); });
+    }
+
+    void setSize(int width, int height, int keepAspect)
+    {
+        m_state->NewWidth = width;
+        m_state->NewHeight = height;
+        m_state->KeepAspect = qint16(keepAspect);
+    }
+
+  private Q_SLOTS:
+    void init()
+    {
+        m_pics = std::make_unique<QTemporaryDir>();
+        m_data = std::make_unique<QTemporaryDir>();
+        m_state = std::make_unique<SharedState>();
+        m_services = std::make_unique<test::FakeServices>();
+        m_window = std::make_unique<frmMain>(*m_state, *m_services, AppPaths::InFolder(m_data->path()));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        setSize(64, 48, 1);
+        m_state->ModifyFlag = QStringLiteral("n");
+        m_state->Quality = QStringLiteral("80");
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_services.reset();
+        m_state.reset();
+        m_pics.reset();
+        m_data.reset();
+    }
+
+    void namingTable_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("modifyFlag");
+        QTest::addColumn<QString>("editorFormat"); // empty: no format chosen in the editor
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("new file") << "photo.jpg" << "n" << "" << "BV_photo.jpg" << "jpeg";
+        QTest::newRow("modify") << "photo.jpg" << "m" << "" << "photo.jpg" << "jpeg";
+        QTest::newRow("png chosen, new") << "photo.jpg" << "n" << "png" << "BV_photo.png" << "png";
+        QTest::newRow("png chosen, modify") << "photo.jpg" << "m" << "png" << "photo.png" << "png";
+        QTest::newRow("upper case") << "photo.JPG" << "n" << "" << "BV_photo.JPG" << "jpeg";
+        QTest::newRow("mixed case") << "photo.Jpg" << "m" << "" << "photo.Jpg" << "jpeg";
+        QTest::newRow("jpeg") << "photo.jpeg" << "n" << "" << "BV_photo.jpeg" << "jpeg";
+        QTest::newRow("jfif") << "a.jfif" << "n" << "" << "BV_a.jfif" << "jpeg";
+        QTest::newRow("jpe") << "b.jpe" << "n" << "" << "BV_b.jpe" << "jpeg";
+        QTest::newRow("tiff") << "scan.tiff" << "m" << "" << "scan.tiff" << "tiff";
+        QTest::newRow("dib") << "pic.dib" << "n" << "" << "BV_pic.dib" << "bmp";
+        QTest::newRow("to bmp") << "photo.png" << "n" << "bmp" << "BV_photo.bmp" << "bmp";
+        QTest::newRow("to tif") << "photo.png" << "n" << "tif" << "BV_photo.tif" << "tiff";
+        QTest::newRow("to gif") << "photo.png" << "n" << "gif" << "BV_photo.gif" << "gif";
+        QTest::newRow("to ico") << "photo.png" << "n" << "ico" << "BV_photo.ico" << "ico";
+        QTest::newRow("to pdf") << "photo.png" << "n" << "pdf" << "BV_photo.pdf" << "pdf";
+    }
+    void namingTable()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, modifyFlag);
+        QFETCH(QString, editorFormat);
+        QFETCH(QString, output);
+        QFETCH(QString, format);
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic(source)));
+        const QByteArray original = test::fileBytes(pic(source));
+        m_state->ModifyFlag = modifyFlag;
+        load(pic(source));
+        if (!editorFormat.isEmpty()) {
+            m_window->runEditor = [&] { m_state->TargetFormat = editorFormat; };
+            QTest::mouseClick(m_window->btnWorkImage, Qt::LeftButton);
+        }
+
+        const test::ResultsSeen results = convert();
+
+        QCOMPARE(test::formatOf(pic(output)), format);
+        QCOMPARE(test::decodedSize(pic(output)), QSize(64, 48));
+        QCOMPARE(m_state->TargetPath, pic(output));
+        QVERIFY(results.opened);
+        QCOMPARE(results.path, pic(output));
+        QCOMPARE(m_window->lblLCD[2]->text(),
+                 modifyFlag == QLatin1String("m")
+                     ? QStringLiteral("file %1 has been permanently modified").arg(source)
+                     : QStringLiteral("file BV_%1 has been created in the same folder").arg(source));
+        // Nothing else in the folder (no temporary file), and an original under another name is untouched.
+        QStringList expected{source, output};
+        expected.removeDuplicates();
+        expected.sort();
+        QStringList files = QDir(m_pics->path()).entryList(QDir::Files | QDir::Hidden);
+        files.sort();
+        QCOMPARE(files, expected);
+        if (output != source)
+            QCOMPARE(test::fileBytes(pic(source)), original);
+    }
+
+    void targetSizes_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("keepAspect");
+        QTest::addColumn<QSize>("written");
+        QTest::addColumn<QString>("summarySize");
+        QTest::newRow("keep original") << 9999 << 9999 << 1 << QSize(90, 120) << "Height: 120\r\n Width: 90";
+        QTest::newRow("aspect kept") << 64 << 48 << 1 << QSize(64, 85) << "Height: 48\r\n Width: 64";
+        QTest::newRow("stretched") << 64 << 48 << 9 << QSize(64, 48) << "Height: 48\r\n Width: 64";
+    }
+    void targetSizes()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, keepAspect);
+        QFETCH(QSize, written);
+        QFETCH(QString, summarySize);
+        QVERIFY(test::writePicture(test::makeTestImage(90, 120), pic("portrait.png")));
+        setSize(width, height, keepAspect);
+        load(pic("portrait.png"));
+        const test::ResultsSeen results = convert();
+        QCOMPARE(test::decodedSize(pic("BV_portrait.png")), written);
+        QVERIFY(results.summary.endsWith(summarySize));
+        if (width == 9999) { // the keep-original size is replaced by this image's own
+            QVERIFY(m_state->NewWidth.equals(90));
+            QVERIFY(m_state->NewHeight.equals(120));
+        }
+    }
+
+    void loadShowsThumbnailAndPlan_data()
+    {
+        QTest::addColumn<QString>("modifyFlag");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QSize>("thumbnail");
+        QTest::newRow("new file, under 1000 bytes") << "n" << 1 << "small.jpg ( 8 by 6    kb)  ===>  BV_small.jpg" << QSize(180, 135);
+        QTest::newRow("modify, under 1000 bytes") << "m" << 1 << "Caution: the original file: small.jpg size  kb will be modified" << QSize(180, 135);
+        QTest::newRow("EXIF orientation shown upright") << "n" << 6 << "small.jpg ( 6 by 8    kb)  ===>  BV_small.jpg" << QSize(135, 180);
+    }
+    void loadShowsThumbnailAndPlan()
+    {
+        QFETCH(QString, modifyFlag);
+        QFETCH(int, orientation);
+        vips::VImage image = test::makeTestImage(8, 6).copy();
+        image.set("orientation", orientation);
+        QVERIFY(test::writeImage(image, pic("small.jpg")));
+        QVERIFY(QFileInfo(pic("small.jpg")).size() < 1000);
+        m_state->ModifyFlag = modifyFlag;
+        load(pic("small.jpg"));
+        QTEST(m_window->lblLCD[2]->text(), "status");
+        QTEST(m_window->GdViewerPreview->shownImage().size(), "thumbnail");
+        QCOMPARE(m_state->SourceTitle.toText(), QStringLiteral("small.jpg"));
+        QVERIFY(m_state->SourceBytes.equals(double(QFileInfo(pic("small.jpg")).size())));
+        QCOMPARE(m_state->TargetFormat, QStringLiteral("jpg"));
+        QCOMPARE(m_services->openFileFilters.last(),
+                 QStringLiteral(
+                     "Picture (*.bmp *.dib *.rle *.gif *.jpg *.jpeg *.jpe *.jfif *.tif *.tiff *.exif *.png "
+                     "*.ico *.pcx *.emf *.wmf *.pnm *.ppm *.pbm *.pgm *.pam)"));
+    }
+
+    void visibilityThroughLoadConvertReset()
+    {
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("a.png")));
+        QVERIFY(test::writePicture(test::makeTestImage(100, 100), pic("b.gif")));
+        QCOMPARE(test::visibleButtons(*m_window), kNothingLoaded);
+
+        load(pic("a.png"));
+        QCOMPARE(test::visibleButtons(*m_window), kImageLoaded);
+        QCOMPARE(m_state->WorkMode, QStringLiteral("image"));
+        QVERIFY(m_window->CurrentImageId != 0);
+
+        QVERIFY(convert().opened);
+        QCOMPARE(test::visibleButtons(*m_window), kNothingLoaded);
+        QCOMPARE(m_state->WorkMode, QStringLiteral("image"));
+        QCOMPARE(m_window->CurrentImageId, 0);
+        QCOMPARE(m_window->GdViewerPreview->shownImage(), m_window->imgDefaultPic);
+        QCOMPARE(m_window->lblLCD[1]->text(), QString());
+
+        // A second image while one is loaded: no reset, the previous working image is released.
+        load(pic("a.png"));
+        const int first = m_window->CurrentImageId;
+        m_services->openFileAnswers.enqueue(pic("b.gif")); // the viewer also answers the keyboard
+        m_window->GdViewerPreview->setFocus();
+        QTest::keyClick(m_window->GdViewerPreview, Qt::Key_Space);
+        QVERIFY(!m_window->Imaging1.contains(first));
+        QVERIFY(m_window->lblLCD[2]->text().startsWith(QStringLiteral("b.gif ( 100 by 100   ")));
+
+        m_state->TargetFormat = QStringLiteral("png"); // as the editor would
+        QTest::mouseClick(m_window->btnReset, Qt::LeftButton);
+        QCOMPARE(test::visibleButtons(*m_window), kNothingLoaded);
+        QVERIFY(m_state->WorkMode.isEmpty());
+        QCOMPARE(m_state->TargetFormat, QStringLiteral("gif"));
+        QCOMPARE(m_window->lblLCD[2]->text(),
+                 QStringLiteral("   Click on 'Folder' to process all images in a folder or click on the "
+                                "image to work on a single image."));
+        QCOMPARE(m_window->lblLCD[1]->text(), QStringLiteral(" "));
+        QCOMPARE(m_window->CurrentImageId, 0);
+        QCOMPARE(m_window->GdViewerPreview->shownImage(), m_window->imgDefaultPic);
+    }
+
+    void convertInFolderModeStartsTheBatch()
+    {
+        m_state->WorkMode = QStringLiteral("folder");
+        m_window->FileIndex = 7;
+        m_window->btnDoIt->show();
+        m_window->btnReset->show();
+        QTest::mouseClick(m_window->btnDoIt, Qt::LeftButton);
+        QCOMPARE(test::visibleButtons(*m_window),
+                 QStringList({"btnClose", "btnFolder", "btnOptions", "btnSingle", "btncancel", "imgHelp",
+                              "imgUpdate"}));
+        QCOMPARE(m_window->FileIndex, 0);
+        QVERIFY(m_window->Timer1->isActive());
+        m_window->Timer1->stop();
+        QTest::mouseClick(m_window->btncancel, Qt::LeftButton);
+        QVERIFY(m_window->CancelRequested);
+    }
+
+    void cancelledDialogKeepsTheChoice()
+    {
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("a.png")));
+        load(pic("a.png"));
+        const int working = m_window->CurrentImageId;
+        const QString status = m_window->lblLCD[2]->text();
+        QTest::mouseClick(m_window->GdViewerPreview, Qt::LeftButton); // no answer queued: cancelled
+        QCOMPARE(m_services->openFileTitles.size(), 2);
+        QCOMPARE(m_window->CD1.FileName, pic("a.png"));
+        QCOMPARE(m_state->SourceTitle.toText(), QStringLiteral("a.png"));
+        QCOMPARE(m_window->CurrentImageId, working);
+        QCOMPARE(m_window->lblLCD[2]->text(), status);
+        QCOMPARE(test::visibleButtons(*m_window), kImageLoaded);
+        QVERIFY(convert().opened);
+        QCOMPARE(test::decodedSize(pic("BV_a.png")), QSize(64, 48));
+    }
+
+    void unloadablePicturesAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("imageLoadedBefore");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("truncated jpeg") << "cut.jpg" << false << "cut.jpg could not be opened: damaged or incomplete picture.";
+        QTest::newRow("png with a bad checksum") << "crc.png" << false << "crc.png could not be opened: damaged or incomplete picture.";
+        QTest::newRow("text named .jpg, image kept") << "words.jpg" << true << "words.jpg could not be opened: not a picture.";
+    }
+    void unloadablePicturesAreRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, imageLoadedBefore);
+        QFETCH(QString, message);
+        QVERIFY(test::writePicture(test::makeTestImage(300, 200), pic("whole.jpg")));
+        QVERIFY(test::writePicture(test::makeTestImage(300, 200), pic("whole.png")));
+        QByteArray jpeg = test::fileBytes(pic("whole.jpg"));
+        QByteArray png = test::fileBytes(pic("whole.png"));
+        png[png.indexOf("IDAT") + 40] = char(png[png.indexOf("IDAT") + 40] ^ 0x55);
+        const QMap<QString, QByteArray> contents = {{"cut.jpg", jpeg.left(jpeg.size() / 2)},
+                                                    {"crc.png", png},
+                                                    {"words.jpg", "only words, no picture\n"}};
+        QFile file(pic(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents.value(name));
+        file.close();
+
+        if (imageLoadedBefore)
+            load(pic("whole.png"));
+        const QString status = m_window->lblLCD[2]->text();
+        const QString path = m_window->CD1.FileName;
+        const int working = m_window->CurrentImageId;
+        load(pic(name));
+
+        QCOMPARE(m_services->messages, QStringList{QString(message)});
+        QCOMPARE(test::visibleButtons(*m_window), imageLoadedBefore ? kImageLoaded : kNothingLoaded);
+        QCOMPARE(m_window->lblLCD[2]->text(), status);
+        QCOMPARE(m_window->CD1.FileName, path);
+        QCOMPARE(m_window->CurrentImageId, working);
+        QCOMPARE(m_state->WorkMode, imageLoadedBefore ? QStringLiteral("image") : QString());
+    }
+
+    void preview_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("editorFormat");
+        QTest::addColumn<QString>("preview");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("jpg") << "photo.jpg" << "" << "preview.jpg" << "jpeg";
+        QTest::newRow("upper case keeps its case") << "photo.JPG" << "" << "preview.JPG" << "jpeg";
+        QTest::newRow("mixed case") << "photo.Jpg" << "" << "preview.Jpg" << "jpeg";
+        QTest::newRow("jpeg") << "photo.jpeg" << "" << "preview.jpeg" << "jpeg";
+        QTest::newRow("png chosen in the editor") << "photo.jpg" << "png" << "preview.png" << "png";
+    }
+    void preview()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, editorFormat);
+        QFETCH(QString, preview);
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic(source)));
+        load(pic(source));
+        if (!editorFormat.isEmpty())
+            m_state->TargetFormat = editorFormat;
+        const QString status = m_window->lblLCD[2]->text();
+
+        QTest::mouseClick(m_window->btnPreview, Qt::LeftButton);
+
+        const QString written = m_data->filePath(preview);
+        QTEST(test::formatOf(written), "format");
+        QCOMPARE(test::decodedSize(written), QSize(64, 48));
+        QCOMPARE(m_services->openedPaths, QStringList{written});
+        QCOMPARE(m_services->openedMaximised, QList<bool>{true});
+        QCOMPARE(m_state->TargetPath, written);
+        const qint64 bytes = QFileInfo(written).size();
+        QCOMPARE(m_window->lblLCD[1]->text(),
+                 QStringLiteral("new file size: %1 kb")
+                     .arg(bytes < 1000 ? QString() : QString::number(bytes / 1000)));
+        // The working image is as it was before the preview, and the window unchanged.
+        QCOMPARE(m_window->Imaging1.currentId(), m_window->CurrentImageId);
+        QCOMPARE(QSize(m_window->Imaging1.width(), m_window->Imaging1.height()), QSize(120, 90));
+        QCOMPARE(m_window->lblLCD[2]->text(), status);
+        QCOMPARE(test::visibleButtons(*m_window), kImageLoaded);
+        QCOMPARE(QDir(m_pics->path()).entryList(QDir::Files), QStringList{source});
+    }
+
+    void previewWithoutAWriterSaysSo()
+    {
+        QVERIFY(test::writeImage(test::makeTestImage(120, 90), pic("scan.ppm")));
+        load(pic("scan.ppm"));
+        QTest::mouseClick(m_window->btnPreview, Qt::LeftButton);
+        QCOMPARE(m_services->messages,
+                 QStringList{"The preview could not be written: no writer for this file type."});
+        QVERIFY(m_services->openedPaths.isEmpty());
+        QCOMPARE(m_window->lblLCD[1]->text(), QString());
+        QCOMPARE(m_window->Imaging1.width(), 120);
+        // Converting it fails the same way, says so, and leaves the image loaded for another try.
+        const test::ResultsSeen results = convert();
+        QVERIFY(!results.opened);
+        QCOMPARE(m_window->lblLCD[2]->text(),
+                 QStringLiteral("file scan.ppm was not converted: BV_scan.ppm cannot be written (no writer "
+                                "for this file type)"));
+        QCOMPARE(test::visibleButtons(*m_window), kImageLoaded);
+    }
+
+    void editorHandOver()
+    {
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("photo.jpg")));
+        load(pic("photo.jpg"));
+        const QString status = m_window->lblLCD[2]->text();
+
+        // Cancelled (nothing plugged in): the same picture comes back.
+        int before = m_window->CurrentImageId;
+        QTest::mouseClick(m_window->btnWorkImage, Qt::LeftButton);
+        QVERIFY(!m_window->Imaging1.contains(before));
+        QCOMPARE(m_state->SourcePicture.width(), 120);
+        QCOMPARE(QSize(m_window->Imaging1.width(), m_window->Imaging1.height()), QSize(120, 90));
+
+        // Confirmed with an edit and a new format.
+        QSize handedIn;
+        m_window->runEditor = [&] {
+            handedIn = QSize(m_state->SourcePicture.width(), m_state->SourcePicture.height());
+            m_state->SourcePicture = Picture(test::makeTestImage(40, 60));
+            m_state->TargetFormat = QStringLiteral("gif");
+        };
+        before = m_window->CurrentImageId;
+        QTest::mouseClick(m_window->btnWorkImage, Qt::LeftButton);
+        QCOMPARE(handedIn, QSize(120, 90));
+        QVERIFY(!m_window->Imaging1.contains(before));
+        QCOMPARE(m_window->Imaging1.currentId(), m_window->CurrentImageId);
+        QCOMPARE(QSize(m_window->Imaging1.width(), m_window->Imaging1.height()), QSize(40, 60));
+        QCOMPARE(m_window->GdViewerPreview->shownImage().size(), QSize(120, 180));
+        QCOMPARE(m_window->lblLCD[2]->text(), status);
+        QCOMPARE(test::visibleButtons(*m_window), kImageLoaded);
+        QCOMPARE(m_state->WorkMode, QStringLiteral("image"));
+
+        const test::ResultsSeen results = convert();
+        QCOMPARE(test::formatOf(pic("BV_photo.gif")), QStringLiteral("gif"));
+        QCOMPARE(test::decodedSize(pic("BV_photo.gif")), QSize(64, 96));
+        QVERIFY(results.summary.startsWith(QStringLiteral("BV_photo.gif\r\n")));
+    }
+
+    void failedWriteKeepsTheOriginal_data()
+    {
+        QTest::addColumn<QString>("modifyFlag");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("overwrite cut off half-way") << "m" << "file photo.jpg was not converted: photo.jpg cannot be written (";
+        QTest::newRow("folder in the way")
+            << "n" << "file photo.jpg was not converted: BV_photo.jpg cannot be written (a folder of that name is in the way)";
+    }
+    void failedWriteKeepsTheOriginal()
+    {
+        QFETCH(QString, modifyFlag);
+        QFETCH(QString, status);
+        QVERIFY(test::writePicture(test::makeTestImage(300, 200), pic("photo.jpg")));
+        if (modifyFlag == QLatin1String("n"))
+            QVERIFY(QDir(m_pics->path()).mkdir(QStringLiteral("BV_photo.jpg")));
+        const QByteArray original = test::fileBytes(pic("photo.jpg"));
+        m_state->ModifyFlag = modifyFlag;
+        m_state->Quality = QStringLiteral("100");
+        setSize(200, 133, 1);
+        load(pic("photo.jpg"));
+
+        // The file size limit stops the new file part-way through, as a full disk would (root included).
+        struct rlimit saved {
+        };
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 1024;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        const test::ResultsSeen results = convert();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QVERIFY(!results.opened);
+        QVERIFY2(m_window->lblLCD[2]->text().startsWith(status), qPrintable(m_window->lblLCD[2]->text()));
+        QCOMPARE(test::fileBytes(pic("photo.jpg")), original);
+        QCOMPARE(QDir(m_pics->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"photo.jpg"});
+        // Still loaded, unscaled, ready for another try.
+        QCOMPARE(test::visibleButtons(*m_window), kImageLoaded);
+        QCOMPARE(QSize(m_window->Imaging1.width(), m_window->Imaging1.height()), QSize(300, 200));
+    }
+};
+
+BRIMVALE_TEST_MAIN(TestFrmMainSingle)
+#include "test_frmmain_single.moc"

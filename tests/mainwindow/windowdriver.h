@@ -1,0 +1,141 @@
+#pragma once
+
+// Helpers for driving the main window through its single-image commands and checking the files it writes.
+
+#include "mainwindow/frmmain.h"
+#include "platform/picturebutton.h"
+#include "results/frmfinished.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTimer>
+#include <functional>
+#include <tiffio.h>
+
+namespace brimvale::test
+{
+
+inline QStringList visibleButtons(const frmMain& window)
+{
+    QStringList names;
+    for (const PictureButton* button : window.findChildren<PictureButton*>()) {
+        if (button->isVisibleTo(&window))
+            names << button->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+inline const QStringList kNothingLoaded = {"btnClose",  "btnFolder", "btnGetScreen", "btnOptions",
+                                           "btnSingle", "imgHelp",   "imgUpdate"};
+inline const QStringList kImageLoaded = {"btnClose", "btnDoIt",      "btnFolder", "btnOptions", "btnPreview",
+                                         "btnReset", "btnWorkImage", "imgHelp",   "imgUpdate"};
+
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes a picture in the real format its extension stands for, four-letter and mixed-case forms included.
+inline bool writePicture(const vips::VImage& image, const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("bmp") || suffix == QLatin1String("dib")) {
+        const QString temporary = path + QStringLiteral(".png");
+        const bool ok = writeImage(image, temporary) && QImage(temporary).save(path, "BMP");
+        QFile::remove(temporary);
+        return ok;
+    }
+    QString known = suffix;
+    if (suffix == QLatin1String("jpeg") || suffix == QLatin1String("jpe") || suffix == QLatin1String("jfif"))
+        known = QStringLiteral("jpg");
+    else if (suffix == QLatin1String("tiff"))
+        known = QStringLiteral("tif");
+    const QString temporary = path + QStringLiteral(".") + known;
+    return writeImage(image, temporary) && QFile::rename(temporary, path);
+}
+
+// The format a file really holds, by its first bytes.
+inline QString formatOf(const QString& path)
+{
+    const QByteArray head = fileBytes(path).left(4);
+    if (head.startsWith("\xFF\xD8\xFF"))
+        return QStringLiteral("jpeg");
+    if (head == "\x89PNG")
+        return QStringLiteral("png");
+    if (head == "GIF8")
+        return QStringLiteral("gif");
+    if (head.startsWith("BM"))
+        return QStringLiteral("bmp");
+    if (head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4))
+        return QStringLiteral("tiff");
+    if (head == QByteArray("\0\0\1\0", 4))
+        return QStringLiteral("ico");
+    if (head == "%PDF")
+        return QStringLiteral("pdf");
+    return QStringLiteral("unknown");
+}
+
+// The pixel size as a reader other than libvips decodes it: libtiff for TIFF, the page box for PDF
+// (one page, one point per pixel), Qt's readers for the rest. An invalid size when decoding fails.
+inline QSize decodedSize(const QString& path)
+{
+    const QString format = formatOf(path);
+    if (format == QLatin1String("tiff")) {
+        TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "r");
+        if (!tiff)
+            return QSize();
+        uint32_t width = 0, height = 0;
+        TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+        TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+        std::vector<uint32_t> raster(size_t(width) * height);
+        const bool decoded = TIFFReadRGBAImage(tiff, width, height, raster.data(), 0) == 1;
+        TIFFClose(tiff);
+        return decoded ? QSize(int(width), int(height)) : QSize();
+    }
+    if (format == QLatin1String("pdf")) {
+        const QByteArray pdf = fileBytes(path);
+        const QRegularExpressionMatch box =
+            QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+                .match(QString::fromLatin1(pdf));
+        if (!box.hasMatch() || pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") != 1)
+            return QSize();
+        return QSize(qRound(box.captured(1).toDouble()), qRound(box.captured(2).toDouble()));
+    }
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true); // Qt's "dib" reader expects a bitmap without its file header
+    return reader.read().size();
+}
+
+// What the results window showed while it was open.
+struct ResultsSeen {
+    bool opened = false;
+    QString path;
+    QString summary;
+};
+
+// Runs `action`; a results window it opens is read and closed at once.
+inline ResultsSeen runClosingResults(const std::function<void()>& action)
+{
+    ResultsSeen seen;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* window = qobject_cast<frmFinished*>(QApplication::activeModalWidget())) {
+            seen.opened = true;
+            seen.path = window->Label1[2]->text();
+            seen.summary = window->lblLCD[1]->text();
+            window->close();
+        }
+    });
+    closer.start();
+    action();
+    return seen;
+}
+
+} // namespace brimvale::test

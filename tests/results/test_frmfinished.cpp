@@ -1,0 +1,291 @@
+#include "fakes/fakeservices.h"
+#include "mainwindow/outputnaming.h"
+#include "platform/picturebutton.h"
+#include "results/frmfinished.h"
+#include "state/sharedstate.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace brimvale;
+
+namespace
+{
+
+bool writeBytes(const QString& path, qint64 size, char fill = 'x')
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(QByteArray(size, fill)) == size;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestFrmFinished : public QObject
+{
+    Q_OBJECT
+  private:
+    QTemporaryDir m_dir;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    // State as a single conversion leaves it.
+    void single(SharedState& state, const QString& modifyFlag, const QString& title,
+                const QString& targetFormat, const QString& targetPath)
+    {
+        state.WorkMode = QStringLiteral("image");
+        state.ModifyFlag = modifyFlag;
+        state.SourceTitle = title;
+        state.TargetFormat = targetFormat;
+        state.TargetPath = targetPath;
+        state.NewWidth = 640;
+        state.NewHeight = 480;
+    }
+
+  private Q_SLOTS:
+    void init() { QVERIFY(QDir(m_dir.path()).removeRecursively() && QDir().mkpath(m_dir.path())); }
+
+    void singleResult_data()
+    {
+        QTest::addColumn<QString>("modifyFlag");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("targetFormat");
+        QTest::addColumn<QString>("written"); // relative to the test folder
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("titleAfter");
+        QTest::newRow("new file") << "n" << "photo.jpg" << "jpg" << "pics/BV_photo.jpg" << qint64(264'000) << "BV_photo.jpg\r\n\r\nSize: 264 kb\r\nHeight: 480\r\n Width: 640" << "photo.jpg";
+        QTest::newRow("999 bytes") << "n" << "photo.jpg" << "jpg" << "pics/BV_photo.jpg" << qint64(999) << "BV_photo.jpg\r\n\r\nSize:  kb\r\nHeight: 480\r\n Width: 640" << "photo.jpg";
+        QTest::newRow("1,500,000 bytes") << "n" << "photo.jpg" << "jpg" << "pics/BV_photo.jpg" << qint64(1'500'000) << "BV_photo.jpg\r\n\r\nSize: 1,500 kb\r\nHeight: 480\r\n Width: 640" << "photo.jpg";
+        QTest::newRow("modified") << "m" << "photo.jpg" << "jpg" << "pics/photo.jpg" << qint64(2000) << "Original modified\r\n\r\nSize: 2 kb\r\nHeight: 480\r\n Width: 640" << "photo.jpg";
+        QTest::newRow("format chosen in the editor") << "n" << "photo.jpg" << "png" << "pics/BV_photo.png" << qint64(2000) << "BV_photo.png\r\n\r\nSize: 2 kb\r\nHeight: 480\r\n Width: 640" << "photo.png";
+        QTest::newRow("four-letter extension") << "n" << "photo.jpeg" << "jpeg" << "pics/BV_photo.jpeg" << qint64(2000) << "BV_photo.jpeg\r\n\r\nSize: 2 kb\r\nHeight: 480\r\n Width: 640" << "photo.jpeg";
+        QTest::newRow("screen capture") << "n" << "screen.jpg" << "jpg" << "Desktop/screen.jpg" << qint64(2000) << "screen.jpg\r\n\r\nSize: 2 kb\r\nHeight: 480\r\n Width: 640" << "screen.jpg";
+    }
+    void singleResult()
+    {
+        QFETCH(QString, modifyFlag);
+        QFETCH(QString, title);
+        QFETCH(QString, targetFormat);
+        QFETCH(QString, written);
+        QFETCH(qint64, bytes);
+        QVERIFY(writeBytes(path(written), bytes));
+        SharedState state;
+        single(state, modifyFlag, title, targetFormat, path(written));
+        test::FakeServices services;
+        frmFinished window(state, services);
+
+        QVERIFY(window.Form_Load());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Image processing complete: Select an option"));
+        QCOMPARE(window.Label3[0]->text(), QStringLiteral(" The processing has completed."));
+        QCOMPARE(window.Label1[2]->text(), path(written));
+        QTEST(window.lblLCD[1]->text(), "summary");
+        QCOMPARE(window.Label2->text(),
+                 QStringLiteral("Click 'Browse' to open the folder containing the image or click "
+                                "'view to view your changed image."));
+        QTEST(state.SourceTitle.toText(), "titleAfter");
+        QVERIFY(state.ResultBytes.equals(double(bytes)));
+        QVERIFY(window.btnView->isVisibleTo(&window));
+        QVERIFY(window.btnCopy->isVisibleTo(&window));
+
+        QTest::mouseClick(window.btnBrowse, Qt::LeftButton);
+        QTest::mouseClick(window.btnView, Qt::LeftButton);
+        QCOMPARE(services.openedPaths,
+                 QStringList({QFileInfo(path(written)).path() + QLatin1Char('/'), path(written)}));
+        QCOMPARE(services.openedMaximised, QList<bool>({false, false}));
+    }
+
+    void singleResultWithoutItsFileIsNotShown()
+    {
+        SharedState state;
+        single(state, QStringLiteral("n"), QStringLiteral("photo.jpg"), QStringLiteral("jpg"),
+               path("BV_photo.jpg"));
+        test::FakeServices services;
+        bool shown = false;
+        QTimer::singleShot(0, [&] { shown = QApplication::activeModalWidget() != nullptr; });
+        QVERIFY(!frmFinished::ShowModal(state, services, nullptr));
+        QCoreApplication::processEvents();
+        QVERIFY(!shown);
+    }
+
+    void folderResult_data()
+    {
+        QTest::addColumn<QString>("modifyFlag");
+        QTest::addColumn<QString>("pathLine");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("browsed");
+        QTest::newRow("new files") << "n" << "/Brimvale Resized Images was created" << "New folder size: 1,464 kb" << "" << "/Brimvale Resized Images";
+        QTest::newRow("modified") << "m" << "" << "Original images were modified according to the settings in the options menu" << "Click 'Browse' to browse the folder: " << "";
+    }
+    void folderResult()
+    {
+        QFETCH(QString, modifyFlag);
+        QFETCH(QString, pathLine);
+        QFETCH(QString, hint);
+        QFETCH(QString, browsed);
+        const QString folder = path("holiday");
+        // 1,500,000 bytes in all, one file in a subfolder: counted in 1024-byte kilobytes.
+        QVERIFY(writeBytes(folder + "/Brimvale Resized Images/BV_a.jpg", 1'000'000));
+        QVERIFY(writeBytes(folder + "/Brimvale Resized Images/old/BV_b.jpg", 500'000));
+        SharedState state;
+        state.WorkMode = QStringLiteral("folder");
+        state.ModifyFlag = modifyFlag;
+        state.FolderPath = folder;
+        test::FakeServices services;
+        frmFinished window(state, services);
+
+        QVERIFY(window.Form_Load());
+        QCOMPARE(window.Label1[2]->text(), folder + pathLine);
+        QTEST(window.lblLCD[1]->text(), "summary");
+        QCOMPARE(window.Label2->text(), hint.isEmpty() ? QString() : hint + folder);
+        QVERIFY(!window.btnView->isVisibleTo(&window));
+        QVERIFY(!window.btnCopy->isVisibleTo(&window));
+        QTest::mouseClick(window.btnBrowse, Qt::LeftButton);
+        QCOMPARE(services.openedPaths, QStringList{folder + browsed});
+    }
+
+    void folderResultWithoutOutputFolderIsNotShown()
+    {
+        SharedState state;
+        state.WorkMode = QStringLiteral("folder");
+        state.ModifyFlag = QStringLiteral("n");
+        state.FolderPath = path("empty");
+        test::FakeServices services;
+        QVERIFY(!frmFinished::ShowModal(state, services, nullptr));
+    }
+
+    void copy_data()
+    {
+        QTest::addColumn<QString>("produced");
+        QTest::addColumn<QString>("answer"); // empty: cancelled
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("new name") << "BV_photo.jpg" << "copies/renamed.jpg" << false << "*.jpg" << "";
+        QTest::newRow("replaces a file") << "BV_photo.jpg" << "copies/renamed.jpg" << true << "*.jpg" << "";
+        QTest::newRow("onto itself") << "BV_photo.jpg" << "BV_photo.jpg" << false << "*.jpg" << "";
+        QTest::newRow("four-letter extension") << "BV_photo.jpeg" << "copies/renamed.jpeg" << false << "*.jpeg" << "";
+        QTest::newRow("cancelled") << "BV_photo.jpg" << "" << false << "*.jpg" << "";
+        QTest::newRow("missing folder") << "BV_photo.jpg" << "nowhere/renamed.jpg" << false << "*.jpg" << "The copy could not be made: ";
+    }
+    void copy()
+    {
+        QFETCH(QString, produced);
+        QFETCH(QString, answer);
+        QFETCH(bool, existing);
+        QFETCH(QString, filter);
+        QFETCH(QString, message);
+        QVERIFY(writeBytes(path(produced), 3000, 'p'));
+        QVERIFY(QDir().mkpath(path("copies")));
+        if (existing)
+            QVERIFY(writeBytes(path(answer), 10, 'o'));
+        SharedState state;
+        single(state, QStringLiteral("n"), produced.mid(3), FileSuffix(produced), path(produced));
+        test::FakeServices services;
+        services.saveFileAnswers.enqueue(answer.isEmpty() ? std::nullopt
+                                                          : std::optional<QString>(path(answer)));
+        frmFinished window(state, services);
+        QVERIFY(window.Form_Load());
+
+        QTest::mouseClick(window.btnCopy, Qt::LeftButton);
+
+        QCOMPARE(services.saveRequests.size(), 1);
+        QCOMPARE(services.saveRequests[0].title,
+                 QStringLiteral("select a folder to copy the file or type in a new name"));
+        QCOMPARE(services.saveRequests[0].filter, filter);
+        QCOMPARE(services.saveRequests[0].defaultExtension, filter.mid(2));
+        QCOMPARE(services.saveRequests[0].fileName, path(produced));
+        QCOMPARE(readAll(path(produced)), QByteArray(3000, 'p'));
+        if (message.isEmpty()) {
+            QVERIFY(services.messages.isEmpty());
+            if (!answer.isEmpty())
+                QCOMPARE(readAll(path(answer)), QByteArray(3000, 'p'));
+        } else {
+            QCOMPARE(services.messages.size(), 1);
+            QVERIFY2(services.messages[0].startsWith(message), qPrintable(services.messages[0]));
+        }
+        QCOMPARE(QDir(path("copies")).entryList(QDir::Files | QDir::Hidden).size(),
+                 answer.startsWith("copies") ? 1 : 0);
+    }
+
+    void hoverHintsAndHighlights()
+    {
+        QVERIFY(writeBytes(path("pics/BV_photo.jpg"), 2000));
+        SharedState state;
+        single(state, QStringLiteral("n"), QStringLiteral("photo.jpg"), QStringLiteral("jpg"),
+               path("pics/BV_photo.jpg"));
+        state.FolderPath = QStringLiteral("/some/batch/folder");
+        test::FakeServices services;
+        frmFinished window(state, services);
+        QVERIFY(window.Form_Load());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString hint = window.Label2->text();
+
+        struct Row {
+            QWidget* over;
+            int browse, view, copy;
+            QString label2;
+        };
+        const Row rows[] = {
+            {window.btnBrowse, 3, 2, 5, "Browse the containing folder: " + path("pics/")},
+            {window.Label3[0], 3, 2, 5,
+             "Browse the containing folder: " + path("pics/")}, // not a resetting control
+            {window.Picture1, 1, 2, 5, "Browse the containing folder: " + path("pics/")},
+            {window.btnView, 1, 4, 5, "View your processed image"},
+            {window.lblLCD[1], 1, 2, 5, "View your processed image"},
+            {window.btnCopy, 1, 2, 6, "Copy or rename your image from it's current location"},
+            {window.Label2, 1, 2, 5, "Copy or rename your image from it's current location"},
+            {window.btnBrowse, 3, 2, 5, "Browse the containing folder: " + path("pics/")},
+            {window.Image1, 1, 2, 5, "Browse the containing folder: " + path("pics/")},
+        };
+        QVERIFY(!hint.isEmpty());
+        for (const Row& row : rows) {
+            QTest::mouseMove(row.over, row.over->rect().center());
+            QCOMPARE(window.btnBrowse->pictureIndex(), row.browse);
+            QCOMPARE(window.btnView->pictureIndex(), row.view);
+            QCOMPARE(window.btnCopy->pictureIndex(), row.copy);
+            QCOMPARE(window.Label2->text(), row.label2);
+        }
+    }
+
+    void closePictureClosesAndButtonsAreNamed()
+    {
+        QVERIFY(writeBytes(path("BV_photo.jpg"), 2000));
+        SharedState state;
+        single(state, QStringLiteral("n"), QStringLiteral("photo.jpg"), QStringLiteral("jpg"),
+               path("BV_photo.jpg"));
+        test::FakeServices services;
+        bool closed = false;
+        QTimer::singleShot(0, [&] {
+            auto* window = qobject_cast<frmFinished*>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            const QMap<PictureButton*, QString> names = {{window->btnBrowse, "Browse"},
+                                                         {window->btnView, "View"},
+                                                         {window->btnCopy, "Copy"},
+                                                         {window->Image1, "Close"}};
+            for (auto it = names.cbegin(); it != names.cend(); ++it) {
+                QCOMPARE(it.key()->accessibleName(), it.value());
+                QCOMPARE(it.key()->focusPolicy(), Qt::StrongFocus);
+            }
+            QTest::mouseClick(window->Image1, Qt::LeftButton);
+            closed = !window->isVisible();
+        });
+        QVERIFY(frmFinished::ShowModal(state, services, nullptr));
+        QVERIFY(closed);
+    }
+};
+
+BRIMVALE_TEST_MAIN(TestFrmFinished)
+#include "test_frmfinished.moc"

@@ -4,6 +4,7 @@
 #include "platform/imaging.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -18,6 +19,7 @@ struct SharedState;
 class Services;
 class ImageViewer;
 class PictureButton;
+class frmWorkImage;
 
 // The product page both web pictures and the splash caption point to.
 inline constexpr const char* kProductPage = "https://brimvale.example.org/";
@@ -71,6 +73,8 @@ public:
     void ShowStatus(const QString& keyword);
     // Reads the current image's size into SourceWidth/SourceHeight and resolves the keep-original size.
     void ResolveTargetSize();
+    // Opens the options dialog modally over this window.
+    void btnOptions_Click();
 
     // The file-open dialog's record of the chosen source file (its full path).
     struct OpenDialogRecord {
@@ -79,6 +83,7 @@ public:
 
     // The editor step of the btnWorkImage hand-over: it starts from SharedState::SourcePicture and leaves
     // the edited picture there. Empty, the step changes nothing, exactly as cancelling the editor.
+    // By default it opens the editor window, which is created once and kept for the whole run.
     std::function<void()> runEditor;
 
     // Single-image commands. While a conversion, preview or capture lets pending events run, clicks on
@@ -120,6 +125,9 @@ private:
     void drawWatermark();
     void letPendingEventsRun();
 
+    void openWorkImage();
+
+    QPointer<frmWorkImage> m_workImage; // kept between openings: its crop rectangle lives in it
     SharedState& m_state;
     Services& m_services;
     AppPaths m_paths;

@@ -87,6 +87,60 @@ void initImagingLibrary(const char* argv0)
     vips_cache_set_max(0);
 }
 
+PictureHeader readPictureHeader(const QString& path, const LoadPolicy& policy)
+{
+    PictureHeader header;
+    if (const QString problem = checkFileType(path); !problem.isEmpty()) {
+        header.error = problem;
+        return header;
+    }
+    const QByteArray native = QFile::encodeName(path);
+    const char* loader = vips_foreign_find_load(native.constData());
+    if (!loader || QByteArray(loader).toLower().contains("magick")) {
+        vips_error_clear();
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        reader.setAutoTransform(true);
+        const QSize size = reader.canRead() ? reader.size() : QSize();
+        if (!size.isValid()) {
+            header.error = QStringLiteral("not a picture");
+            return header;
+        }
+        header.width = size.width();
+        header.height = size.height();
+    } else {
+        try {
+            const vips::VImage image = vips::VImage::new_from_file(
+                native.constData(), vips::VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL));
+            header.width = image.width();
+            header.height = image.height();
+            header.swapsAxes = vips_image_get_orientation_swap(image.get_image());
+            header.streamable = true;
+            header.jpeg = QByteArray(loader).startsWith("VipsForeignLoadJpeg");
+        } catch (const vips::VError&) {
+            vips_error_clear();
+            header.error = QStringLiteral("damaged or incomplete picture");
+            return header;
+        }
+    }
+    if (qint64(header.width) * header.height > policy.maxPixels) {
+        header.error = tooLarge(header.width, header.height);
+        header.streamable = false;
+    }
+    return header;
+}
+
+vips::VImage openSequential(const QString& path, int shrink)
+{
+    const QByteArray native = QFile::encodeName(path);
+    auto options = vips::VImage::option()
+                       ->set("access", VIPS_ACCESS_SEQUENTIAL)
+                       ->set("fail_on", VIPS_FAIL_ON_ERROR);
+    if (shrink > 1)
+        return vips::VImage::jpegload(native.constData(), options->set("shrink", shrink));
+    return vips::VImage::new_from_file(native.constData(), options);
+}
+
 QString takeVipsError()
 {
     QString text = QString::fromUtf8(vips_error_buffer()).trimmed();

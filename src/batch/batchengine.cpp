@@ -1,0 +1,163 @@
+#include "batch/batchengine.h"
+
+#include <QThread>
+#include <algorithm>
+#include <vector>
+#include <vips/vips.h>
+
+namespace brimvale {
+
+BatchRun::BatchRun(QList<BatchJob> jobs, ConversionSettings settings, int workers, bool thumbnails)
+    : m_jobs(std::move(jobs)), m_settings(std::move(settings)), m_workers(std::max(1, workers)),
+      m_thumbnails(thumbnails), m_window(4 * std::max(1, workers))
+{
+}
+
+BatchRun::~BatchRun() = default;
+
+void BatchRun::cancel()
+{
+    std::lock_guard lock(m_mutex);
+    m_cancelled = true;
+    m_changed.notify_all();
+}
+
+void BatchRun::work()
+{
+    const int total = int(m_jobs.size());
+    for (;;) {
+        int index = 0;
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [&] { return m_cancelled || m_next >= total || m_next < m_reported + m_window; });
+            if (m_cancelled || m_next >= total)
+                break;
+            index = m_next++;
+        }
+        const BatchJob& job = m_jobs.at(index);
+        FileOutcome outcome;
+        if (job.refusal.isEmpty()) {
+            outcome = ConvertFile(job.source, job.target, m_settings, m_thumbnails);
+        } else {
+            outcome.source = job.source;
+            outcome.target = job.target;
+            outcome.reason = job.refusal;
+        }
+        // libvips' error buffer is shared by the whole process: what one file left there must not
+        // be read as another file's failure.
+        vips_error_clear();
+        std::lock_guard lock(m_mutex);
+        m_ready.emplace(index, std::move(outcome));
+        m_changed.notify_all();
+    }
+    // Frees the buffers libvips keeps for this thread.
+    vips_thread_shutdown();
+    std::lock_guard lock(m_mutex);
+    --m_running;
+    m_changed.notify_all();
+}
+
+BatchSummary BatchRun::run(const Report& report)
+{
+    BatchSummary summary;
+    summary.total = int(m_jobs.size());
+    const int previousConcurrency = vips_concurrency_get();
+    vips_concurrency_set(1);
+
+    const int workers = std::min(m_workers, std::max(1, summary.total));
+    m_running = workers;
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(workers));
+    for (int i = 0; i < workers; ++i)
+        threads.emplace_back([this] { work(); });
+
+    for (;;) {
+        FileOutcome outcome;
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [&] { return m_ready.count(m_reported) != 0 || m_running == 0; });
+            const auto found = m_ready.find(m_reported);
+            if (found == m_ready.end())
+                break; // every worker has stopped and nothing more is waiting
+            outcome = std::move(found->second);
+            m_ready.erase(found);
+        }
+        const int index = summary.reported;
+        if (outcome.written) {
+            ++summary.converted;
+        } else {
+            ++summary.notConverted;
+            FileOutcome failure = outcome;
+            failure.thumbnail = QImage();
+            summary.failures.append(failure);
+        }
+        summary.lastTarget = outcome.target;
+        ++summary.reported;
+        if (report)
+            report(index, summary.total, outcome);
+        std::lock_guard lock(m_mutex);
+        ++m_reported;
+        m_changed.notify_all();
+    }
+
+    for (std::thread& thread : threads)
+        thread.join();
+    vips_concurrency_set(previousConcurrency);
+    {
+        std::lock_guard lock(m_mutex);
+        summary.cancelled = m_cancelled && summary.reported < summary.total;
+    }
+    return summary;
+}
+
+int DefaultWorkerCount()
+{
+    return std::max(1, QThread::idealThreadCount());
+}
+
+BatchEngine::BatchEngine(QObject* parent) : QObject(parent)
+{
+    qRegisterMetaType<brimvale::FileOutcome>();
+    qRegisterMetaType<brimvale::BatchSummary>();
+}
+
+BatchEngine::~BatchEngine()
+{
+    if (m_run)
+        m_run->cancel();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool BatchEngine::start(const QList<BatchJob>& jobs, const ConversionSettings& settings, int workers,
+                        bool thumbnails)
+{
+    if (m_thread.joinable())
+        return false;
+    m_run = std::make_unique<BatchRun>(jobs, settings, workers, thumbnails);
+    BatchRun* run = m_run.get();
+    m_thread = std::thread([this, run] {
+        const BatchSummary summary = run->run([this](int index, int total, const FileOutcome& outcome) {
+            // Emitted from this thread; receivers on the window's thread get it queued, in order.
+            Q_EMIT fileReported(index, total, outcome);
+        });
+        QMetaObject::invokeMethod(this, [this, summary] { onFinished(summary); }, Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void BatchEngine::cancel()
+{
+    if (m_run)
+        m_run->cancel();
+}
+
+void BatchEngine::onFinished(const BatchSummary& summary)
+{
+    if (m_thread.joinable())
+        m_thread.join();
+    m_run.reset();
+    Q_EMIT finished(summary);
+}
+
+} // namespace brimvale

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "batch/conversion.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace brimvale {
+
+// One file of a batch. A job with a refusal (decided while planning, such as a second input aiming at
+// an output name already taken) is reported with that reason and never touches the disk.
+struct BatchJob {
+    QString source;
+    QString target;
+    QString refusal;
+};
+
+struct BatchSummary {
+    int total = 0;        // files in the batch
+    int reported = 0;     // files finished and reported (all of them unless cancelled)
+    int converted = 0;
+    int notConverted = 0;
+    bool cancelled = false;
+    QString lastTarget;          // the output of the last file reported
+    QList<FileOutcome> failures; // the files not converted, in file order, with their reasons
+};
+
+// A batch on a pool of worker threads, one file per worker at a time, each libvips pipeline on its own
+// single thread (more threads inside one pipeline only fight the other workers for the cores). Files
+// are reported in file order on the thread that calls run(), however the workers finish.
+class BatchRun {
+public:
+    // Called once per file, in file order: index from 0, the total, and what became of the file.
+    using Report = std::function<void(int index, int total, const FileOutcome& outcome)>;
+
+    BatchRun(QList<BatchJob> jobs, ConversionSettings settings, int workers, bool thumbnails = false);
+    ~BatchRun();
+    BatchRun(const BatchRun&) = delete;
+    BatchRun& operator=(const BatchRun&) = delete;
+
+    // Converts every file and returns when all are reported, or, after cancel(), when the files already
+    // started are finished and reported. Call once.
+    BatchSummary run(const Report& report);
+
+    // Stops starting new files; the ones in progress are finished. Safe from any thread, also from the
+    // report callback.
+    void cancel();
+
+private:
+    void work();
+
+    const QList<BatchJob> m_jobs;
+    const ConversionSettings m_settings;
+    const int m_workers;
+    const bool m_thumbnails;
+    // Workers run at most this far ahead of the reports, so finished results waiting for a slow earlier
+    // file never pile up.
+    const int m_window;
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_next = 0;         // next file to start
+    int m_reported = 0;     // files handed to the report callback
+    int m_running = 0;      // workers still running
+    bool m_cancelled = false;
+    std::map<int, FileOutcome> m_ready; // finished, waiting for their turn to be reported
+};
+
+// The number of workers when nobody asks for another: one per processor core.
+int DefaultWorkerCount();
+
+// Runs a batch off the calling thread and reports through queued signals, so a window stays responsive
+// while the workers run. Lives on the thread that creates it (the user-interface thread).
+class BatchEngine : public QObject {
+    Q_OBJECT
+public:
+    explicit BatchEngine(QObject* parent = nullptr);
+    ~BatchEngine() override;
+
+    // Starts a batch; false while another one is running.
+    bool start(const QList<BatchJob>& jobs, const ConversionSettings& settings, int workers = DefaultWorkerCount(),
+               bool thumbnails = true);
+    void cancel();
+    bool isRunning() const { return m_thread.joinable(); }
+
+Q_SIGNALS:
+    // One per file, in file order; the outcome's thumbnail is filled when start() asked for thumbnails.
+    void fileReported(int index, int total, const brimvale::FileOutcome& outcome);
+    void finished(const brimvale::BatchSummary& summary);
+
+private:
+    void onFinished(const brimvale::BatchSummary& summary);
+
+    std::unique_ptr<BatchRun> m_run;
+    std::thread m_thread;
+};
+
+} // namespace brimvale
+
+Q_DECLARE_METATYPE(brimvale::FileOutcome)
+Q_DECLARE_METATYPE(brimvale::BatchSummary)

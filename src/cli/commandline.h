@@ -1,0 +1,43 @@
+#pragma once
+
+#include "batch/batchengine.h"
+#include "batch/conversion.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace brimvale::cli {
+
+enum ExitCode { kAllConverted = 0, kSomeNotConverted = 1, kUsageError = 2 };
+
+// What the command line asks for, with the settings file's values filled in where no option was given.
+struct Request {
+    ConversionSettings settings;
+    bool modify = false;  // overwrite the originals instead of writing new files
+    QString outFolder;    // every output into this folder, under its own name (empty: the usual places)
+    int workers = 1;
+    QStringList inputs;   // files and folders, as given
+    bool showHelp = false;
+    bool showVersion = false;
+};
+
+struct ParseResult {
+    std::optional<Request> request;
+    QString error; // a usage error, when there is no request
+};
+
+// Reads the arguments (without the program name). `defaultSettingsFile` is the program's system.txt,
+// used unless --settings names another.
+ParseResult ParseArguments(const QStringList& arguments, const QString& defaultSettingsFile);
+
+// The text of --help.
+QString HelpText();
+
+// The jobs for the inputs: folders give their images (into "Brimvale Resized Images" unless modifying),
+// single files give BV_<name> beside them; with an out folder every output goes there. A job whose
+// output another job already claims, or that would replace an input without --modify, is refused.
+// Folders that cannot be listed are named in `unreadableFolders`.
+QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders);
+
+} // namespace brimvale::cli

@@ -1,0 +1,162 @@
+// brimvale-cli: the program's conversions for scripts and terminals, without a display.
+
+#include "batch/batchengine.h"
+#include "batch/batchplan.h"
+#include "cli/commandline.h"
+#include "platform/apppaths.h"
+#include "platform/imageload.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <csignal>
+#include <malloc.h>
+#include <memory>
+#include <cstdio>
+#include <pthread.h>
+#include <sys/ioctl.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace brimvale;
+
+namespace {
+
+void printError(const QString& text)
+{
+    std::fprintf(stderr, "brimvale-cli: %s\n", text.toLocal8Bit().constData());
+}
+
+// The one-line progress bar, redrawn in place on a terminal.
+class ProgressBar {
+public:
+    explicit ProgressBar(bool enabled) : m_enabled(enabled) {}
+
+    void show(int done, int total, const QString& name)
+    {
+        if (!m_enabled || total == 0)
+            return;
+        winsize size {};
+        const int columns = ::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 20 ? size.ws_col : 80;
+        const QString count = QStringLiteral(" %1/%2 ").arg(done).arg(total);
+        const int barWidth = std::clamp(columns / 3, 10, 40);
+        const int filled = int(qint64(barWidth) * done / total);
+        QString line = QLatin1Char('[') + QString(filled, QLatin1Char('#')) + QString(barWidth - filled, QLatin1Char('.')) +
+                       QLatin1Char(']') + count + name;
+        line.truncate(columns - 1);
+        std::fprintf(stderr, "\r\033[K%s", line.toLocal8Bit().constData());
+        std::fflush(stderr);
+        m_drawn = true;
+    }
+
+    // Clears the bar's line, so an error message starts on a clean line.
+    void clear()
+    {
+        if (m_drawn)
+            std::fprintf(stderr, "\r\033[K");
+        m_drawn = false;
+    }
+
+private:
+    bool m_enabled = false;
+    bool m_drawn = false;
+};
+
+// Ctrl+C or a termination request stops starting new files; those in progress are finished, so no
+// original is left half replaced. A second request ends the program at once (the writes are atomic).
+void watchForStop(std::shared_ptr<BatchRun> run, sigset_t signals)
+{
+    std::thread([run, signals] {
+        int received = 0;
+        sigwait(&signals, &received);
+        run->cancel();
+        sigwait(&signals, &received);
+        std::_Exit(128 + received);
+    }).detach();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Blocked before any thread starts, so only the watcher thread receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    // Workers free their pixel buffers after every file; keep those buffers mapped only while in use and
+    // the allocator's per-thread pools few, so the memory in use stays flat however long the batch.
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024);
+
+    // Fonts for the watermark need a GUI application, but never a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            printError(message);
+    });
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("brimvale"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(BRIMVALE_VERSION));
+
+    QStringList arguments = QGuiApplication::arguments();
+    arguments.removeFirst();
+    const cli::ParseResult parsed = cli::ParseArguments(arguments, AppPaths::Detect().settingsFile);
+    if (!parsed.request) {
+        printError(parsed.error);
+        std::fprintf(stderr, "Try 'brimvale-cli --help' for more information.\n");
+        return cli::kUsageError;
+    }
+    const cli::Request& request = *parsed.request;
+    if (request.showHelp) {
+        std::fputs(cli::HelpText().toLocal8Bit().constData(), stdout);
+        return cli::kAllConverted;
+    }
+    if (request.showVersion) {
+        std::printf("brimvale-cli %s\n", BRIMVALE_VERSION);
+        return cli::kAllConverted;
+    }
+
+    // Reasons are reported per file; libvips' own warnings about damaged data would only repeat them.
+    qputenv("VIPS_WARNING", "0");
+    initImagingLibrary(argv[0]);
+
+    bool allConverted = true;
+    if (!request.outFolder.isEmpty() && !QDir().mkpath(request.outFolder)) {
+        printError(QStringLiteral("%1: the output folder cannot be created").arg(request.outFolder));
+        return cli::kSomeNotConverted;
+    }
+    QStringList unreadable;
+    const QList<BatchJob> jobs = cli::PlanJobs(request, &unreadable);
+    for (const QString& folder : unreadable) {
+        printError(QStringLiteral("%1: the folder cannot be read").arg(folder));
+        allConverted = false;
+    }
+    if (request.outFolder.isEmpty() && !request.modify) {
+        for (const QString& input : request.inputs) {
+            if (QFileInfo(input).isDir() && !unreadable.contains(input))
+                MakeFolder(input); // a failure shows as each file's write failure
+        }
+    }
+
+    ProgressBar bar(::isatty(STDERR_FILENO) == 1);
+    const auto run = std::make_shared<BatchRun>(jobs, request.settings, request.workers);
+    watchForStop(run, stopSignals);
+    const BatchSummary summary = run->run([&](int index, int total, const FileOutcome& outcome) {
+        if (!outcome.written) {
+            bar.clear();
+            printError(QStringLiteral("%1: %2").arg(outcome.source, outcome.reason));
+        }
+        bar.show(index + 1, total, QFileInfo(outcome.source).fileName());
+    });
+    bar.clear();
+    if (summary.cancelled)
+        printError(QStringLiteral("stopped: %1 of %2 files were not started").arg(summary.total - summary.reported).arg(summary.total));
+    if (::isatty(STDERR_FILENO) == 1 && summary.total > 0)
+        std::fprintf(stderr, "%d of %d images converted\n", summary.converted, summary.total);
+    vips_shutdown();
+    return allConverted && summary.converted == summary.total ? cli::kAllConverted : cli::kSomeNotConverted;
+}

@@ -1,0 +1,246 @@
+#include "batch/conversion.h"
+#include "fixtures.h"
+
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+
+using namespace brimvale;
+
+namespace {
+
+ConversionSettings sized(int width, int height, bool keepAspect)
+{
+    ConversionSettings settings;
+    settings.width = width;
+    settings.height = height;
+    settings.keepAspect = keepAspect;
+    return settings;
+}
+
+} // namespace
+
+class TestConversion : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+private Q_SLOTS:
+    void targetSize_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("keepAspect");
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("aspect kept, height follows") << 640 << 480 << true << QSize(1000, 2000) << QSize(640, 1280);
+        QTest::newRow("aspect kept, height rounded") << 150 << 0 << true << QSize(1600, 1200) << QSize(150, 113);
+        QTest::newRow("stretched to the exact size") << 640 << 480 << false << QSize(1000, 2000) << QSize(640, 480);
+        QTest::newRow("keep-original, aspect kept") << 9999 << 9999 << true << QSize(333, 222) << QSize(333, 222);
+        QTest::newRow("keep-original, stretched") << 9999 << 5 << false << QSize(333, 222) << QSize(333, 222);
+        QTest::newRow("no width") << 0 << 480 << true << QSize(100, 100) << QSize();
+        QTest::newRow("stretched without height") << 640 << 0 << false << QSize(100, 100) << QSize();
+    }
+    void targetSize()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, keepAspect);
+        QFETCH(QSize, source);
+        QFETCH(QSize, expected);
+        QCOMPARE(TargetSizeFor(source.width(), source.height(), sized(width, height, keepAspect)), expected);
+    }
+
+    void shrinkOnLoadNeverGoesBelowTheTarget_data()
+    {
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<QSize>("target");
+        QTest::addColumn<int>("factor");
+        QTest::newRow("camera to 1024") << QSize(4000, 3000) << QSize(1024, 768) << 2;
+        QTest::newRow("camera to 1000 exactly a quarter") << QSize(4000, 3000) << QSize(1000, 750) << 4;
+        QTest::newRow("decoder rounds up") << QSize(4001, 3001) << QSize(1001, 751) << 4;
+        QTest::newRow("tiny target stops at 8") << QSize(4000, 3000) << QSize(32, 24) << 8;
+        QTest::newRow("stretched tall needs full height") << QSize(4000, 3000) << QSize(100, 2000) << 1;
+        QTest::newRow("enlarging") << QSize(100, 100) << QSize(200, 200) << 1;
+    }
+    void shrinkOnLoadNeverGoesBelowTheTarget()
+    {
+        QFETCH(QSize, stored);
+        QFETCH(QSize, target);
+        QTEST(ShrinkOnLoadFactor(stored, target), "factor");
+    }
+
+    // Every listed kind of file is written in its real format under its own name, any case.
+    void writesEachFileInItsOwnFormat_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("jpg") << "a.jpg" << "jpeg";
+        QTest::newRow("JPG") << "b.JPG" << "jpeg";
+        QTest::newRow("mixed case Jpg") << "c.Jpg" << "jpeg";
+        QTest::newRow("jpeg") << "d.jpeg" << "jpeg";
+        QTest::newRow("jpe") << "e.jpe" << "jpeg";
+        QTest::newRow("jfif") << "f.JFIF" << "jpeg";
+        QTest::newRow("png") << "g.png" << "png";
+        QTest::newRow("tif") << "h.tif" << "tiff";
+        QTest::newRow("tiff") << "i.Tiff" << "tiff";
+        QTest::newRow("gif") << "j.gif" << "gif";
+        QTest::newRow("bmp") << "k.bmp" << "bmp";
+        QTest::newRow("dib") << "l.dib" << "bmp";
+    }
+    void writesEachFileInItsOwnFormat()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, format);
+        QVERIFY(test::makePicture(path(name), 300, 200));
+        const QByteArray before = test::readBytes(path(name));
+        QDir(m_dir.path()).mkpath(QStringLiteral("out"));
+        const QString target = path(QStringLiteral("out/") + name);
+
+        const FileOutcome outcome = ConvertFile(path(name), target, sized(120, 0, true));
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        QCOMPARE(test::formatOf(target), format);
+        QCOMPARE(test::decodedSize(target), QSize(120, 80));
+        QCOMPARE(outcome.size, QSize(120, 80));
+        QCOMPARE(test::readBytes(path(name)), before);
+    }
+
+    void sizesOfTheOutputs_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("keepAspect");
+        QTest::addColumn<QSize>("expected");
+        // Large enough for the JPEG decoder to start at a reduced scale.
+        QTest::newRow("shrink-on-load, aspect kept") << QSize(1600, 1200) << 150 << 0 << true << QSize(150, 113);
+        QTest::newRow("shrink-on-load, stretched") << QSize(1600, 1200) << 190 << 70 << false << QSize(190, 70);
+        QTest::newRow("enlarged") << QSize(50, 40) << 101 << 0 << true << QSize(101, 81);
+        QTest::newRow("keep-original") << QSize(321, 123) << 9999 << 9999 << true << QSize(321, 123);
+    }
+    void sizesOfTheOutputs()
+    {
+        QFETCH(QSize, source);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, keepAspect);
+        QFETCH(QSize, expected);
+        QVERIFY(test::makePicture(path(QStringLiteral("size.jpg")), source.width(), source.height()));
+        const FileOutcome outcome =
+            ConvertFile(path(QStringLiteral("size.jpg")), path(QStringLiteral("size-out.jpg")), sized(width, height, keepAspect));
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        QCOMPARE(test::decodedSize(path(QStringLiteral("size-out.jpg"))), expected);
+    }
+
+    // A picture stored sideways with an EXIF turn comes out upright, at the size asked for upright.
+    void turnsExifRotatedPicturesUpright()
+    {
+        vips::VImage stored = test::makeTestImage(800, 400).copy();
+        stored.set("orientation", 6);
+        stored.jpegsave(QFile::encodeName(path(QStringLiteral("turned.jpg"))).constData());
+        const FileOutcome outcome =
+            ConvertFile(path(QStringLiteral("turned.jpg")), path(QStringLiteral("turned-out.jpg")), sized(100, 0, true));
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        QImageReader reader(path(QStringLiteral("turned-out.jpg")));
+        reader.setAutoTransform(true);
+        QCOMPARE(reader.read().size(), QSize(100, 200));
+    }
+
+    void keepsTransparency()
+    {
+        QVERIFY(test::makePicture(path(QStringLiteral("alpha.png")), 200, 100, 4));
+        const FileOutcome outcome =
+            ConvertFile(path(QStringLiteral("alpha.png")), path(QStringLiteral("alpha-out.png")), sized(50, 0, true));
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        QVERIFY(test::readWithQt(path(QStringLiteral("alpha-out.png"))).hasAlphaChannel());
+    }
+
+    // Nothing is written for a file that cannot be used; an original to be replaced stays as it was.
+    void refusesUnusableFilesWithReasons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("truncated jpeg") << "cut.jpg" << "damaged or incomplete picture";
+        QTest::newRow("png with a bad checksum") << "crc.png" << "damaged or incomplete picture";
+        QTest::newRow("words named .jpg") << "text.jpg" << "not a picture";
+        QTest::newRow("missing") << "gone.jpg" << "does not exist";
+        QTest::newRow("fifo") << "pipe.jpg" << "not a picture (not a regular file)";
+        QTest::newRow("over the pixel limit") << "huge.png" << "too large: 200 × 100 pixels";
+    }
+    void refusesUnusableFilesWithReasons()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(name);
+        ConversionSettings settings = sized(64, 0, true);
+        if (name == QLatin1String("pipe.jpg"))
+            QCOMPARE(::mkfifo(QFile::encodeName(source).constData(), 0600), 0);
+        else if (name == QLatin1String("huge.png")) {
+            QVERIFY(test::makePicture(source, 200, 100));
+            settings.policy.maxPixels = 200 * 100 - 1;
+        } else if (name != QLatin1String("gone.jpg"))
+            QVERIFY(test::makeDamaged(source));
+        const QByteArray before = test::readBytes(source);
+        const QStringList entries = test::entriesOf(dir.path());
+
+        const FileOutcome newFile = ConvertFile(source, dir.filePath(QStringLiteral("out-") + name), settings);
+        QVERIFY(!newFile.written);
+        QCOMPARE(newFile.reason, reason);
+        const FileOutcome replaced = ConvertFile(source, source, settings);
+        QVERIFY(!replaced.written);
+        QCOMPARE(replaced.reason, reason);
+        QCOMPARE(test::entriesOf(dir.path()), entries);
+        QCOMPARE(test::readBytes(source), before);
+    }
+
+    // Replacing the source: the new picture takes its place and no temporary file is left behind.
+    void modifiesTheOriginalInPlace()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("photo.Jpg"));
+        QVERIFY(test::makePicture(source, 640, 480));
+        const FileOutcome outcome = ConvertFile(source, source, sized(320, 0, true));
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        QCOMPARE(test::decodedSize(source), QSize(320, 240));
+        QCOMPARE(test::formatOf(source), QStringLiteral("jpeg"));
+        QCOMPARE(test::entriesOf(dir.path()), QStringList{QStringLiteral("photo.Jpg")});
+    }
+
+    void drawsTheWatermarkAndMakesTheThumbnail()
+    {
+        QVERIFY(test::makePicture(path(QStringLiteral("mark.png")), 400, 200));
+        ConversionSettings settings = sized(400, 0, true);
+        const FileOutcome plain = ConvertFile(path(QStringLiteral("mark.png")), path(QStringLiteral("plain.png")), settings, true);
+        WatermarkSettings mark;
+        mark.text = QStringLiteral("Brimvale");
+        mark.font = QStringLiteral("Arial");
+        mark.sizePoints = 24;
+        mark.color = 0x0000FF; // red
+        mark.xPercent = 10;
+        mark.yPercent = 10;
+        settings.watermark = mark;
+        const FileOutcome marked = ConvertFile(path(QStringLiteral("mark.png")), path(QStringLiteral("marked.png")), settings);
+        QVERIFY(plain.written && marked.written);
+
+        const QImage before = test::readWithQt(path(QStringLiteral("plain.png")));
+        const QImage after = test::readWithQt(path(QStringLiteral("marked.png")));
+        int changedInside = 0;
+        int changedOutside = 0;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                const bool changed = before.pixel(x, y) != after.pixel(x, y);
+                (x >= 40 && y >= 20 && y < 80 ? changedInside : changedOutside) += changed ? 1 : 0;
+            }
+        }
+        QVERIFY(changedInside > 100);
+        QCOMPARE(changedOutside, 0);
+
+        QCOMPARE(plain.thumbnail.size(), QSize(150, 75));
+        QVERIFY(marked.thumbnail.isNull());
+    }
+};
+
+BRIMVALE_TEST_MAIN(TestConversion)
+#include "test_conversion.moc"

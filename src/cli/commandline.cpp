@@ -53,7 +53,7 @@ struct Options {
                                 QStringLiteral("Read the defaults from this settings file instead of the program's system.txt."),
                                 QStringLiteral("FILE")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")};
-    QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Show the version and exit.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version and exit.")};
 
     void addTo(QCommandLineParser& parser) const
     {

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <malloc.h>
 #include <memory>
 #include <cstdio>
@@ -92,17 +94,22 @@ int main(int argc, char* argv[])
     mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024);
 
-    // Fonts for the watermark need a GUI application, but never a display.
+    // Fonts for the watermark need a GUI application, but never a display. Without a watermark a core
+    // application does, and the program stays smaller.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type == QtCriticalMsg || type == QtFatalMsg)
             printError(message);
     });
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("brimvale"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(BRIMVALE_VERSION));
+    const bool drawsText = std::any_of(argv + 1, argv + argc, [](const char* argument) {
+        return std::strcmp(argument, "--watermark") == 0 || std::strncmp(argument, "--watermark=", 12) == 0;
+    });
+    const std::unique_ptr<QCoreApplication> app =
+        drawsText ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("brimvale"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BRIMVALE_VERSION));
 
-    QStringList arguments = QGuiApplication::arguments();
+    QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     const cli::ParseResult parsed = cli::ParseArguments(arguments, AppPaths::Detect().settingsFile);
     if (!parsed.request) {
@@ -122,6 +129,10 @@ int main(int argc, char* argv[])
 
     // Reasons are reported per file; libvips' own warnings about damaged data would only repeat them.
     qputenv("VIPS_WARNING", "0");
+    // libvips finds its optional loader modules (HEIF, JPEG XL, PDF, slides, ImageMagick) under its
+    // install prefix. None of them reads a format of the folder list, so they are not loaded: a prefix
+    // without modules saves their libraries' memory in every run.
+    qputenv("VIPSHOME", QFile::encodeName(QCoreApplication::applicationDirPath()));
     initImagingLibrary(argv[0]);
 
     bool allConverted = true;

@@ -1,0 +1,157 @@
+#include "batch/batchengine.h"
+#include "batch/batchplan.h"
+#include "fixtures.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+using namespace brimvale;
+
+namespace {
+
+ConversionSettings width(int pixels)
+{
+    ConversionSettings settings;
+    settings.width = pixels;
+    settings.keepAspect = true;
+    return settings;
+}
+
+// Jobs for every image of `folder` into its resized-images folder, as the window's batch plans them.
+QList<BatchJob> folderJobs(const QString& folder)
+{
+    QList<BatchJob> jobs;
+    MakeFolder(folder);
+    for (const QString& name : PlanFolder(folder).names)
+        jobs.append({QDir(folder).filePath(name), BatchTargetPath(folder, name, QStringLiteral("n")), QString()});
+    return jobs;
+}
+
+// A folder of `count` small JPEGs, every third one large, so workers finish out of order.
+void fillFolder(const QString& folder, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const bool large = i % 3 == 0;
+        QVERIFY(test::makePicture(QDir(folder).filePath(QStringLiteral("img%1.jpg").arg(i, 2, 10, QLatin1Char('0'))),
+                                  large ? 1200 : 90, large ? 900 : 60));
+    }
+}
+
+} // namespace
+
+class TestBatchEngine : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // However the workers finish, files are reported once each, in file order, with their outcomes.
+    void reportsEveryFileInOrder()
+    {
+        QTemporaryDir dir;
+        fillFolder(dir.path(), 8);
+        QVERIFY(test::makeDamaged(dir.filePath(QStringLiteral("img03x.jpg"))));
+        QVERIFY(test::makeDamaged(dir.filePath(QStringLiteral("text.png"))));
+        QList<BatchJob> jobs = folderJobs(dir.path());
+        QCOMPARE(jobs.size(), 10);
+        jobs.append({dir.filePath(QStringLiteral("img00.jpg")), jobs[0].target, QStringLiteral("skipped: taken")});
+
+        QList<int> indices;
+        QStringList sources;
+        int thumbnails = 0;
+        BatchRun run(jobs, width(64), 3, true);
+        const BatchSummary summary = run.run([&](int index, int total, const FileOutcome& outcome) {
+            indices.append(index);
+            sources.append(outcome.source);
+            QCOMPARE(total, 11);
+            if (outcome.written) {
+                QCOMPARE(test::decodedSize(outcome.target).width(), 64);
+                thumbnails += outcome.thumbnail.isNull() ? 0 : 1;
+            }
+        });
+
+        QCOMPARE(indices, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        for (int i = 0; i < jobs.size(); ++i)
+            QCOMPARE(sources[i], jobs[i].source);
+        QCOMPARE(summary.total, 11);
+        QCOMPARE(summary.reported, 11);
+        QCOMPARE(summary.converted, 8);
+        QCOMPARE(thumbnails, 8);
+        QCOMPARE(summary.notConverted, 3);
+        QVERIFY(!summary.cancelled);
+        QCOMPARE(summary.failures.size(), 3);
+        QCOMPARE(QFileInfo(summary.failures[0].source).fileName(), QStringLiteral("img03x.jpg"));
+        QCOMPARE(summary.failures[0].reason, QStringLiteral("damaged or incomplete picture"));
+        QCOMPARE(QFileInfo(summary.failures[1].source).fileName(), QStringLiteral("text.png"));
+        QCOMPARE(summary.failures[2].reason, QStringLiteral("skipped: taken"));
+        QCOMPARE(summary.lastTarget, jobs.last().target);
+        const QString out = dir.filePath(QStringLiteral("Brimvale Resized Images"));
+        QCOMPARE(test::entriesOf(out).size(), 8);
+        QVERIFY(!QFileInfo::exists(QDir(out).filePath(QStringLiteral("img03x.jpg"))));
+    }
+
+    // Cancel during the third file: no new file starts, the ones in progress are finished and reported,
+    // and exactly the reported files were written.
+    void cancelFinishesTheFilesInProgress_data()
+    {
+        QTest::addColumn<int>("workers");
+        QTest::newRow("one worker") << 1;
+        QTest::newRow("three workers") << 3;
+    }
+    void cancelFinishesTheFilesInProgress()
+    {
+        QFETCH(int, workers);
+        QTemporaryDir dir;
+        fillFolder(dir.path(), 30);
+        const QList<BatchJob> jobs = folderJobs(dir.path());
+        BatchRun run(jobs, width(32), workers);
+        QList<int> indices;
+        const BatchSummary summary = run.run([&](int index, int, const FileOutcome&) {
+            indices.append(index);
+            if (index == 2)
+                run.cancel();
+        });
+
+        QVERIFY(summary.cancelled);
+        QVERIFY(summary.reported >= 3);
+        QVERIFY(summary.reported < 30);
+        if (workers == 1)
+            QCOMPARE(summary.reported, 3);
+        QCOMPARE(indices.size(), summary.reported);
+        QCOMPARE(indices.last(), summary.reported - 1);
+        QCOMPARE(summary.converted, summary.reported);
+        for (int i = 0; i < jobs.size(); ++i)
+            QCOMPARE(QFileInfo::exists(jobs[i].target), i < summary.reported);
+    }
+
+    // The window's way: reports arrive as queued signals on its own thread while the workers run.
+    void engineReportsOnTheWindowsThread()
+    {
+        QTemporaryDir dir;
+        fillFolder(dir.path(), 6);
+        BatchEngine engine;
+        QList<int> indices;
+        bool onWindowThread = true;
+        connect(&engine, &BatchEngine::fileReported, this, [&](int index, int total, const FileOutcome& outcome) {
+            indices.append(index);
+            onWindowThread = onWindowThread && QThread::currentThread() == thread();
+            QCOMPARE(total, 6);
+            QVERIFY(!outcome.thumbnail.isNull());
+            QVERIFY(outcome.thumbnail.width() <= 150 && outcome.thumbnail.height() <= 150);
+        });
+        QSignalSpy finished(&engine, &BatchEngine::finished);
+
+        QVERIFY(engine.start(folderJobs(dir.path()), width(50), 2));
+        QVERIFY(engine.isRunning());
+        QVERIFY(!engine.start(folderJobs(dir.path()), width(50), 2));
+        QVERIFY(finished.wait(60000));
+
+        QVERIFY(!engine.isRunning());
+        QVERIFY(onWindowThread);
+        QCOMPARE(indices, (QList<int>{0, 1, 2, 3, 4, 5}));
+        const auto summary = finished.first().first().value<BatchSummary>();
+        QCOMPARE(summary.converted, 6);
+        QCOMPARE(test::entriesOf(dir.filePath(QStringLiteral("Brimvale Resized Images"))).size(), 6);
+    }
+};
+
+BRIMVALE_TEST_MAIN(TestBatchEngine)
+#include "test_batchengine.moc"

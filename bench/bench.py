@@ -1,0 +1,275 @@
+#!/usr/bin/python3
+"""Batch speed benchmark: brimvale-cli against vipsthumbnail, GraphicsMagick, ImageMagick and Pillow.
+
+Every tool converts the same folder to width 1024 (JPEG quality 75; PNG stays PNG). The tools run side by
+side in rounds, the order rotated each round; the table shows medians over the rounds of wall time, CPU
+time (user + system) and peak memory (largest resident set), the median of the per-round ratio of wall
+time to vipsthumbnail's, and the mean SSIM of each tool's outputs against a reference made at full
+resolution with Lanczos 3 (luminance, 11x11 Gaussian window).
+"""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+
+import numpy as np
+from PIL import Image
+
+BACKGROUNDS = "/usr/share/backgrounds/mate"
+WIDTH = 1024
+QUALITY = 75
+
+PILLOW_SCRIPT = r"""
+import os, sys
+from PIL import Image
+out = sys.argv[1]
+for path in sys.argv[2:]:
+    im = Image.open(path)
+    w, h = im.size
+    th = max(1, round(h * %(width)d / w))
+    if im.format == "JPEG":
+        im.draft("RGB", (%(width)d, th))  # shrink-on-load: a DCT scale that stays above the target
+    im = im.resize((%(width)d, th), Image.LANCZOS)
+    name = os.path.join(out, os.path.basename(path))
+    if name.lower().endswith((".jpg", ".jpeg")):
+        im.save(name, quality=%(quality)d)
+    else:
+        im.save(name)
+""" % {"width": WIDTH, "quality": QUALITY}
+
+
+def run(command, quiet=True):
+    subprocess.run(command, check=True, stdout=subprocess.DEVNULL if quiet else None)
+
+
+def photos():
+    found = []
+    for folder, _, names in os.walk(BACKGROUNDS):
+        found += [os.path.join(folder, n) for n in names if n.lower().endswith(".jpg")]
+    return sorted(found)
+
+
+def build_corpora(work):
+    """The real photos as they are; 40 camera-like 4000x3000 JPEGs at quality 90; 20 PNGs of 2-8 MP."""
+    sources = photos()
+    corpora = {}
+    real = os.path.join(work, "photos")
+    if not os.path.isdir(real):
+        os.makedirs(real)
+        for path in sources:
+            shutil.copy(path, real)
+    corpora["photos"] = real
+
+    camera = os.path.join(work, "camera")
+    if not os.path.isdir(camera):
+        os.makedirs(camera + ".tmp")
+        for i in range(40):
+            source = sources[i % len(sources)]
+            base = os.path.join(camera + ".tmp", "base.v")
+            run(["vips", "thumbnail", source, base, "4000", "--height", "3000", "--crop", "centre"])
+            if i >= len(sources):  # vary the repeats: mirrored, then upside down
+                turned = os.path.join(camera + ".tmp", "turned.v")
+                run(["vips", "flip" if i < 2 * len(sources) else "rot", base, turned,
+                     "horizontal" if i < 2 * len(sources) else "d180"])
+                os.replace(turned, base)
+            # Sensor-like grain, so the files compress like camera pictures rather than smooth enlargements.
+            noise = os.path.join(camera + ".tmp", "noise.v")
+            grainy = os.path.join(camera + ".tmp", "grainy.v")
+            run(["vips", "gaussnoise", noise, "4000", "3000", "--sigma", "3", "--mean", "0"])
+            run(["vips", "add", base, noise, grainy])
+            run(["vips", "cast", grainy, os.path.join(camera + ".tmp", "IMG_%04d.jpg[Q=90]" % (i + 1)), "uchar"])
+        for scratch in ("base.v", "noise.v", "grainy.v"):
+            os.remove(os.path.join(camera + ".tmp", scratch))
+        os.rename(camera + ".tmp", camera)
+    corpora["camera"] = camera
+
+    pngs = os.path.join(work, "png")
+    if not os.path.isdir(pngs):
+        os.makedirs(pngs + ".tmp")
+        for i in range(20):
+            megapixels = 2 + 6 * i / 19
+            width = round((megapixels * 1e6 * 1.5) ** 0.5)
+            height = round(width / 1.5)
+            run(["vips", "thumbnail", sources[i % len(sources)],
+                 os.path.join(pngs + ".tmp", "art_%02d.png" % (i + 1)),
+                 str(width), "--height", str(height), "--crop", "centre"])
+        os.rename(pngs + ".tmp", pngs)
+    corpora["png"] = pngs
+    return corpora
+
+
+def tool_commands(cli, settings, corpus, out):
+    files = sorted(os.path.join(corpus, n) for n in os.listdir(corpus))
+    png = files[0].lower().endswith(".png")
+    ext = ".png" if png else ".jpg"
+    quality = [] if png else ["-quality", str(QUALITY)]
+    return {
+        "brimvale-cli": [cli, "--settings", settings, "--width", str(WIDTH), "--keep-aspect", "--new",
+                         "--quality", str(QUALITY), "--out", out, corpus],
+        "vipsthumbnail": ["vipsthumbnail", "-s", "%dx" % WIDTH,
+                          "-o", os.path.join(out, "%s" + ext + ("" if png else "[Q=%d]" % QUALITY))] + files,
+        # gm joins the output folder and the input path as given, so it gets bare names (run in the corpus).
+        "gm mogrify": ["gm", "mogrify", "-output-directory", out, "-resize", "%dx" % WIDTH] + quality +
+                      [os.path.basename(f) for f in files],
+        "magick mogrify": ["mogrify", "-path", out, "-resize", "%dx" % WIDTH] + quality + files,
+        "pillow": ["/usr/bin/python3", "-c", PILLOW_SCRIPT, out] + files,
+    }
+
+
+def measure(command, out, corpus):
+    """Wall time, CPU time and peak resident memory (MB) of one run, from the kernel's accounting."""
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
+    with open(os.path.join(os.path.dirname(out), "stderr.txt"), "w+b") as errors:
+        start = time.monotonic()
+        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=errors,
+                                   cwd=corpus if command[0] == "gm" else None)
+        _, status, usage = os.wait4(process.pid, 0)
+        wall = time.monotonic() - start
+        process.returncode = os.waitstatus_to_exitcode(status)
+        if process.returncode != 0:
+            errors.seek(0)
+            sys.exit("%s failed (%d): %s" % (command[0], process.returncode, errors.read().decode(errors="replace")))
+    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0
+
+
+def luminance(path, size=None):
+    image = Image.open(path).convert("RGB")
+    if size and image.size != size:
+        image = image.crop((0, 0, min(size[0], image.size[0]), min(size[1], image.size[1])))
+    rgb = np.asarray(image, dtype=np.float64)
+    return rgb[..., 0] * 0.299 + rgb[..., 1] * 0.587 + rgb[..., 2] * 0.114
+
+
+def blur(x):
+    taps = np.exp(-((np.arange(11) - 5) ** 2) / (2 * 1.5 ** 2))
+    taps /= taps.sum()
+    rows = sum(taps[i] * x[i:x.shape[0] - 10 + i, :] for i in range(11))
+    return sum(taps[i] * rows[:, i:rows.shape[1] - 10 + i] for i in range(11))
+
+
+def ssim(a, b):
+    h, w = min(a.shape[0], b.shape[0]), min(a.shape[1], b.shape[1])
+    a, b = a[:h, :w], b[:h, :w]
+    c1, c2 = (0.01 * 255) ** 2, (0.03 * 255) ** 2
+    ma, mb = blur(a), blur(b)
+    va, vb, cov = blur(a * a) - ma * ma, blur(b * b) - mb * mb, blur(a * b) - ma * mb
+    return float((((2 * ma * mb + c1) * (2 * cov + c2)) / ((ma * ma + mb * mb + c1) * (va + vb + c2))).mean())
+
+
+def references(corpus, work):
+    """Each picture resized to width 1024 at full resolution with Lanczos 3 alone, stored losslessly."""
+    folder = os.path.join(work, "reference-" + os.path.basename(corpus))
+    if not os.path.isdir(folder):
+        os.makedirs(folder + ".tmp")
+        for name in sorted(os.listdir(corpus)):
+            source = os.path.join(corpus, name)
+            with Image.open(source) as image:
+                w, h = image.size
+            shrink = w / WIDTH
+            run(["vips", "reduce", source, os.path.join(folder + ".tmp", name + ".png"),
+                 str(shrink), str(h / max(1, round(h / shrink))), "--kernel", "lanczos3"])
+        os.rename(folder + ".tmp", folder)
+    return folder
+
+
+def mean_ssim(corpus, out, reference):
+    scores = []
+    for name in sorted(os.listdir(corpus)):
+        result = os.path.join(out, name)
+        if not os.path.exists(result):
+            sys.exit("no output for %s in %s" % (name, out))
+        ref = luminance(os.path.join(reference, name + ".png"))
+        scores.append(ssim(ref, luminance(result, (ref.shape[1], ref.shape[0]))))
+    return statistics.mean(scores)
+
+
+def bench_corpus(label, corpus, args, work, settings):
+    names = list(tool_commands(args.cli, settings, corpus, "").keys())
+    results = {name: [] for name in names}
+    ratios = {name: [] for name in names}
+    for round_index in range(args.rounds):
+        order = names[round_index % len(names):] + names[:round_index % len(names)]
+        walls = {}
+        for name in order:
+            out = os.path.join(work, "out", name.replace(" ", "-"))
+            command = tool_commands(args.cli, settings, corpus, out)[name]
+            results[name].append(measure(command, out, corpus))
+            walls[name] = results[name][-1][0]
+        for name in names:
+            ratios[name].append(walls[name] / walls["vipsthumbnail"])
+    reference = references(corpus, work)
+    rows = []
+    for name in names:
+        out = os.path.join(work, "out", name.replace(" ", "-"))
+        command = tool_commands(args.cli, settings, corpus, out)[name]
+        measure(command, out, corpus)  # outputs for the quality column, outside the timed rounds
+        rows.append((name,
+                     statistics.median(r[0] for r in results[name]),
+                     statistics.median(r[1] for r in results[name]),
+                     statistics.median(r[2] for r in results[name]),
+                     statistics.median(ratios[name]),
+                     mean_ssim(corpus, out, reference)))
+    count = len(os.listdir(corpus))
+    print("\n%s (%d files, %d rounds)" % (label, count, args.rounds))
+    print("| tool | wall s | CPU s | peak MB | wall vs vipsthumbnail | SSIM |")
+    print("|---|---:|---:|---:|---:|---:|")
+    for name, wall, cpu, peak, ratio, score in rows:
+        print("| %s | %.2f | %.2f | %.0f | %.2f× | %.4f |" % (name, wall, cpu, peak, ratio, score))
+    sys.stdout.flush()
+    return {row[0]: row for row in rows}
+
+
+def doubled_memory(args, work, settings, camera):
+    """Peak memory of the camera corpus against the same folder twice over."""
+    doubled = os.path.join(work, "camera-doubled")
+    if not os.path.isdir(doubled):
+        os.makedirs(doubled)
+        for name in sorted(os.listdir(camera)):
+            for copy in ("a", "b"):
+                os.link(os.path.join(camera, name), os.path.join(doubled, copy + "_" + name))
+    print("\nPeak memory, camera corpus once and doubled (median of %d runs)" % args.rounds)
+    print("| tool | 40 files MB | 80 files MB | change |")
+    print("|---|---:|---:|---:|")
+    for name in ("brimvale-cli", "vipsthumbnail"):
+        peaks = []
+        for corpus in (camera, doubled):
+            out = os.path.join(work, "out", "doubled")
+            command = tool_commands(args.cli, settings, corpus, out)[name]
+            peaks.append(statistics.median(measure(command, out, corpus)[2] for _ in range(args.rounds)))
+        print("| %s | %.0f | %.0f | %+.1f%% |" % (name, peaks[0], peaks[1], 100 * (peaks[1] / peaks[0] - 1)))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--cli", required=True, help="the brimvale-cli to measure")
+    parser.add_argument("--work", default="/tmp/brimvale-bench", help="corpora, references and outputs")
+    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--corpus", action="append", choices=["camera", "photos", "png"],
+                        help="only these corpora (default: all)")
+    args = parser.parse_args()
+
+    os.makedirs(args.work, exist_ok=True)
+    settings = os.path.join(args.work, "empty-system.txt")  # every setting comes from the options
+    open(settings, "w").close()
+    corpora = build_corpora(args.work)
+    print("Machine: %d cores; load average before: %.2f %.2f %.2f" % ((os.cpu_count(),) + os.getloadavg()))
+    print("Versions: %s; %s" % (
+        subprocess.run([args.cli, "--version"], capture_output=True, text=True).stdout.strip(),
+        subprocess.run(["vips", "--version"], capture_output=True, text=True).stdout.strip()))
+    labels = {"camera": "Camera corpus: 4000x3000 JPEG, quality 90",
+              "photos": "Real photos: mate-backgrounds JPEGs as they are",
+              "png": "PNG corpus: 2-8 MP"}
+    for key in args.corpus or ["camera", "photos", "png"]:
+        bench_corpus(labels[key], corpora[key], args, args.work, settings)
+    if not args.corpus or "camera" in args.corpus:
+        doubled_memory(args, args.work, settings, corpora["camera"])
+    print("\nLoad average after: %.2f %.2f %.2f" % os.getloadavg())
+
+
+if __name__ == "__main__":
+    main()

@@ -64,6 +64,7 @@ frmMain::frmMain(SharedState& state, Services& services, const AppPaths& paths, 
     setMouseTracking(true);
     buildControls();
     connectSingleImageCommands();
+    connect(btnOptions, &QAbstractButton::clicked, this, &frmMain::btnOptions_Click);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     Form_Load();

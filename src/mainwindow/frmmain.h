@@ -71,6 +71,8 @@ public:
     void ShowStatus(const QString& keyword);
     // Reads the current image's size into SourceWidth/SourceHeight and resolves the keep-original size.
     void ResolveTargetSize();
+    // Opens the options dialog modally over this window.
+    void btnOptions_Click();
 
     // The file-open dialog's record of the chosen source file (its full path).
     struct OpenDialogRecord {

@@ -1,6 +1,11 @@
 #include "options/sizepresets.h"
 
-namespace brimvale {
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace brimvale
+{
 
 const QList<SizePreset>& SizePresets()
 {
@@ -32,6 +37,27 @@ int PresetIndexForCaption(const QString& caption)
             return i;
     }
     return -1;
+}
+
+std::optional<QSize> PresetTargetSize(int index, QSize screenPixels)
+{
+    if (index == kDesktopPresetIndex)
+        return screenPixels.isValid() && !screenPixels.isEmpty() ? std::optional<QSize>(screenPixels)
+                                                                 : std::nullopt;
+    if (index < 0 || index >= SizePresets().size() || index == kOwnSizePresetIndex)
+        return std::nullopt;
+    const SizePreset& preset = SizePresets()[index];
+    return QSize(preset.width, preset.height);
+}
+
+QSize PrimaryScreenPixels()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSize();
+    const qreal ratio = screen->devicePixelRatio();
+    return QSize(int(std::lround(screen->size().width() * ratio)),
+                 int(std::lround(screen->size().height() * ratio)));
 }
 
 } // namespace brimvale

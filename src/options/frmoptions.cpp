@@ -1,0 +1,397 @@
+#include "options/frmoptions.h"
+
+#include "mainwindow/frmmain.h"
+#include "options/keypressfilter.h"
+#include "options/optionsconfirm.h"
+#include "options/sizepresets.h"
+#include "state/settingsfile.h"
+#include "state/settingssummary.h"
+#include "state/sharedstate.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace brimvale
+{
+
+namespace
+{
+
+const QColor kLightGrey(224, 224, 224);
+
+QString typedSizeFrameCaption()
+{
+    return QStringLiteral("Select \"Specify my own size\" in the drop down list to activate");
+}
+
+} // namespace
+
+frmOptions::frmOptions(SharedState& state, Services& services, const QString& settingsFile, frmMain& owner,
+                       QWidget* parent)
+    : QDialog(parent), m_state(state), m_services(services), m_settingsFile(settingsFile), m_owner(owner)
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("select your options"));
+    setModal(true);
+    buildControls();
+    applyStyle();
+    setFixedSize(sizeHint());
+    Form_Load();
+}
+
+frmOptions::~frmOptions() = default;
+
+void frmOptions::buildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 8, 10, 8);
+    layout->setSpacing(6);
+
+    Label3 = new QLabel(
+        QStringLiteral(
+            "Select image scale and quality. Click 'more options' to add text to your images or rename "
+            "all images in a folder."),
+        this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setWordWrap(true);
+    Label3->setAccessibleDescription(QStringLiteral("instructions"));
+    layout->addWidget(Label3);
+
+    // Both pages share one cell; each keeps its room while hidden, so the dialog never changes size.
+    auto* pages = new QGridLayout;
+    QWidget* pageOne = buildFirstPage();
+    frm2 = new QFrame(this);
+    frm2->setObjectName(QStringLiteral("frm2"));
+    auto* pageTwo = new QHBoxLayout(frm2);
+    pageTwo->setContentsMargins(6, 6, 6, 6);
+    pageTwo->addWidget(buildWatermarkSection(), 3);
+    pageTwo->addWidget(buildRenameSection(), 2);
+    for (QWidget* page : {pageOne, static_cast<QWidget*>(frm2)}) {
+        QSizePolicy policy = page->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        page->setSizePolicy(policy);
+        pages->addWidget(page, 0, 0);
+    }
+    frm2->hide();
+    layout->addLayout(pages, 1);
+
+    buildButtons();
+    layout->addWidget(Frame1);
+}
+
+QWidget* frmOptions::buildFirstPage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("pageOne"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+
+    frmRes = new QGroupBox(QStringLiteral("Scale - what size do want the image to be?"), page);
+    frmRes->setObjectName(QStringLiteral("frmRes"));
+    auto* res = new QVBoxLayout(frmRes);
+    CB = new QComboBox(frmRes);
+    CB->setObjectName(QStringLiteral("CB"));
+    CB->setAccessibleName(QStringLiteral("Image size"));
+    CB->setEditable(false);
+    res->addWidget(CB);
+
+    frameSize = new QGroupBox(typedSizeFrameCaption(), frmRes);
+    frameSize->setObjectName(QStringLiteral("frameSize"));
+    frameSize->setEnabled(false);
+    auto* size = new QHBoxLayout(frameSize);
+    Label4 = new QLabel(QStringLiteral("Width:"), frameSize);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    txtW = new QLineEdit(frameSize);
+    txtW->setObjectName(QStringLiteral("txtW"));
+    txtW->setAccessibleName(QStringLiteral("Width"));
+    Label5 = new QLabel(QStringLiteral(" by   Height:"), frameSize);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    txtH = new QLineEdit(frameSize);
+    txtH->setObjectName(QStringLiteral("txtH"));
+    txtH->setAccessibleName(QStringLiteral("Height"));
+    auto* numberKeys = new KeyPressFilter(NumberBoxKey, nullptr, this);
+    for (QLineEdit* box : {txtW, txtH}) {
+        box->setMaxLength(4);
+        box->setFixedWidth(64);
+        // The key filter screens typing; the validator keeps pasted or dropped text to digits too.
+        box->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), box));
+        box->installEventFilter(numberKeys);
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(12);
+        box->setFont(font);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, kLightGrey);
+        palette.setColor(QPalette::Text, QColor(0, 192, 0));
+        box->setPalette(palette);
+    }
+    Label4->setBuddy(txtW);
+    Label5->setBuddy(txtH);
+    size->addWidget(Label4);
+    size->addWidget(txtW);
+    size->addWidget(Label5);
+    size->addWidget(txtH);
+    size->addStretch(1);
+    res->addWidget(frameSize);
+
+    Check1 =
+        new QCheckBox(QStringLiteral("Maintain the aspect ratio (image won't stretch or pinch)"), frmRes);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setChecked(true);
+    res->addWidget(Check1);
+    column->addWidget(frmRes);
+
+    frmCompression = new QGroupBox(
+        QStringLiteral("Quality- affects the file size and overall quality of the image/s"), page);
+    frmCompression->setObjectName(QStringLiteral("frmCompression"));
+    auto* quality = new QGridLayout(frmCompression);
+    Slider1 = new QSlider(Qt::Horizontal, frmCompression);
+    Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1->setAccessibleName(QStringLiteral("Quality"));
+    Slider1->setRange(10, 100);
+    Slider1->setSingleStep(1);
+    Slider1->setPageStep(10);
+    Slider1->setTickPosition(QSlider::TicksBelow);
+    Slider1->setTickInterval(10);
+    Slider1->setValue(10);
+    txtSlider = new QLineEdit(frmCompression);
+    txtSlider->setObjectName(QStringLiteral("txtSlider"));
+    txtSlider->setAccessibleName(QStringLiteral("Quality percent"));
+    txtSlider->setReadOnly(true); // it only reports the slider's position
+    txtSlider->setFixedWidth(44);
+    txtSlider->setAlignment(Qt::AlignCenter);
+    const char* ends[] = {"larger file size", "smaller file size", "10%", "100%"};
+    for (size_t i = 0; i < Label1.size(); ++i) {
+        Label1[i] = new QLabel(QString::fromLatin1(ends[i]), frmCompression);
+        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+    }
+    Label1[0]->setAlignment(Qt::AlignRight);
+    quality->addWidget(Label1[2], 0, 0);
+    quality->addWidget(Slider1, 0, 1);
+    quality->addWidget(Label1[3], 0, 2);
+    quality->addWidget(txtSlider, 0, 3);
+    auto* below = new QHBoxLayout;
+    below->addWidget(Label1[1]);
+    below->addStretch(1);
+    below->addWidget(Label1[0]);
+    quality->addLayout(below, 1, 1);
+    quality->setColumnStretch(1, 1);
+    connect(Slider1, &QSlider::valueChanged, this, &frmOptions::Slider1_Change);
+    column->addWidget(frmCompression);
+
+    frmNew = new QGroupBox(QStringLiteral("Modify the original or make a brand new copy?"), page);
+    frmNew->setObjectName(QStringLiteral("frmNew"));
+    auto* choice = new QVBoxLayout(frmNew);
+    optNew[0] =
+        new QRadioButton(QStringLiteral("I want to create a new image and keep the orginal intact"), frmNew);
+    optNew[1] =
+        new QRadioButton(QStringLiteral("Modify the original permanently with the new settings"), frmNew);
+    for (size_t i = 0; i < optNew.size(); ++i) {
+        optNew[i]->setObjectName(QStringLiteral("optNew_%1").arg(i));
+        choice->addWidget(optNew[i]);
+    }
+    column->addWidget(frmNew);
+    column->addStretch(1);
+
+    for (const SizePreset& preset : SizePresets())
+        CB->addItem(preset.caption);
+    CB->setCurrentIndex(-1);
+    connect(CB, &QComboBox::activated, this, &frmOptions::CB_Click);
+    return page;
+}
+
+void frmOptions::buildButtons()
+{
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* row = new QHBoxLayout(Frame1);
+    row->setContentsMargins(0, 4, 0, 0);
+    btnMore = new QPushButton(QStringLiteral("more options"), Frame1);
+    btnMore->setObjectName(QStringLiteral("btnMore"));
+    btnMore->setAccessibleName(QStringLiteral("More options"));
+    btnOK = new QPushButton(QStringLiteral("set options"), Frame1);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setAccessibleName(QStringLiteral("Set options"));
+    btnCancel = new QPushButton(QStringLiteral("Cancel"), Frame1);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setAccessibleName(QStringLiteral("Cancel"));
+    row->addWidget(btnMore);
+    row->addStretch(1);
+    row->addWidget(btnOK);
+    row->addWidget(btnCancel);
+    connect(btnMore, &QPushButton::clicked, this, &frmOptions::btnMore_Click);
+    connect(btnOK, &QPushButton::clicked, this, &frmOptions::btnOK_Click);
+    connect(btnCancel, &QPushButton::clicked, this, &frmOptions::btnCancel_Click);
+    // Enter in a box must not confirm the dialog: only a press of "set options" stores the choices.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+}
+
+void frmOptions::applyStyle()
+{
+    setStyleSheet(QStringLiteral(
+        "#frmOptions, #Frame1 { background: white; }"
+        "#frmRes, #frmCompression, #frmNew, #frm2 { background: rgb(224, 224, 224); }"
+        "#frmRes, #frmCompression, #frmNew, #Frame2, #Frame3, #frameSize, #frmFont {"
+        "  border: 1px solid rgb(176, 176, 176); border-radius: 4px; margin-top: 10px; padding-top: 6px; }"
+        "#frm2 { border: 1px solid rgb(176, 176, 176); border-radius: 4px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"
+        "#frmRes::title, #frmCompression::title, #frmNew::title { color: rgb(0, 128, 0); }"
+        "QPushButton { border: 1px solid rgb(96, 96, 96); border-radius: 3px; padding: 4px 14px; color: "
+        "black;"
+        "  background: rgb(240, 240, 240); }"
+        "QPushButton:focus { border: 2px solid rgb(0, 90, 200); }"
+        "QPushButton:pressed { padding-top: 5px; padding-bottom: 3px; }"
+        "#btnMore { background: rgb(192, 255, 255); }"
+        "#btnOK { background: rgb(0, 255, 0); }"
+        "#btnCancel { background: rgb(255, 0, 0); }"));
+}
+
+void frmOptions::Form_Load()
+{
+    if (m_state.WorkMode == QLatin1String("image")) {
+        frmRes->setTitle(frmRes->title() + QStringLiteral(" Current image is ") +
+                         QString::number(m_owner.Imaging1.width()) + QStringLiteral(" by ") +
+                         QString::number(m_owner.Imaging1.height()));
+    }
+    Label3->setText(
+        QStringLiteral("Select image scale and quality.\n Click 'more options' to add text to your "
+                       "images or rename all images in a folder."));
+    if (m_state.WatermarkOn)
+        CheckText->setChecked(true); // runs the tick handling, which restores the watermark settings
+
+    Check1->setChecked(m_state.KeepAspect == 1);
+
+    const int restored = PresetIndexForCaption(m_state.SizeCaption);
+    if (restored >= 0) {
+        CB->setCurrentIndex(restored);
+        CB_Click();
+    }
+    if (CB->currentIndex() == kOwnSizePresetIndex) {
+        frameSize->setEnabled(true);
+        txtH->setText(m_state.NewHeight.toText());
+        txtW->setText(m_state.NewWidth.toText());
+        setTypedSizeLook(true);
+    }
+
+    bool ok = false;
+    const int quality = m_state.Quality.trimmed().toInt(&ok);
+    if (ok && quality >= 10 && quality <= 100)
+        Slider1->setValue(quality);
+    Slider1_Change(); // the box shows the position even when it stays at 10
+
+    const bool createNew = m_state.ModifyFlag == QLatin1String("n");
+    optNew[createNew ? 0 : 1]->setChecked(true);
+    InitialModifyFlag = createNew ? QStringLiteral("n") : QStringLiteral("m");
+}
+
+void frmOptions::setTypedSizeLook(bool active)
+{
+    const QColor background = active ? QApplication::palette().color(QPalette::Base) : kLightGrey;
+    for (QLineEdit* box : {txtW, txtH}) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, background);
+        box->setPalette(palette);
+    }
+}
+
+void frmOptions::CB_Click()
+{
+    const int index = CB->currentIndex();
+    if (index < 0)
+        return;
+    m_state.SizeCaption = CB->currentText();
+    if (index < kKeepOriginalPresetIndex) {
+        setTypedSizeLook(false);
+        txtW->clear();
+        txtH->clear();
+        frameSize->setEnabled(false);
+    } else if (index == kKeepOriginalPresetIndex) {
+        txtW->clear(); // the boxes keep whichever background they had
+        txtH->clear();
+        frameSize->setEnabled(false);
+    } else if (index == kOwnSizePresetIndex) {
+        setTypedSizeLook(true);
+        frameSize->setEnabled(true);
+    }
+    // The desktop entry leaves the boxes and the frame as they are.
+    const QSize screen = index == kDesktopPresetIndex ? PrimaryScreenPixels() : QSize();
+    if (const std::optional<QSize> target = PresetTargetSize(index, screen)) {
+        m_state.NewWidth = target->width();
+        m_state.NewHeight = target->height();
+    }
+}
+
+void frmOptions::Slider1_Change()
+{
+    txtSlider->setText(QString::number(Slider1->value()));
+}
+
+void frmOptions::btnMore_Click()
+{
+    showPageOne(frmRes->isHidden());
+}
+
+void frmOptions::showPageOne(bool pageOne)
+{
+    frmRes->setVisible(pageOne);
+    frmCompression->setVisible(pageOne);
+    frmNew->setVisible(pageOne);
+    frm2->setVisible(!pageOne);
+}
+
+void frmOptions::btnOK_Click()
+{
+    const bool typedSize = CB->currentIndex() == kOwnSizePresetIndex;
+    if (typedSize) {
+        // An empty box would reach the conversions as a size that is not a number.
+        if (const std::optional<QString> problem = TypedSizeProblem(txtW->text(), txtH->text())) {
+            m_services.Message(this, *problem);
+            (txtW->text().trimmed().isEmpty() ? txtW : txtH)->setFocus();
+            return;
+        }
+        m_state.NewHeight = txtH->text();
+        m_state.NewWidth = txtW->text();
+    }
+    if (CheckText->isChecked())
+        CaptureWatermarkSettings();
+    else
+        m_state.WatermarkOn = false;
+    m_state.KeepAspect = Check1->isChecked() ? 1 : 9;
+    m_state.ModifyFlag = optNew[0]->isChecked() ? QStringLiteral("n") : QStringLiteral("m");
+    m_state.Quality = QString::number(Slider1->value());
+
+    const SaveResult saved =
+        WriteSettingsFile(m_settingsFile, {m_state.NewWidth, m_state.NewHeight,
+                                           CB->currentIndex() >= 0 ? CB->currentText() : QString(),
+                                           m_state.ModifyFlag, m_state.Quality, Check1->isChecked()});
+
+    m_owner.lblLCD[0]->setText(SettingsSummary(m_state, SummaryMoment::OptionsConfirmed));
+    if (m_state.WorkMode == QLatin1String("image") && m_state.ModifyFlag != InitialModifyFlag)
+        m_owner.lblLCD[2]->setText(ModifyChoiceStatusText(m_state));
+    // The choices are in force for this run either way; the user learns they will not survive it.
+    if (!saved.ok)
+        m_services.Message(this, saved.error);
+    accept();
+}
+
+void frmOptions::btnCancel_Click()
+{
+    reject();
+}
+
+} // namespace brimvale

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+
+namespace brimvale
+{
+
+struct SharedState;
+class frmMain;
+
+// The modal "select your options" dialog: size, quality, aspect and new-or-modify on the first page; the
+// text watermark and the folder rename tool on the second. Each opening builds it afresh from the shared
+// state; "set options" stores, saves system.txt and refreshes the main window's summary.
+class frmOptions : public QDialog
+{
+    Q_OBJECT
+  public:
+    frmOptions(SharedState& state, Services& services, const QString& settingsFile, frmMain& owner,
+               QWidget* parent = nullptr);
+    ~frmOptions() override;
+
+    // Runs the main window's preview for "set and preview"; nothing happens while it is empty.
+    std::function<void()> runPreview;
+
+    // The dialog's own values while it is open.
+    QString InitialModifyFlag; // the new-or-modify choice as it stood at opening
+    QString RenameFolderPath;  // folder chosen in the rename tool
+    FontChoice CDX;            // the font dialog's current values
+
+    // The rename tool's hidden list of the chosen folder's image files.
+    struct FileListBox {
+        QString Path;
+        QString Pattern;
+        QStringList List;
+        bool Readable = true;
+        void Refresh();
+    } File2;
+
+    // First page.
+    QLabel* Label3 = nullptr;
+    QGroupBox* frmRes = nullptr;
+    QComboBox* CB = nullptr;
+    QGroupBox* frameSize = nullptr;
+    QLabel* Label4 = nullptr; // "Width:"
+    QLineEdit* txtW = nullptr;
+    QLabel* Label5 = nullptr; // " by   Height:"
+    QLineEdit* txtH = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QGroupBox* frmCompression = nullptr;
+    QSlider* Slider1 = nullptr;
+    QLineEdit* txtSlider = nullptr;
+    std::array<QLabel*, 4> Label1{};
+    QGroupBox* frmNew = nullptr;
+    std::array<QRadioButton*, 2> optNew{};
+
+    // Buttons below the pages.
+    QFrame* Frame1 = nullptr;
+    QPushButton* btnMore = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+    // Second page: watermark section.
+    QFrame* frm2 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QCheckBox* CheckText = nullptr;
+    QLabel* lblWatermark = nullptr;
+    QGroupBox* frmFont = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblFontname = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* lblFontSize = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* lblFontColor = nullptr;
+    QPushButton* btnShowFont = nullptr;
+    QLineEdit* txtText = nullptr;
+    QLabel* Label8 = nullptr;
+    QLineEdit* txtX = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLineEdit* txtY = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLineEdit* txtR = nullptr;
+    QLabel* Label17 = nullptr;
+    QPushButton* btnPreview = nullptr;
+    QLabel* Label15 = nullptr;
+
+    // Second page: rename tool.
+    QGroupBox* Frame3 = nullptr;
+    QCheckBox* CheckFolder = nullptr;
+    QLabel* Label12 = nullptr;
+    QFrame* frnFolder = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLineEdit* txtNewname = nullptr;
+    QPushButton* btnGetFolder = nullptr;
+    QLabel* lblFolderName = nullptr;
+    QLabel* lblFileCount = nullptr;
+    QPushButton* btnGo = nullptr;
+    QPushButton* btnBrowse = nullptr;
+
+    // Handlers.
+    void Form_Load();
+    void CB_Click();
+    void Slider1_Change();
+    void btnMore_Click();
+    void btnOK_Click();
+    void btnCancel_Click();
+    void CheckText_Click();
+    void btnShowFont_Click();
+    void CaptureWatermarkSettings();
+    void btnPreview_Click();
+    void CheckFolder_Click();
+    void btnGetFolder_Click();
+    void btnGo_Click();
+    void btnBrowse_Click();
+
+  private:
+    void buildControls();
+    QWidget* buildFirstPage();
+    QGroupBox* buildWatermarkSection();
+    QGroupBox* buildRenameSection();
+    void buildButtons();
+    void applyStyle();
+    void setTypedSizeLook(bool active);
+    void showFontChoice();
+    void showPageOne(bool pageOne);
+
+    SharedState& m_state;
+    Services& m_services;
+    QString m_settingsFile;
+    frmMain& m_owner;
+};
+
+} // namespace brimvale

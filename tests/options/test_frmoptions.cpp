@@ -1,0 +1,872 @@
+#include "fakes/fakeservices.h"
+#include "mainwindow/frmmain.h"
+#include "options/frmoptions.h"
+#include "platform/picturebutton.h"
+#include "state/settingsfile.h"
+#include "state/sharedstate.h"
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+using namespace brimvale;
+
+namespace
+{
+
+// The size list's entries, character for character.
+const char* const kCaptions[] = {
+    "email large:      fills most of the screen  1024 x 768",
+    "email medium: fills around half of the screen 800 x 600",
+    "email small:     fills around quarter of screen 640 x 480",
+    "handheld:        mobile devices. horizontal 320 x 240",
+    "handheld:        mobile devices. vertical 240 x 320",
+    "web pages:      MySpace YouTube etc. medium 750 x 500",
+    "web pages:      MySpace Youtube etc. small 426 x 320",
+    "iPhone PSP:   and other handheld devices vertical 320 x 480",
+    "iPhone PSP:   and other handheld devices horizontal 480 x 320",
+    "Icon:               small icon size (32 x 32)",
+    "thumbnail:      make a Windows style thumbnail 96 x 96",
+    "original:          keep the original size",
+    "Specify my own size",
+    "desktop:        create wallpaper for my desktop",
+};
+
+const QColor kGrey(224, 224, 224);
+
+QColor windowBackground()
+{
+    return QApplication::palette().color(QPalette::Base);
+}
+
+QSize screenSize()
+{
+    return QGuiApplication::primaryScreen()->size(); // the offscreen screen has no scaling
+}
+
+// A main window over a private program folder, and the dialog opened over it, as the options button does.
+struct Session {
+    QTemporaryDir dir;
+    SharedState state;
+    test::FakeServices services;
+    std::unique_ptr<frmMain> main;
+    std::unique_ptr<frmOptions> dialog;
+
+    QString settingsFile() const { return dir.filePath(QStringLiteral("system.txt")); }
+
+    explicit Session(const std::function<void(SharedState&)>& prepare = {})
+    {
+        main = std::make_unique<frmMain>(state, services, AppPaths::InFolder(dir.path()));
+        if (prepare)
+            prepare(state);
+        open();
+    }
+
+    frmOptions& open()
+    {
+        dialog.reset();
+        dialog = std::make_unique<frmOptions>(state, services, settingsFile(), *main, main.get());
+        dialog->show();
+        return *dialog;
+    }
+
+    QByteArray savedSettings() const
+    {
+        QFile file(settingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+void choose(frmOptions& dialog, int index)
+{
+    dialog.CB->setCurrentIndex(index);
+    Q_EMIT dialog.CB->activated(index);
+}
+
+void showSecondPage(frmOptions& dialog)
+{
+    QTest::mouseClick(dialog.btnMore, Qt::LeftButton);
+    QVERIFY(dialog.frm2->isVisible());
+}
+
+void typeInto(QLineEdit* box, const QString& text)
+{
+    box->clear();
+    QTest::keyClicks(box, text);
+}
+
+} // namespace
+
+class TestFrmOptions : public QObject
+{
+    Q_OBJECT
+  private Q_SLOTS:
+    void choosingAnEntry_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("width"); // stored at once; "typed" for the boxes' values left alone
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("boxes"); // text of both boxes afterwards
+        QTest::addColumn<bool>("frameEnabled");
+        QTest::addColumn<QColor>("background");
+        const QString desktopW = QString::number(screenSize().width());
+        const QString desktopH = QString::number(screenSize().height());
+        const char* sizes[][2] = {{"1024", "768"}, {"800", "600"}, {"640", "480"}, {"320", "240"},
+                                  {"240", "320"},  {"750", "500"}, {"426", "320"}, {"320", "480"},
+                                  {"480", "320"},  {"32", "32"},   {"96", "96"}};
+        for (int i = 0; i < 11; ++i)
+            QTest::addRow("%d", i) << i << sizes[i][0] << sizes[i][1] << "" << false << kGrey;
+        // From the active look: "original" empties and disables but keeps the background.
+        QTest::newRow("11 original") << 11 << "9999"
+                                     << "9999"
+                                     << "" << false << windowBackground();
+        QTest::newRow("12 own size") << 12 << "typed"
+                                     << "typed"
+                                     << "12" << true << windowBackground();
+        QTest::newRow("13 desktop") << 13 << desktopW << desktopH << "12" << true << windowBackground();
+    }
+    void choosingAnEntry()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QFETCH(QString, boxes);
+        QFETCH(bool, frameEnabled);
+        QFETCH(QColor, background);
+        Session session;
+        frmOptions& dialog = *session.dialog;
+        QCOMPARE(dialog.CB->count(), 14);
+        QCOMPARE(dialog.CB->itemText(index), QString::fromUtf8(kCaptions[index]));
+
+        // Start from the active look with typed numbers, as a user who typed a size and changed their mind.
+        choose(dialog, 12);
+        typeInto(dialog.txtW, QStringLiteral("12"));
+        typeInto(dialog.txtH, QStringLiteral("12"));
+        session.state.NewWidth = QStringLiteral("typed");
+        session.state.NewHeight = QStringLiteral("typed");
+
+        choose(dialog, index);
+        QCOMPARE(session.state.SizeCaption, QString::fromUtf8(kCaptions[index]));
+        QCOMPARE(session.state.NewWidth.toText(), width);
+        QCOMPARE(session.state.NewHeight.toText(), height);
+        QCOMPARE(dialog.txtW->text(), boxes);
+        QCOMPARE(dialog.txtH->text(), boxes);
+        QCOMPARE(dialog.frameSize->isEnabled(), frameEnabled);
+        QCOMPARE(dialog.txtW->palette().color(QPalette::Base), background);
+        QCOMPARE(dialog.txtH->palette().color(QPalette::Base), background);
+    }
+
+    void openingRestoresTheSettings_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QString>("modify");
+        QTest::addColumn<int>("keepAspect");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("boxW");
+        QTest::addColumn<QString>("boxH");
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<int>("option");
+        QTest::newRow("preset") << kCaptions[2] << "640"
+                                << "480"
+                                << "75"
+                                << "n" << 1 << 2 << ""
+                                << "" << 75 << 0;
+        QTest::newRow("typed size") << kCaptions[12] << "1280"
+                                    << "1024"
+                                    << "100"
+                                    << "m" << 9 << 12 << "1280"
+                                    << "1024" << 100 << 1;
+        QTest::newRow("no caption") << ""
+                                    << "77"
+                                    << "66"
+                                    << ""
+                                    << "" << 0 << -1 << ""
+                                    << "" << 10 << 1;
+        QTest::newRow("foreign caption") << "my size"
+                                         << "77"
+                                         << "66"
+                                         << "9"
+                                         << "x" << 1 << -1 << ""
+                                         << "" << 10 << 1;
+        QTest::newRow("quality above range") << kCaptions[0] << "1024"
+                                             << "768"
+                                             << "101"
+                                             << "n" << 1 << 0 << ""
+                                             << "" << 10 << 0;
+    }
+    void openingRestoresTheSettings()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QFETCH(QString, quality);
+        QFETCH(QString, modify);
+        QFETCH(int, keepAspect);
+        QFETCH(int, selected);
+        QFETCH(QString, boxW);
+        QFETCH(QString, boxH);
+        QFETCH(int, slider);
+        QFETCH(int, option);
+        Session session([&](SharedState& s) {
+            s.SizeCaption = caption;
+            s.NewWidth = width; // texts, as read from system.txt
+            s.NewHeight = height;
+            s.Quality = quality;
+            s.ModifyFlag = modify;
+            s.KeepAspect = qint16(keepAspect);
+        });
+        frmOptions& dialog = *session.dialog;
+        QCOMPARE(dialog.CB->currentIndex(), selected);
+        QCOMPARE(session.state.NewWidth.toText(), width); // unchanged whether restored or not
+        QCOMPARE(dialog.txtW->text(), boxW);
+        QCOMPARE(dialog.txtH->text(), boxH);
+        QCOMPARE(dialog.frameSize->isEnabled(), selected == 12);
+        QCOMPARE(dialog.txtW->palette().color(QPalette::Base), selected == 12 ? windowBackground() : kGrey);
+        QCOMPARE(dialog.Slider1->value(), slider);
+        QCOMPARE(dialog.txtSlider->text(), QString::number(slider));
+        QVERIFY(dialog.optNew[size_t(option)]->isChecked());
+        QCOMPARE(dialog.InitialModifyFlag, option == 0 ? QStringLiteral("n") : QStringLiteral("m"));
+        QCOMPARE(dialog.Check1->isChecked(), keepAspect == 1);
+        QVERIFY(dialog.frmRes->isVisible());
+        QVERIFY(!dialog.frm2->isVisible());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("select your options"));
+        QCOMPARE(dialog.Label3->text(),
+                 QStringLiteral("Select image scale and quality.\n Click 'more options' to add "
+                                "text to your images or rename all images in a folder."));
+    }
+
+    void sizeFrameNamesTheLoadedImage_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("image") << "image"
+                               << "Scale - what size do want the image to be? Current image is 1024 by 768";
+        QTest::newRow("folder") << "folder"
+                                << "Scale - what size do want the image to be?";
+        QTest::newRow("nothing") << ""
+                                 << "Scale - what size do want the image to be?";
+    }
+    void sizeFrameNamesTheLoadedImage()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, caption);
+        Session session;
+        session.main->Imaging1.addImage(test::makeTestImage(1024, 768));
+        session.state.WorkMode = mode;
+        QCOMPARE(session.open().frmRes->title(), caption);
+    }
+
+    void sliderReportsItsPosition()
+    {
+        Session session;
+        frmOptions& dialog = *session.dialog;
+        dialog.Slider1->setFocus();
+        QTest::keyClick(dialog.Slider1, Qt::Key_Home);
+        QCOMPARE(dialog.txtSlider->text(), QStringLiteral("10"));
+        QTest::keyClick(dialog.Slider1, Qt::Key_Right);
+        QCOMPARE(dialog.txtSlider->text(), QStringLiteral("11"));
+        QTest::keyClick(dialog.Slider1, Qt::Key_End);
+        QCOMPARE(dialog.txtSlider->text(), QStringLiteral("100"));
+    }
+
+    void setOptionsStoresSavesAndSummarises_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("typedW");
+        QTest::addColumn<QString>("typedH");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("preset, stretch, modify")
+            << 2 << ""
+            << "" << 80 << false << 1
+            << QByteArray(
+                   "<r\r\n640 480\r\nemail small:     fills around quarter of screen 640 x 480\r\n<n\r\nm\r\n"
+                   "<c\r\n80\r\n<a\r\n 0 \r\n")
+            << "Current settings:\r\nSize: 640 by 480\r\nQuality: 80%\r\nModify original "
+               "image\r\n------------------";
+        QTest::newRow("typed size")
+            << 12 << "1280"
+            << "1024" << 55 << true << 0
+            << QByteArray("<r\r\n1280 1024\r\nSpecify my own size\r\n<n\r\nn\r\n<c\r\n55\r\n<a\r\n"
+                          " 1 \r\n")
+            << "Current settings:\r\nSize: 1280 by 1024\r\nQuality: 55%\r\nCreate new image/s\r\n"
+               "Maintain aspect ratio.";
+        QTest::newRow("keep original")
+            << 11 << ""
+            << "" << 100 << true << 0
+            << QByteArray("<r\r\n9999 9999\r\noriginal:          keep the original size\r\n<n\r\n"
+                          "n\r\n<c\r\n100\r\n<a\r\n 1 \r\n")
+            << "Current settings:\r\nSize: No change\r\nQuality: 100%\r\nCreate new image/s\r\n"
+               "Maintain aspect ratio.";
+    }
+    void setOptionsStoresSavesAndSummarises()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, typedW);
+        QFETCH(QString, typedH);
+        QFETCH(int, quality);
+        QFETCH(bool, keep);
+        QFETCH(int, option);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, summary);
+        Session session;
+        frmOptions& dialog = *session.dialog;
+        choose(dialog, index);
+        typeInto(dialog.txtW, typedW);
+        typeInto(dialog.txtH, typedH);
+        dialog.Slider1->setValue(quality);
+        dialog.Check1->setChecked(keep);
+        dialog.optNew[size_t(option)]->setChecked(true);
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(session.services.messages.isEmpty());
+        QCOMPARE(session.savedSettings(), file);
+        QCOMPARE(session.main->lblLCD[0]->text(), summary);
+        QCOMPARE(session.state.KeepAspect, qint16(keep ? 1 : 9));
+
+        // What was saved is what the next start reads back.
+        SharedState next;
+        next.KeepAspect = 1;
+        QVERIFY(ReadSettingsFile(session.settingsFile(), next));
+        QCOMPARE(next.NewWidth.toText(), session.state.NewWidth.toText());
+        QCOMPARE(next.NewHeight.toText(), session.state.NewHeight.toText());
+        QCOMPARE(next.SizeCaption, QString::fromUtf8(kCaptions[index]));
+        QCOMPARE(next.Quality, QString::number(quality));
+        QCOMPARE(next.ModifyFlag, session.state.ModifyFlag);
+        QCOMPARE(next.KeepAspect, qint16(keep ? 1 : 0));
+    }
+
+    void emptyTypedSizeIsRefused_data()
+    {
+        QTest::addColumn<QString>("typedW");
+        QTest::addColumn<QString>("typedH");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no width") << ""
+                                  << "480"
+                                  << "Please enter a whole number for the Width";
+        QTest::newRow("no height") << "640"
+                                   << ""
+                                   << "Please enter a whole number for the Height";
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << "Please enter a whole number for the Width";
+    }
+    void emptyTypedSizeIsRefused()
+    {
+        QFETCH(QString, typedW);
+        QFETCH(QString, typedH);
+        QFETCH(QString, message);
+        Session session;
+        frmOptions& dialog = *session.dialog;
+        const QString summaryBefore = session.main->lblLCD[0]->text();
+        choose(dialog, 12);
+        typeInto(dialog.txtW, typedW);
+        typeInto(dialog.txtH, typedH);
+        dialog.Slider1->setValue(90);
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+
+        QCOMPARE(session.services.messages, QStringList{message});
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(session.state.NewWidth.toText(), QStringLiteral("800")); // the first-run size stands
+        QCOMPARE(session.state.Quality, QStringLiteral("75"));
+        QVERIFY(session.savedSettings().isEmpty());
+        QCOMPARE(session.main->lblLCD[0]->text(), summaryBefore);
+
+        // Filling the box lets the same press through.
+        typeInto(dialog.txtW, QStringLiteral("640"));
+        typeInto(dialog.txtH, QStringLiteral("480"));
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(session.savedSettings().startsWith("<r\r\n640 480\r\nSpecify my own size\r\n"));
+    }
+
+    void newOrModifyChangeRewritesTheStatusLine_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("initial");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<QString>("status"); // empty: the line stays as it was
+        QTest::newRow("to modify") << "image"
+                                   << "n" << 1 << 12345
+                                   << "Caution: the original file: photo.jpg size 12 kb will be modified";
+        QTest::newRow("to new") << "image"
+                                << "m" << 0 << 123456 << "photo.jpg (123 kb)  ===>  BV_photo.jpg";
+        QTest::newRow("small file") << "image"
+                                    << "n" << 1 << 999
+                                    << "Caution: the original file: photo.jpg size  kb will be modified";
+        QTest::newRow("unchanged") << "image"
+                                   << "n" << 0 << 12345 << "";
+        QTest::newRow("folder mode") << "folder"
+                                     << "n" << 1 << 12345 << "";
+    }
+    void newOrModifyChangeRewritesTheStatusLine()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, initial);
+        QFETCH(int, option);
+        QFETCH(int, bytes);
+        QFETCH(QString, status);
+        Session session([&](SharedState& s) {
+            s.WorkMode = mode;
+            s.ModifyFlag = initial;
+            s.SourceTitle = QStringLiteral("photo.jpg");
+            s.SourceBytes = bytes;
+        });
+        session.main->lblLCD[2]->setText(QStringLiteral("before"));
+        frmOptions& dialog = *session.dialog;
+        dialog.optNew[size_t(option)]->setChecked(true);
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        QCOMPARE(session.main->lblLCD[2]->text(), status.isEmpty() ? QStringLiteral("before") : status);
+    }
+
+    void cancelKeepsTheChosenSizeOnly()
+    {
+        Session session;
+        frmOptions& dialog = *session.dialog;
+        const QString summaryBefore = session.main->lblLCD[0]->text();
+        choose(dialog, 0);
+        dialog.Slider1->setValue(30);
+        dialog.optNew[1]->setChecked(true);
+        QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(session.state.NewWidth.toText(), QStringLiteral("1024"));
+        QCOMPARE(session.state.NewHeight.toText(), QStringLiteral("768"));
+        QCOMPARE(session.state.SizeCaption, QString::fromUtf8(kCaptions[0]));
+        QCOMPARE(session.state.Quality, QStringLiteral("75"));
+        QCOMPARE(session.state.ModifyFlag, QStringLiteral("n"));
+        QCOMPARE(session.main->lblLCD[0]->text(), summaryBefore);
+        QVERIFY(!QFile::exists(session.settingsFile()));
+    }
+
+    void unwritableSettingsFileIsReported()
+    {
+        Session session;
+        // The program folder's place is taken by a plain file, so system.txt cannot be written.
+        QFile blocker(session.dir.filePath(QStringLiteral("blocked")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        frmOptions dialog(session.state, session.services,
+                          session.dir.filePath(QStringLiteral("blocked/system.txt")), *session.main,
+                          session.main.get());
+        dialog.show();
+        choose(dialog, 2);
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+
+        QCOMPARE(session.services.messages.size(), 1);
+        QVERIFY2(session.services.messages[0].startsWith(QStringLiteral("Your settings could not be saved")),
+                 qPrintable(session.services.messages[0]));
+        QCOMPARE(session.main->lblLCD[0]->text(),
+                 QStringLiteral("Current settings:\r\nSize: 640 by 480\r\nQuality: "
+                                "75%\r\nCreate new image/s\r\nMaintain aspect ratio."));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    void moreOptionsSwitchesPages()
+    {
+        Session session;
+        frmOptions& dialog = *session.dialog;
+        choose(dialog, 3);
+        dialog.Slider1->setValue(42);
+        QTest::mouseClick(dialog.btnMore, Qt::LeftButton);
+        QVERIFY(dialog.frm2->isVisible());
+        for (QGroupBox* frame : {dialog.frmRes, dialog.frmCompression, dialog.frmNew})
+            QVERIFY(!frame->isVisible());
+        const QSize sizeOnPageTwo = dialog.size();
+        QTest::mouseClick(dialog.btnMore, Qt::LeftButton);
+        QVERIFY(dialog.frmRes->isVisible() && dialog.frmCompression->isVisible() &&
+                dialog.frmNew->isVisible());
+        QVERIFY(!dialog.frm2->isVisible());
+        QCOMPARE(dialog.btnMore->text(), QStringLiteral("more options"));
+        QCOMPARE(dialog.CB->currentIndex(), 3);
+        QCOMPARE(dialog.txtSlider->text(), QStringLiteral("42"));
+        QCOMPARE(dialog.size(), sizeOnPageTwo);
+    }
+
+    void tickingTheWatermarkShowsDefaults()
+    {
+        Session session;
+        frmOptions& dialog = *session.dialog;
+        QTest::mouseClick(dialog.btnMore, Qt::LeftButton);
+        QVERIFY(!dialog.frmFont->isVisible());
+        dialog.CheckText->setChecked(true);
+        QVERIFY(dialog.frmFont->isVisible());
+        QCOMPARE(dialog.lblFontname->text(), QStringLiteral("Arial"));
+        QCOMPARE(dialog.lblFontSize->text(), QStringLiteral("12"));
+        QCOMPARE(dialog.lblFontColor->palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(dialog.txtX->text(), QStringLiteral("10"));
+        QCOMPARE(dialog.txtY->text(), QStringLiteral("10"));
+        QCOMPARE(dialog.txtText->text(), QStringLiteral("type text in here"));
+        QCOMPARE(dialog.txtR->text(), QStringLiteral("0"));
+        QVERIFY(!session.state.WatermarkOn); // switched on only by a capture
+    }
+
+    void watermarkIsCapturedAndRestored()
+    {
+        Session session;
+        frmOptions& dialog = *session.dialog;
+        showSecondPage(dialog);
+        dialog.CheckText->setChecked(true);
+        session.services.fontAnswers.enqueue(
+            FontChoice{QStringLiteral("DejaVu Serif"), 10.5, true, true, 0x0000FF});
+        QTest::mouseClick(dialog.btnShowFont, Qt::LeftButton);
+        QCOMPARE(session.services.fontRequests.size(), 1);
+        QCOMPARE(session.services.fontRequests.last().family, QStringLiteral("Arial"));
+        QCOMPARE(dialog.lblFontname->text(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(dialog.lblFontSize->text(), QStringLiteral("10.5"));
+        QCOMPARE(dialog.lblFontColor->palette().color(QPalette::Window), QColor(255, 0, 0));
+        typeInto(dialog.txtText, QStringLiteral("Hello"));
+        typeInto(dialog.txtX, QStringLiteral("25"));
+        typeInto(dialog.txtY, QStringLiteral("30"));
+        typeInto(dialog.txtR, QStringLiteral("45"));
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+
+        const SharedState& s = session.state;
+        QVERIFY(s.WatermarkOn);
+        QCOMPARE(s.WatermarkFont.toText(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(s.WatermarkSize, 10); // 10.5 goes to the even neighbour
+        QCOMPARE(s.WatermarkColor.toNumber(), double(0x0000FF));
+        QCOMPARE(s.WatermarkText.toText(), QStringLiteral("Hello"));
+        QCOMPARE(s.WatermarkX.toText(), QStringLiteral("25"));
+        QCOMPARE(s.WatermarkY, qint16(30));
+        QCOMPARE(s.WatermarkAngle.toText(), QStringLiteral("45"));
+        QVERIFY(session.main->lblLCD[0]->text().endsWith(QStringLiteral("\r\nPlace text on images")));
+
+        frmOptions& again = session.open();
+        showSecondPage(again);
+        QVERIFY(again.CheckText->isChecked());
+        QVERIFY(again.frmFont->isVisibleTo(&again));
+        QCOMPARE(again.lblFontname->text(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(again.lblFontSize->text(), QStringLiteral("10"));
+        QCOMPARE(again.txtText->text(), QStringLiteral("Hello"));
+        QCOMPARE(again.txtX->text(), QStringLiteral("25"));
+        QCOMPARE(again.txtY->text(), QStringLiteral("30"));
+        QCOMPARE(again.txtR->text(), QStringLiteral("45"));
+        // A cancelled font dialog opened on the kept values, bold and italic included, and changes nothing.
+        QTest::mouseClick(again.btnShowFont, Qt::LeftButton);
+        QCOMPARE(session.services.fontRequests.size(), 2);
+        const FontChoice asked = session.services.fontRequests.last();
+        QVERIFY(asked.bold && asked.italic);
+        QCOMPARE(asked.color, quint32(0x0000FF));
+        QCOMPARE(again.lblFontname->text(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(again.lblFontColor->palette().color(QPalette::Window), QColor(255, 0, 0));
+    }
+
+    void captureCorrectsAngleAndPositions_data()
+    {
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QString>("shownX");
+        QTest::addColumn<QString>("shownY");
+        QTest::addColumn<QString>("shownAngle");
+        QTest::newRow("angle 0") << "10"
+                                 << "10"
+                                 << "0"
+                                 << "10"
+                                 << "10"
+                                 << "0";
+        QTest::newRow("angle 359") << "10"
+                                   << "10"
+                                   << "359"
+                                   << "10"
+                                   << "10"
+                                   << "359";
+        QTest::newRow("angle 360") << "10"
+                                   << "10"
+                                   << "360"
+                                   << "10"
+                                   << "10"
+                                   << "0";
+        QTest::newRow("angle 999") << "10"
+                                   << "10"
+                                   << "999"
+                                   << "10"
+                                   << "10"
+                                   << "0";
+        QTest::newRow("angle empty") << "10"
+                                     << "10"
+                                     << ""
+                                     << "10"
+                                     << "10"
+                                     << "0";
+        QTest::newRow("positions empty") << ""
+                                         << ""
+                                         << "90"
+                                         << "0"
+                                         << "0"
+                                         << "90";
+    }
+    void captureCorrectsAngleAndPositions()
+    {
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(QString, angle);
+        QFETCH(QString, shownX);
+        QFETCH(QString, shownY);
+        QFETCH(QString, shownAngle);
+        Session session([](SharedState& s) { s.WorkMode = QStringLiteral("image"); });
+        frmOptions& dialog = *session.dialog;
+        int previews = 0;
+        dialog.runPreview = [&] { ++previews; };
+        showSecondPage(dialog);
+        dialog.CheckText->setChecked(true);
+        typeInto(dialog.txtX, x);
+        typeInto(dialog.txtY, y);
+        typeInto(dialog.txtR, angle);
+        QTest::mouseClick(dialog.btnPreview, Qt::LeftButton);
+        QCOMPARE(previews, 1);
+        QCOMPARE(dialog.txtX->text(), shownX);
+        QCOMPARE(dialog.txtY->text(), shownY);
+        QCOMPARE(dialog.txtR->text(), shownAngle);
+        QCOMPARE(session.state.WatermarkX.toText(), shownX);
+        QCOMPARE(session.state.WatermarkY, qint16(shownY.toInt()));
+        QCOMPARE(session.state.WatermarkAngle.toText(), shownAngle);
+    }
+
+    void setAndPreviewNeedsALoadedImage_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("nothing loaded") << "";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("screen") << "screen";
+    }
+    void setAndPreviewNeedsALoadedImage()
+    {
+        QFETCH(QString, mode);
+        Session session([&](SharedState& s) { s.WorkMode = mode; });
+        frmOptions& dialog = *session.dialog;
+        int previews = 0;
+        dialog.runPreview = [&] { ++previews; };
+        showSecondPage(dialog);
+        dialog.CheckText->setChecked(true);
+        QTest::mouseClick(dialog.btnPreview, Qt::LeftButton);
+        QCOMPARE(
+            session.services.messages,
+            QStringList{QStringLiteral("No Image selected. Load a single image first on the main menu")});
+        QCOMPARE(previews, 0);
+        QVERIFY(!session.state.WatermarkOn);
+        QVERIFY(dialog.isVisible());
+    }
+
+    void untickingSwitchesTheWatermarkOffAtOnce()
+    {
+        Session session([](SharedState& s) {
+            s.WatermarkOn = true;
+            s.WatermarkFont = QStringLiteral("DejaVu Sans");
+            s.WatermarkSize = 20;
+            s.WatermarkText = QStringLiteral("kept");
+            s.WatermarkX = QStringLiteral("5");
+            s.WatermarkY = 6;
+            s.WatermarkAngle = QStringLiteral("7");
+        });
+        frmOptions& dialog = *session.dialog;
+        QVERIFY(dialog.CheckText->isChecked());
+        QCOMPARE(dialog.lblFontname->text(), QStringLiteral("DejaVu Sans"));
+        dialog.CheckText->setChecked(false);
+        QVERIFY(!session.state.WatermarkOn);
+        QVERIFY(!dialog.frmFont->isVisibleTo(&dialog));
+        dialog.CheckText->setChecked(true); // now from the defaults
+        QCOMPARE(dialog.lblFontname->text(), QStringLiteral("Arial"));
+        QCOMPARE(dialog.txtX->text(), QStringLiteral("10"));
+        QCOMPARE(dialog.txtText->text(), QStringLiteral("kept"));
+        QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+        QVERIFY(!session.state.WatermarkOn);
+        QCOMPARE(session.state.WatermarkText.toText(), QStringLiteral("kept"));
+    }
+
+    void numberBoxesTakeDigitsOnly_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("width") << "txtW"
+                               << "1a2-3.4"
+                               << "1234";
+        QTest::newRow("width at most four") << "txtW"
+                                            << "98765"
+                                            << "9876";
+        QTest::newRow("height with blank and sign") << "txtH"
+                                                    << " +7 "
+                                                    << "7";
+        QTest::newRow("left position") << "txtX"
+                                       << "x9,9"
+                                       << "99";
+        QTest::newRow("top position at most three") << "txtY"
+                                                    << "1234"
+                                                    << "123";
+        QTest::newRow("angle") << "txtR"
+                               << "-45.5"
+                               << "455";
+    }
+    void numberBoxesTakeDigitsOnly()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Session session;
+        frmOptions& dialog = *session.dialog;
+        choose(dialog, 12);
+        dialog.CheckText->setChecked(true);
+        auto* edit = dialog.findChild<QLineEdit*>(box);
+        QVERIFY(edit);
+        typeInto(edit, typed);
+        QCOMPARE(edit->text(), shown);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), shown.chopped(1));
+        QVERIFY(session.services.messages.isEmpty());
+        // Pasted text cannot bring other characters in either.
+        edit->clear();
+        edit->insert(QStringLiteral("12a"));
+        QCOMPARE(edit->text(), QString());
+    }
+
+    void baseNameTakesLettersAndDigits_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("letter") << int(Qt::Key_A) << "a" << 0 << false;
+        QTest::newRow("digit") << int(Qt::Key_7) << "7" << 0 << false;
+        QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << 0 << true;
+        QTest::newRow("space") << int(Qt::Key_Space) << " " << 0 << true;
+        QTest::newRow("minus") << int(Qt::Key_Minus) << "-" << 0 << true;
+        QTest::newRow("underscore") << int(Qt::Key_Underscore) << "_" << int(Qt::ShiftModifier) << true;
+        QTest::newRow("paste") << int(Qt::Key_V) << QString(QChar(0x16)) << int(Qt::ControlModifier) << true;
+        QTest::newRow("accented letter") << int(Qt::Key_Eacute) << QString(QChar(0xE9)) << 0 << true;
+    }
+    void baseNameTakesLettersAndDigits()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, modifiers);
+        QFETCH(bool, refused);
+        Session session;
+        frmOptions& dialog = *session.dialog;
+        QGuiApplication::clipboard()->setText(QStringLiteral("a b"));
+        dialog.txtNewname->setText(QStringLiteral("Pic"));
+        dialog.txtNewname->setFocus();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+        QApplication::sendEvent(dialog.txtNewname, &press);
+        QCOMPARE(dialog.txtNewname->text(), refused ? QStringLiteral("Pic") : QStringLiteral("Pic") + text);
+        QCOMPARE(session.services.messages,
+                 refused
+                     ? QStringList{QStringLiteral("only alphanumeric characters are allowed in filenames")}
+                     : QStringList());
+        QVERIFY(dialog.isVisible()); // Enter did not confirm the dialog
+        QTest::keyClick(dialog.txtNewname, Qt::Key_Backspace);
+        QCOMPARE(session.services.messages.size(), refused ? 1 : 0);
+    }
+
+    void everyControlCanBeFoundAndNamed()
+    {
+        Session session;
+        frmOptions& dialog = *session.dialog;
+        for (const char* name : {"Label3",        "frmRes",       "CB",          "frameSize",
+                                 "txtW",          "txtH",         "Check1",      "frmCompression",
+                                 "Slider1",       "txtSlider",    "Label1_0",    "Label1_1",
+                                 "Label1_2",      "Label1_3",     "frmNew",      "optNew_0",
+                                 "optNew_1",      "btnMore",      "btnOK",       "btnCancel",
+                                 "frm2",          "Frame1",       "Frame2",      "CheckText",
+                                 "lblWatermark",  "frmFont",      "lblFontname", "lblFontSize",
+                                 "lblFontColor",  "btnShowFont",  "txtText",     "txtX",
+                                 "txtY",          "txtR",         "btnPreview",  "Label15",
+                                 "Frame3",        "CheckFolder",  "Label12",     "frnFolder",
+                                 "Label11",       "Label10",      "txtNewname",  "btnGetFolder",
+                                 "lblFolderName", "lblFileCount", "btnGo",       "btnBrowse"})
+            QVERIFY2(dialog.findChild<QWidget*>(QString::fromLatin1(name)), name);
+        // Everything a person operates has a name a screen reader can say and takes keyboard focus.
+        for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+            if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QLineEdit*>(widget) &&
+                !qobject_cast<QComboBox*>(widget) && !qobject_cast<QSlider*>(widget))
+                continue;
+            const auto* button = qobject_cast<QAbstractButton*>(widget);
+            QVERIFY2(!widget->accessibleName().isEmpty() || (button && !button->text().isEmpty()),
+                     qPrintable(widget->objectName()));
+            QVERIFY2(widget->focusPolicy() & Qt::TabFocus, qPrintable(widget->objectName()));
+        }
+        for (QLabel* label :
+             {dialog.lblFontname, dialog.lblFontSize, dialog.lblFolderName, dialog.lblFileCount}) {
+            QVERIFY(label->accessibleName().isEmpty()); // their text is what is read out
+            QVERIFY(!label->accessibleDescription().isEmpty());
+        }
+    }
+
+    void optionsButtonOpensTheDialogAndPreviewsTheWatermark()
+    {
+        QTemporaryDir dir;
+        SharedState state;
+        test::FakeServices services;
+        frmMain window(state, services, AppPaths::InFolder(dir.path()));
+        window.show();
+        // A plain white picture is loaded, so the text is easy to find in the preview.
+        const QString picture = dir.filePath(QStringLiteral("white.png"));
+        const vips::VImage white =
+            (vips::VImage::black(1024, 768, vips::VImage::option()->set("bands", 3)) + 255)
+                .cast(VIPS_FORMAT_UCHAR)
+                .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+        QVERIFY(test::writeImage(white, picture));
+        services.openFileAnswers.enqueue(picture);
+        window.GdViewerPreview_Click();
+        QCOMPARE(state.WorkMode, QStringLiteral("image"));
+
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            title = dialog->windowTitle();
+            choose(*dialog, 0);
+            showSecondPage(*dialog);
+            dialog->CheckText->setChecked(true);
+            QTest::mouseClick(dialog->btnPreview, Qt::LeftButton);
+            QVERIFY(dialog->isVisible());
+            QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(window.btnOptions, Qt::LeftButton);
+        QCOMPARE(title, QStringLiteral("select your options"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(window.lblLCD[0]->text(),
+                 QStringLiteral("Current settings:\r\nSize: 1024 by 768\r\nQuality: 75%\r\n"
+                                "Create new image/s\r\nMaintain aspect ratio.\r\nPlace text on images"));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("system.txt"))));
+
+        // The preview shows the default text at 10% from the left and the top: 102, 76.
+        const QString preview = dir.filePath(QStringLiteral("preview.png"));
+        QCOMPARE(services.openedPaths, QStringList{preview});
+        const QImage shown = test::readWithQt(preview);
+        QCOMPARE(shown.size(), QSize(1024, 768));
+        QRect marks;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixelColor(x, y) != QColor(Qt::white))
+                    marks |= QRect(x, y, 1, 1);
+        QVERIFY2(marks.left() >= 102 && marks.left() <= 106, qPrintable(QString::number(marks.left())));
+        QVERIFY2(marks.top() >= 76 && marks.top() <= 86, qPrintable(QString::number(marks.top())));
+    }
+};
+
+BRIMVALE_TEST_MAIN(TestFrmOptions)
+#include "test_frmoptions.moc"

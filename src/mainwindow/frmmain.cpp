@@ -68,6 +68,7 @@ frmMain::frmMain(SharedState& state, Services& services, const AppPaths& paths, 
     connectSingleImageCommands();
     connectFolderCommands();
     connect(btnOptions, &QAbstractButton::clicked, this, &frmMain::btnOptions_Click);
+    runEditor = [this] { openWorkImage(); };
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     Form_Load();

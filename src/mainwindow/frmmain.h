@@ -4,6 +4,7 @@
 #include "platform/imaging.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -23,6 +24,7 @@ class BatchEngine;
 class Services;
 class ImageViewer;
 class PictureButton;
+class frmWorkImage;
 
 // The product page both web pictures and the splash caption point to.
 inline constexpr const char* kProductPage = "https://brimvale.example.org/";
@@ -87,6 +89,7 @@ public:
 
     // The editor step of the btnWorkImage hand-over: it starts from SharedState::SourcePicture and leaves
     // the edited picture there. Empty, the step changes nothing, exactly as cancelling the editor.
+    // By default it opens the editor window, which is created once and kept for the whole run.
     std::function<void()> runEditor;
 
     // Single-image commands. While a conversion, preview or capture lets pending events run, clicks on
@@ -153,6 +156,9 @@ private:
     void batchFileReported(int index, int total, const FileOutcome& outcome);
     void batchFinished(const BatchSummary& summary);
 
+    void openWorkImage();
+
+    QPointer<frmWorkImage> m_workImage; // kept between openings: its crop rectangle lives in it
     SharedState& m_state;
     Services& m_services;
     AppPaths m_paths;

@@ -10,7 +10,8 @@ namespace brimvale {
 class Imaging;
 
 // Shows a picture, or an image of an Imaging by id. Display mode 2 fits the picture inside the widget
-// keeping its aspect; mouse mode 1 lets the user drag a selection rectangle, reported in image pixels.
+// keeping its aspect; mouse mode 1 lets the user drag a selection rectangle, or draw it with the arrow
+// keys and Space, reported in image pixels.
 class ImageViewer : public QWidget {
     Q_OBJECT
 public:
@@ -29,7 +30,7 @@ public:
     // The drawn rectangle in image pixels, normalised and clipped to the image.
     QRect rectangle() const;
     void clearRectangle();
-    // Last pointer position in image pixels.
+    // Last pointer position in image pixels (moved by the mouse, or by the arrow keys in mouse mode 1).
     QPoint pointerPosition() const { return m_pointer; }
 
     // Where the picture is drawn inside the widget.
@@ -51,6 +52,9 @@ protected:
 
 private:
     void describe();
+    void beginSelection();
+    void endSelection();
+    bool selectByKey(QKeyEvent* event);
 
     QImage m_image;
     int m_displayMode = 2;
@@ -59,6 +63,7 @@ private:
     bool m_rectDrawn = false;
     QPoint m_anchor;
     QPoint m_pointer;
+    bool m_keyboardPointer = false; // the pointer was last moved by the keyboard: show where it is
 };
 
 } // namespace brimvale

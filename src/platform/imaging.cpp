@@ -1,5 +1,8 @@
 #include "platform/imaging.h"
 
+#include "platform/pixelops.h"
+
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -214,6 +217,111 @@ int Imaging::createFromQImage(const QImage& image)
         fail(detail.isEmpty() ? QString::fromUtf8(error.what()) : detail);
         return 0;
     }
+}
+
+void Imaging::crop(int left, int top, int width, int height)
+{
+    if (!requireCurrent())
+        return;
+    const vips::VImage& source = m_images.at(m_current);
+    // 64-bit edges: a rectangle far off the image must not wrap around into it.
+    const qint64 right = std::min<qint64>(qint64(left) + width, source.width());
+    const qint64 bottom = std::min<qint64>(qint64(top) + height, source.height());
+    const qint64 x = std::max(left, 0);
+    const qint64 y = std::max(top, 0);
+    if (width <= 0 || height <= 0 || right <= x || bottom <= y) {
+        m_status = StatusBadCrop;
+        m_lastError = QStringLiteral("the crop rectangle does not cover any of the image");
+        return;
+    }
+    applyToCurrent([&](const vips::VImage& image) {
+        return image.extract_area(int(x), int(y), int(right - x), int(bottom - y));
+    });
+}
+
+void Imaging::rotateFlip(int code)
+{
+    if (code < 0 || code > 7) {
+        fail(QStringLiteral("unknown rotate-flip code %1").arg(code));
+        return;
+    }
+    static constexpr VipsAngle kAngles[] = {VIPS_ANGLE_D0, VIPS_ANGLE_D90, VIPS_ANGLE_D180, VIPS_ANGLE_D270};
+    applyToCurrent([code](const vips::VImage& image) {
+        const vips::VImage mirrored = code >= 4 ? image.flip(VIPS_DIRECTION_HORIZONTAL) : image;
+        const VipsAngle angle = kAngles[code % 4];
+        return angle == VIPS_ANGLE_D0 ? mirrored : mirrored.rot(angle);
+    });
+}
+
+void Imaging::setWorkArea(int left, int top, int width, int height)
+{
+    m_workArea = QRect(left, top, width, height);
+    m_status = StatusOk;
+}
+
+void Imaging::clearWorkArea()
+{
+    m_workArea = QRect();
+    m_status = StatusOk;
+}
+
+void Imaging::applyEffect(const std::function<vips::VImage(const vips::VImage&)>& effect)
+{
+    const QRect area = m_workArea;
+    applyToCurrent([&](const vips::VImage& image) { return applyWithin(image, area, effect); });
+}
+
+quint32 Imaging::composeArgb(int alpha, int red, int green, int blue)
+{
+    const auto part = [](int value) { return quint32(std::clamp(value, 0, 255)); };
+    return (part(alpha) << 24) | (part(red) << 16) | (part(green) << 8) | part(blue);
+}
+
+int Imaging::createGrid(const std::array<quint32, 9>& colours)
+{
+    const int id = m_nextGridId++;
+    m_grids[id] = colours;
+    m_status = StatusOk;
+    return id;
+}
+
+void Imaging::applyGridPair(int firstGrid, int secondGrid)
+{
+    const auto first = m_grids.find(firstGrid);
+    const auto second = m_grids.find(secondGrid);
+    if (first == m_grids.end() || second == m_grids.end()) {
+        fail(QStringLiteral("unknown grid"));
+        return;
+    }
+    const std::array<quint32, 9> firstCells = first->second;
+    const std::array<quint32, 9> secondCells = second->second;
+    applyEffect([&](const vips::VImage& image) { return erodeByGridPair(image, firstCells, secondCells); });
+}
+
+void Imaging::reduceColours(int colours)
+{
+    applyToCurrent([colours](const vips::VImage& image) { return brimvale::reduceColours(image, colours); });
+}
+
+void Imaging::print(QPainter& painter, const QRect& page)
+{
+    if (!requireCurrent())
+        return;
+    const QImage picture = toQImage(m_current);
+    if (picture.isNull() || page.isEmpty()) {
+        fail(QStringLiteral("nothing to print"));
+        return;
+    }
+    QRect target(page.topLeft(), picture.size());
+    if (m_printOption == 2) {
+        target.setSize(picture.size().scaled(page.size(), Qt::KeepAspectRatio));
+        target.moveCenter(page.center());
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, picture);
+    painter.restore();
+    m_status = StatusOk;
 }
 
 } // namespace brimvale

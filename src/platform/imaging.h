@@ -5,9 +5,13 @@
 #include "platform/picture.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
+#include <array>
 #include <functional>
 #include <map>
+
+class QPainter;
 
 namespace brimvale {
 
@@ -80,6 +84,45 @@ public:
     void applyToCurrent(const std::function<vips::VImage(const vips::VImage&)>& step);
     // A new current image from a Qt image (a screen grab); returns its id, or 0 for a null image.
     int createFromQImage(const QImage& image);
+
+    // Editing: geometry, the working area that confines effects, grids, colour reduction, printing.
+    // Crops the current image. The rectangle is clipped to the image; one that is empty or lies wholly
+    // outside leaves the image unchanged with status StatusBadCrop.
+    void crop(int left, int top, int width, int height);
+    // Rotates and/or mirrors by a RotateFlipType code: 0-3 rotate 0, 90, 180, 270 degrees clockwise,
+    // 4-7 the same after mirroring left to right. Other codes fail.
+    void rotateFlip(int code);
+
+    // While a working area is set, applyEffect and applyGridPair change only its pixels.
+    void setWorkArea(int left, int top, int width, int height);
+    void clearWorkArea();
+    QRect workArea() const { return m_workArea; } // null when cleared
+
+    // Runs `effect` (size-preserving, 8-bit sRGB in and out) on the current image, confined to the
+    // working area.
+    void applyEffect(const std::function<vips::VImage(const vips::VImage&)>& effect);
+
+    // 0xAARRGGBB from four components, each clamped to 0..255.
+    static quint32 composeArgb(int alpha, int red, int green, int blue);
+    // Keeps nine colours (reading order) as a grid; returns its id (never 0).
+    int createGrid(const std::array<quint32, 9>& colours);
+    // Two-pass erosion described by two grids (see erodeByGridPair), confined to the working area.
+    void applyGridPair(int firstGrid, int secondGrid);
+    // Reduces the whole current image to at most `colours` colours; the working area does not apply.
+    void reduceColours(int colours);
+
+    // How print() places the picture: 2 fits it inside the page keeping its aspect, centred; any other
+    // value prints it at one device pixel per image pixel from the top-left corner.
+    void setPrintOption(int option) { m_printOption = option; }
+    // Draws the current image on the page of a print job already begun on `painter`; `page` is the
+    // printable area in the painter's coordinates. Fails (status) when there is no image.
+    void print(QPainter& painter, const QRect& page);
+
+private:
+    QRect m_workArea;
+    std::map<int, std::array<quint32, 9>> m_grids;
+    int m_nextGridId = 1;
+    int m_printOption = 0;
 };
 
 // Exact-size resize with a high-quality kernel; safe off the UI thread.

@@ -119,4 +119,10 @@ QImage QtServices::GrabScreen()
     return screen->grabWindow(0).toImage();
 }
 
+void QtServices::Warning(QWidget* parent, const QString& text, const QString& caption)
+{
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
 } // namespace brimvale

@@ -17,6 +17,7 @@ public:
     bool OpenPath(const QString& path, bool maximised) override;
     bool OpenUrl(const QUrl& url) override;
     QImage GrabScreen() override;
+    void Warning(QWidget* parent, const QString& text, const QString& caption) override;
 };
 
 } // namespace brimvale

@@ -45,6 +45,8 @@ public:
     virtual bool OpenUrl(const QUrl& url) = 0;
     // The whole primary screen, or a null image when the platform refuses to capture it.
     virtual QImage GrabScreen() = 0;
+    // A message box with a warning icon, its own caption and an OK button.
+    virtual void Warning(QWidget* parent, const QString& text, const QString& caption) = 0;
 };
 
 } // namespace brimvale

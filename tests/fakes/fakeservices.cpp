@@ -59,4 +59,10 @@ QImage FakeServices::GrabScreen()
     return screen;
 }
 
+void FakeServices::Warning(QWidget*, const QString& text, const QString& caption)
+{
+    warnings.append(text);
+    warningCaptions.append(caption);
+}
+
 } // namespace brimvale::test

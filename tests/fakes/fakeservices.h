@@ -52,6 +52,10 @@ public:
     bool OpenPath(const QString& path, bool maximised) override;
     bool OpenUrl(const QUrl& url) override;
     QImage GrabScreen() override;
+    void Warning(QWidget* parent, const QString& text, const QString& caption) override;
+
+    QStringList warnings;        // texts of warning boxes
+    QStringList warningCaptions; // and their captions
 };
 
 } // namespace brimvale::test

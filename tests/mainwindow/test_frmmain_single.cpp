@@ -374,7 +374,8 @@ class TestFrmMainSingle : public QObject
         load(pic("photo.jpg"));
         const QString status = m_window->lblLCD[2]->text();
 
-        // Cancelled (nothing plugged in): the same picture comes back.
+        // An editor that hands nothing back (as Cancel does): the same picture comes back.
+        m_window->runEditor = nullptr;
         int before = m_window->CurrentImageId;
         QTest::mouseClick(m_window->btnWorkImage, Qt::LeftButton);
         QVERIFY(!m_window->Imaging1.contains(before));

@@ -1,0 +1,58 @@
+#include "editor/editortext.h"
+
+#include "mainwindow/outputnaming.h"
+#include "platform/imagewriter.h"
+
+namespace brimvale
+{
+
+namespace
+{
+
+const FormatOption kFormatOptions[] = {
+    {"OptionTIF", "TIF", "tif"},   {"OptionJPG", "JPG.", "jpg"}, {"OptionBMP", "BMP", "bmp"},
+    {"OptionGIF", "GIF", "gif"},   {"OptionPDF", "PDF", "pdf"},  {"OptionPNG", "PNG", "png"},
+    {"OptionIcon", "Icon", "ico"},
+};
+
+} // namespace
+
+std::span<const FormatOption> FormatOptions()
+{
+    return kFormatOptions;
+}
+
+int FormatOptionFor(const QString& extension)
+{
+    const std::span<const FormatOption> options = FormatOptions();
+    // By file type, so a .jpeg or .tiff picture finds the JPG or TIF option.
+    const OutputFormat wanted = FormatForExtension(extension);
+    if (wanted == OutputFormat::None)
+        return -1;
+    for (size_t i = 0; i < options.size(); ++i) {
+        if (FormatForExtension(QLatin1String(options[i].format)) == wanted)
+            return int(i);
+    }
+    return -1;
+}
+
+QString FormatOfTitle(const QString& sourceTitle)
+{
+    return FileSuffix(sourceTitle).toLower();
+}
+
+QString ChangeFormatText(const QString& format)
+{
+    return QStringLiteral("You can save the image from the current (") + format +
+           QStringLiteral(") format to another format by specifying the format type below:");
+}
+
+QString AcceptedStatusText(const QString& sourceTitle, const QString& targetFormat)
+{
+    if (FormatForExtension(FormatOfTitle(sourceTitle)) != FormatForExtension(targetFormat))
+        return QStringLiteral("Note: you requested ") + sourceTitle +
+               QStringLiteral(" to be saved to a new format - ") + targetFormat;
+    return QStringLiteral("Ready to process ") + sourceTitle;
+}
+
+} // namespace brimvale

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <span>
+
+namespace brimvale
+{
+
+// One of the editor's output format options.
+struct FormatOption {
+    const char* control; // control name
+    const char* caption; // its caption
+    const char* format;  // the TargetFormat it writes
+};
+
+// The seven options in their top-to-bottom order: TIF, JPG., BMP, GIF, PDF, PNG, Icon.
+std::span<const FormatOption> FormatOptions();
+
+// The index into FormatOptions() of the option writing the same file type as `extension` (any case,
+// four-letter forms included: "jpeg" finds JPG), or -1.
+int FormatOptionFor(const QString& extension);
+
+// A file name's extension in lower case, four-letter forms whole ("photo.jpeg" gives "jpeg").
+QString FormatOfTitle(const QString& sourceTitle);
+
+// The sentence above the format options naming the current format.
+QString ChangeFormatText(const QString& format);
+
+// What OK writes on the main window's status line: the "new format" note only when the target format
+// writes another file type than the picture's own extension.
+QString AcceptedStatusText(const QString& sourceTitle, const QString& targetFormat);
+
+} // namespace brimvale

@@ -1,0 +1,455 @@
+#include "editor/frmworkimage.h"
+
+#include "editor/editortext.h"
+#include "editor/effects.h"
+#include "platform/imageviewer.h"
+#include "platform/services.h"
+#include "state/sharedstate.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace brimvale
+{
+
+namespace
+{
+
+constexpr int kRotateRight = 1; // RotateFlipType: 90 degrees clockwise
+constexpr int kRotateLeft = 3;  // 270 degrees clockwise
+constexpr int kFlipX = 4;       // mirrored left to right
+constexpr int kErodeMore = 10;  // the effect built from two grids
+constexpr int kPrintFitted = 2; // print option: the picture fitted to the page
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const char* accessibleName)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(QString::fromLatin1(accessibleName));
+    return button;
+}
+
+QLabel* makeHint(QWidget* parent, const char* text)
+{
+    auto* hint = new QLabel(QString::fromLatin1(text), parent);
+    hint->setWordWrap(true);
+    QFont small = hint->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    hint->setFont(small);
+    return hint;
+}
+
+// A label whose text is the information: it keeps the text as what a screen reader says and gets a
+// description of what it shows.
+QLabel* makeInfo(QWidget* parent, const char* name, const char* description)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAccessibleDescription(QString::fromLatin1(description));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+frmWorkImage::frmWorkImage(SharedState& state, Services& services, const QString& sourcePath, QWidget* parent)
+    : QDialog(parent), m_state(state), m_services(services), m_sourcePath(sourcePath)
+{
+    setObjectName(QStringLiteral("frmWorkImage"));
+    setWindowTitle(QStringLiteral("Work Image"));
+    setModal(true);
+    buildControls();
+}
+
+void frmWorkImage::buildControls()
+{
+    // Left column: the editing commands.
+    auto* characteristics = new QGroupBox(QStringLiteral("Image Characteristics"), this);
+    characteristics->setObjectName(QStringLiteral("frmCharacteristics"));
+    btnRotateL = makeButton(characteristics, "btnRotateL", "<rotate left", "Rotate left");
+    btnRotateR = makeButton(characteristics, "btnRotateR", "rotate right >", "Rotate right");
+    btnFlip = makeButton(characteristics, "btnFlip", "flip image", "Flip image");
+    btnCrop = makeButton(characteristics, "btnCrop", "crop", "Crop");
+    auto* characteristicsLayout = new QGridLayout(characteristics);
+    characteristicsLayout->addWidget(btnRotateL, 0, 0);
+    characteristicsLayout->addWidget(btnRotateR, 0, 1);
+    characteristicsLayout->addWidget(btnFlip, 1, 0);
+    characteristicsLayout->addWidget(btnCrop, 1, 1);
+    characteristicsLayout->addWidget(
+        makeHint(characteristics, "click and drag a rectangle on the image to select a section to crop."), 2,
+        0, 1, 2);
+
+    auto* effects = new QGroupBox(QStringLiteral("Filters Effects and more"), this);
+    effects->setObjectName(QStringLiteral("frmEffects"));
+    CB1 = new QComboBox(effects);
+    CB1->setObjectName(QStringLiteral("CB1"));
+    CB1->setAccessibleName(QStringLiteral("Effect"));
+    CB1->setMaxVisibleItems(21);
+    btnEffects = makeButton(effects, "btnEffects", "apply", "Apply effect");
+    auto* effectsLayout = new QGridLayout(effects);
+    effectsLayout->addWidget(CB1, 0, 0);
+    effectsLayout->addWidget(btnEffects, 0, 1);
+    effectsLayout->setColumnStretch(0, 1);
+    effectsLayout->addWidget(
+        makeHint(effects, "select an effect or filter using the drop down list. Then press 'apply'"), 1, 0, 1,
+        2);
+
+    auto* format = new QGroupBox(QStringLiteral("Change image format"), this);
+    format->setObjectName(QStringLiteral("frmFormat"));
+    lblChangeFormat = makeInfo(format, "lblChangeFormat", "current format");
+    lblChangeFormat->setWordWrap(true);
+    auto* formatLayout = new QVBoxLayout(format);
+    formatLayout->setSpacing(2);
+    formatLayout->addWidget(lblChangeFormat);
+    const std::span<const FormatOption> options = FormatOptions();
+    for (size_t i = 0; i < options.size(); ++i) {
+        auto* option = new QRadioButton(QString::fromLatin1(options[i].caption), format);
+        option->setObjectName(QString::fromLatin1(options[i].control));
+        // Read out as its caption; the period after "JPG." is only decoration.
+        QString spoken = QString::fromLatin1(options[i].caption);
+        if (spoken.endsWith(QLatin1Char('.')))
+            spoken.chop(1);
+        option->setAccessibleName(spoken);
+        formatLayout->addWidget(option);
+        m_formatOptions[i] = option;
+        connect(option, &QRadioButton::toggled, this, [this, i](bool checked) {
+            if (checked)
+                Option_Click(int(i));
+        });
+    }
+    OptionTIF = m_formatOptions[0];
+    OptionJPG = m_formatOptions[1];
+    OptionBMP = m_formatOptions[2];
+    OptionGIF = m_formatOptions[3];
+    OptionPDF = m_formatOptions[4];
+    OptionPNG = m_formatOptions[5];
+    OptionIcon = m_formatOptions[6];
+
+    auto* commands = new QVBoxLayout;
+    commands->addWidget(characteristics);
+    commands->addWidget(effects);
+    commands->addWidget(format);
+    commands->addStretch(1);
+
+    // Right side: the picture, and below it what is known about the file, messages and the way out.
+    oGdViewer = new ImageViewer(this);
+    oGdViewer->setObjectName(QStringLiteral("oGdViewer"));
+    oGdViewer->setAccessibleName(QStringLiteral("Image display"));
+    oGdViewer->setMinimumSize(480, 360);
+
+    frmPicInfo = new QGroupBox(QStringLiteral("file information"), this);
+    frmPicInfo->setObjectName(QStringLiteral("frmPicInfo"));
+    lblNAme = makeInfo(frmPicInfo, "lblNAme", "file name");
+    lblsize = makeInfo(frmPicInfo, "lblsize", "file size in bytes");
+    lblFormat = makeInfo(frmPicInfo, "lblFormat", "file format");
+    lblWidth = makeInfo(frmPicInfo, "lblWidth", "width in pixels");
+    lblHeight = makeInfo(frmPicInfo, "lblHeight", "height in pixels");
+    auto* sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(lblsize);
+    sizeRow->addWidget(new QLabel(QStringLiteral("bytes"), frmPicInfo));
+    sizeRow->addStretch(1);
+    auto* infoLayout = new QFormLayout(frmPicInfo);
+    infoLayout->addRow(QStringLiteral("name:"), lblNAme);
+    infoLayout->addRow(QStringLiteral("size:"), sizeRow);
+    infoLayout->addRow(QStringLiteral("format:"), lblFormat);
+    infoLayout->addRow(QStringLiteral("width:"), lblWidth);
+    infoLayout->addRow(QStringLiteral("height:"), lblHeight);
+
+    auto* message = new QGroupBox(QStringLiteral("Message:"), this);
+    message->setObjectName(QStringLiteral("frmMessage"));
+    lblMessage = makeInfo(message, "lblMessage", "message line");
+    lblMessage->setWordWrap(true);
+    (new QVBoxLayout(message))->addWidget(lblMessage);
+
+    auto* apply = new QGroupBox(QStringLiteral("apply settings"), this);
+    apply->setObjectName(QStringLiteral("frmApply"));
+    btnPrint = makeButton(apply, "btnPrint", "Print", "Print");
+    btnReset = makeButton(apply, "btnReset", "reset", "Reset");
+    btncancel = makeButton(apply, "btncancel", "Cancel", "Cancel");
+    btnOK = makeButton(apply, "btnOK", "OK!", "OK");
+    auto* applyLayout = new QGridLayout(apply);
+    applyLayout->addWidget(btnPrint, 0, 0);
+    applyLayout->addWidget(btnReset, 0, 1);
+    applyLayout->addWidget(btncancel, 1, 0);
+    applyLayout->addWidget(btnOK, 1, 1);
+
+    auto* messageAndApply = new QVBoxLayout;
+    messageAndApply->addWidget(message);
+    messageAndApply->addWidget(apply);
+    auto* below = new QHBoxLayout;
+    below->addWidget(frmPicInfo, 1);
+    below->addLayout(messageAndApply, 1);
+    auto* pictureSide = new QVBoxLayout;
+    pictureSide->addWidget(oGdViewer, 1);
+    pictureSide->addLayout(below);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(commands);
+    layout->addLayout(pictureSide, 1);
+    characteristics->setFixedWidth(250);
+    effects->setFixedWidth(250);
+    format->setFixedWidth(250);
+
+    connect(btnOK, &QPushButton::clicked, this, &frmWorkImage::btnOK_Click);
+    connect(btncancel, &QPushButton::clicked, this, &frmWorkImage::btncancel_Click);
+    connect(btnReset, &QPushButton::clicked, this, &frmWorkImage::btnReset_Click);
+    connect(btnCrop, &QPushButton::clicked, this, &frmWorkImage::btnCrop_Click);
+    connect(btnRotateL, &QPushButton::clicked, this, &frmWorkImage::btnRotateL_Click);
+    connect(btnRotateR, &QPushButton::clicked, this, &frmWorkImage::btnRotateR_Click);
+    connect(btnFlip, &QPushButton::clicked, this, &frmWorkImage::btnFlip_Click);
+    connect(btnEffects, &QPushButton::clicked, this, &frmWorkImage::btnEffects_Click);
+    connect(btnPrint, &QPushButton::clicked, this, &frmWorkImage::btnPrint_Click);
+    connect(oGdViewer, &ImageViewer::buttonPressed, this, &frmWorkImage::oGdViewer_MouseDown);
+    connect(oGdViewer, &ImageViewer::buttonReleased, this, &frmWorkImage::oGdViewer_MouseUp);
+}
+
+int frmWorkImage::exec()
+{
+    Form_Load();
+    return QDialog::exec();
+}
+
+void frmWorkImage::Form_Load()
+{
+    // Every opening starts with fresh controls: no image, no working area, nothing selected.
+    Imaging1 = Imaging();
+    oGdViewer->showPicture(QImage());
+    lblWidth->clear();
+    lblHeight->clear();
+    lblMessage->setText(QStringLiteral("message area"));
+    clearFormatOptions();
+
+    const QString ext = FormatOfTitle(m_state.SourceTitle.toText());
+    selectFormatOption(ext);
+
+    CB1->clear();
+    for (const Effect& effect : Effects())
+        CB1->addItem(QString::fromLatin1(effect.text));
+    CB1->setCurrentIndex(-1);
+
+    Imaging1.createFromPicture(m_state.SourcePicture);
+    if (Imaging1.status() == StatusOk)
+        RefreshImage();
+
+    lblNAme->setText(m_state.SourceTitle.toText());
+    lblsize->setText(m_state.SourceBytes.toText());
+    lblFormat->setText(ext);
+    lblChangeFormat->setText(ChangeFormatText(ext));
+
+    oGdViewer->setMouseMode(1);
+    oGdViewer->setDisplayMode(2);
+}
+
+void frmWorkImage::RefreshImage()
+{
+    const int status = Imaging1.status();
+    if (status == StatusOk) {
+        ImageId = Imaging1.currentId();
+        oGdViewer->showImage(Imaging1, ImageId);
+        lblWidth->setText(QString::number(Imaging1.width()));
+        lblHeight->setText(QString::number(Imaging1.height()));
+    } else if (status == StatusBadCrop && m_cropRunning) {
+        m_services.Warning(
+            this,
+            QStringLiteral("Draw a rectangle on the image by clicking and dragging the mouse to set "
+                           "the crop dimensions"),
+            QStringLiteral("draw the rectangle first"));
+    } else {
+        m_services.Message(this, QStringLiteral("error code: ") + QString::number(status));
+    }
+}
+
+void frmWorkImage::SetWorkArea()
+{
+    if (oGdViewer->isRectDrawn()) {
+        const QRect area = oGdViewer->rectangle();
+        Imaging1.setWorkArea(area.left(), area.top(), area.width(), area.height());
+    } else {
+        Imaging1.clearWorkArea();
+    }
+}
+
+void frmWorkImage::btnOK_Click()
+{
+    // Without a working image (the picture could not be taken over and no reset worked) the picture
+    // given to the editor goes back as it came, rather than nothing.
+    const Picture edited = Imaging1.toPicture();
+    if (!edited.isNull())
+        m_state.SourcePicture = edited;
+    if (m_statusLine)
+        m_statusLine->setText(AcceptedStatusText(m_state.SourceTitle.toText(), m_state.TargetFormat));
+    accept();
+}
+
+void frmWorkImage::btncancel_Click()
+{
+    reject();
+}
+
+void frmWorkImage::btnReset_Click()
+{
+    const int previous = Imaging1.currentId();
+    Imaging1.loadFile(m_sourcePath);
+    if (Imaging1.status() == StatusOk) {
+        if (previous != 0)
+            Imaging1.release(previous);
+        ImageId = Imaging1.currentId();
+        RefreshImage();
+    }
+    selectFormatOption(FormatOfTitle(m_state.SourceTitle.toText()));
+}
+
+void frmWorkImage::btnCrop_Click()
+{
+    m_cropRunning = true;
+    Imaging1.crop(CropLeft, CropTop, CropWidth, CropHeight);
+    RefreshImage();
+    m_cropRunning = false;
+}
+
+void frmWorkImage::btnRotateL_Click()
+{
+    Imaging1.rotateFlip(kRotateLeft);
+    RefreshImage();
+}
+
+void frmWorkImage::btnRotateR_Click()
+{
+    Imaging1.rotateFlip(kRotateRight);
+    RefreshImage();
+}
+
+void frmWorkImage::btnFlip_Click()
+{
+    Imaging1.rotateFlip(kFlipX);
+    RefreshImage();
+}
+
+void frmWorkImage::applyErodeMore()
+{
+    const quint32 black = Imaging::composeArgb(255, 0, 0, 0);
+    const quint32 white = Imaging::composeArgb(255, 255, 255, 255);
+    SetWorkArea();
+    const int first = Imaging1.createGrid({black, black, black, black, black, black, black, black, black});
+    const int second = Imaging1.createGrid({white, white, white, white, black, white, white, white, white});
+    Imaging1.applyGridPair(first, second);
+}
+
+void frmWorkImage::btnEffects_Click()
+{
+    const int index = CB1->currentIndex();
+    lblMessage->setText(QStringLiteral("applying effect: ") + (index >= 0 ? CB1->currentText() : QString()));
+    // Disabling the focused button would send the keyboard focus elsewhere; it comes back afterwards.
+    const bool hadFocus = btnEffects->hasFocus();
+    btnEffects->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::span<const Effect> effects = Effects();
+    if (index >= 0 && size_t(index) < effects.size()) {
+        const Effect& effect = effects[size_t(index)];
+        if (index == kErodeMore) {
+            applyErodeMore();
+            RefreshImage();
+        } else if (effect.confined) {
+            SetWorkArea();
+            Imaging1.applyEffect(
+                [&effect](const vips::VImage& image) { return effect.operation(image, effect.argument); });
+            RefreshImage();
+        } else {
+            Imaging1.reduceColours(effect.argument);
+        }
+    }
+    QApplication::restoreOverrideCursor();
+    btnEffects->setEnabled(true);
+    if (hadFocus)
+        btnEffects->setFocus();
+    RefreshImage();
+}
+
+void frmWorkImage::btnPrint_Click()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!m_services.SetupPrinter(this, printer))
+        return;
+    const int copies = printer.copyCount();
+    // Each copy is printed as a page of its own; the printer must not multiply them again.
+    printer.setCopyCount(1);
+    if (copies < 1 || !Imaging1.current())
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    const QRect page(QPoint(0, 0), printer.pageRect(QPrinter::DevicePixel).size().toSize());
+    for (int copy = 1; copy <= copies; ++copy) {
+        if (copy > 1 && !printer.newPage())
+            break;
+        Imaging1.setPrintOption(kPrintFitted);
+        Imaging1.print(painter, page);
+        if (Imaging1.status() != StatusOk)
+            break;
+    }
+    painter.end();
+}
+
+void frmWorkImage::Option_Click(int index)
+{
+    m_state.TargetFormat = QString::fromLatin1(FormatOptions()[size_t(index)].format);
+}
+
+void frmWorkImage::clearFormatOptions()
+{
+    // An exclusive group cannot be emptied by unchecking; it is lifted for the moment.
+    for (QRadioButton* option : m_formatOptions)
+        option->setAutoExclusive(false);
+    for (QRadioButton* option : m_formatOptions)
+        option->setChecked(false);
+    for (QRadioButton* option : m_formatOptions)
+        option->setAutoExclusive(true);
+}
+
+void frmWorkImage::selectFormatOption(const QString& format)
+{
+    const int index = FormatOptionFor(format);
+    if (index < 0)
+        return;
+    QRadioButton* option = m_formatOptions[size_t(index)];
+    if (option->isChecked())
+        Option_Click(index); // already selected: no toggle to run the handler
+    else
+        option->setChecked(true);
+}
+
+void frmWorkImage::oGdViewer_MouseDown()
+{
+    const QPoint pointer = oGdViewer->pointerPosition();
+    CropLeft = pointer.x();
+    CropTop = pointer.y();
+}
+
+void frmWorkImage::oGdViewer_MouseUp()
+{
+    const QPoint pointer = oGdViewer->pointerPosition();
+    qint32 right = pointer.x();
+    qint32 bottom = pointer.y();
+    if (pointer.x() < CropLeft) {
+        right = CropLeft;
+        CropLeft = pointer.x();
+    }
+    if (pointer.y() < CropTop) {
+        bottom = CropTop;
+        CropTop = pointer.y();
+    }
+    CropWidth = right - CropLeft;
+    CropHeight = bottom - CropTop;
+}
+
+} // namespace brimvale

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/imaging.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace brimvale
+{
+
+struct SharedState;
+class Services;
+class ImageViewer;
+
+// The editor: crop, rotate, flip, effects, output format and printing of the single loaded image.
+// The main window creates it once and opens it with exec() each time; every opening starts from
+// SharedState's SourcePicture, and OK leaves the edited picture there. The recorded crop rectangle
+// belongs to the object and so carries over from one opening to the next.
+class frmWorkImage : public QDialog
+{
+    Q_OBJECT
+  public:
+    // `sourcePath` is the file the image came from; reset reloads it.
+    frmWorkImage(SharedState& state, Services& services, const QString& sourcePath,
+                 QWidget* parent = nullptr);
+
+    void setSourcePath(const QString& path) { m_sourcePath = path; }
+    // The main window's status line, where OK reports what will happen to the picture.
+    void setStatusLine(QLabel* statusLine) { m_statusLine = statusLine; }
+
+    // Prepares the window for an opening (Form_Load) and runs it modally.
+    int exec() override;
+
+    // Fields kept for the whole run.
+    qint32 ImageId = 0;
+    qint32 CropLeft = 0;
+    qint32 CropTop = 0;
+    qint32 CropWidth = 0;
+    qint32 CropHeight = 0; // 32 bits: pictures taller than 32767 pixels crop correctly
+
+    // Controls, named as the rest of the program refers to them.
+    Imaging Imaging1;
+    ImageViewer* oGdViewer = nullptr;
+    QPushButton* btnRotateL = nullptr;
+    QPushButton* btnRotateR = nullptr;
+    QPushButton* btnFlip = nullptr;
+    QPushButton* btnCrop = nullptr;
+    QComboBox* CB1 = nullptr;
+    QPushButton* btnEffects = nullptr;
+    QLabel* lblChangeFormat = nullptr;
+    QRadioButton* OptionTIF = nullptr;
+    QRadioButton* OptionJPG = nullptr;
+    QRadioButton* OptionBMP = nullptr;
+    QRadioButton* OptionGIF = nullptr;
+    QRadioButton* OptionPDF = nullptr;
+    QRadioButton* OptionPNG = nullptr;
+    QRadioButton* OptionIcon = nullptr;
+    QGroupBox* frmPicInfo = nullptr;
+    QLabel* lblNAme = nullptr;
+    QLabel* lblsize = nullptr;
+    QLabel* lblFormat = nullptr;
+    QLabel* lblWidth = nullptr;
+    QLabel* lblHeight = nullptr;
+    QLabel* lblMessage = nullptr;
+    QPushButton* btnPrint = nullptr;
+    QPushButton* btnReset = nullptr;
+    QPushButton* btncancel = nullptr;
+    QPushButton* btnOK = nullptr;
+
+    // What an opening does before the window shows: fresh controls, then the picture and its details.
+    void Form_Load();
+    // Shows the working image and its size, or reports the last imaging failure.
+    void RefreshImage();
+    // Confines the next effect to the rectangle drawn on the viewer, or to nothing when none is drawn.
+    void SetWorkArea();
+
+    void btnOK_Click();
+    void btncancel_Click();
+    void btnReset_Click();
+    void btnCrop_Click();
+    void btnRotateL_Click();
+    void btnRotateR_Click();
+    void btnFlip_Click();
+    void btnEffects_Click();
+    void btnPrint_Click();
+    // A format option became selected: it writes its format into TargetFormat.
+    void Option_Click(int index);
+    void oGdViewer_MouseDown();
+    void oGdViewer_MouseUp();
+
+  private:
+    void buildControls();
+    void clearFormatOptions();
+    // Selects the option for `format` (and runs its handler); none matches: nothing changes.
+    void selectFormatOption(const QString& format);
+    void applyErodeMore();
+
+    SharedState& m_state;
+    Services& m_services;
+    QString m_sourcePath;
+    QPointer<QLabel> m_statusLine;
+    std::array<QRadioButton*, 7> m_formatOptions{};
+    bool m_cropRunning = false;
+};
+
+} // namespace brimvale

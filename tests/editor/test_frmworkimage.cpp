@@ -1,0 +1,470 @@
+#include "editor/effects.h"
+#include "editor/frmworkimage.h"
+#include "fakes/fakeservices.h"
+#include "platform/imageviewer.h"
+#include "state/sharedstate.h"
+#include "testsupport.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <memory>
+
+using namespace brimvale;
+
+namespace
+{
+
+const char* const kCropHint =
+    "Draw a rectangle on the image by clicking and dragging the mouse to set the crop dimensions";
+
+double maxDifference(const vips::VImage& a, const vips::VImage& b)
+{
+    if (a.width() != b.width() || a.height() != b.height() || a.bands() != b.bands())
+        return 1e9;
+    return (a.cast(VIPS_FORMAT_INT) - b.cast(VIPS_FORMAT_INT)).abs().max();
+}
+
+// The main window's side of an opening: the shared record, the dialogs, the status line, the editor.
+struct Editor {
+    SharedState state;
+    test::FakeServices services;
+    QLabel statusLine;
+    std::unique_ptr<frmWorkImage> window;
+
+    explicit Editor(const QString& sourcePath = QString())
+        : window(std::make_unique<frmWorkImage>(state, services, sourcePath))
+    {
+        statusLine.setText(QStringLiteral("status before"));
+        window->setStatusLine(&statusLine);
+    }
+
+    // Sets what the main window sets before an opening, then opens (without blocking, for the test).
+    void open(const QString& title, const Picture& picture, qint64 bytes = 123456)
+    {
+        state.SourceTitle = title;
+        state.SourceBytes = double(bytes);
+        state.TargetFormat = title.right(3).toLower();
+        state.SourcePicture = picture;
+        window->Form_Load();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    const vips::VImage& working() const { return *window->Imaging1.current(); }
+
+    // A point of the shown picture, as a fraction of its width and height, in viewer coordinates.
+    QPoint at(double fx, double fy) const
+    {
+        const QRect area = window->oGdViewer->pictureArea();
+        return area.topLeft() + QPoint(int(area.width() * fx), int(area.height() * fy));
+    }
+
+    void drag(QPoint from, QPoint to)
+    {
+        ImageViewer* viewer = window->oGdViewer;
+        QTest::mousePress(viewer, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewer, (from + to) / 2);
+        QTest::mouseMove(viewer, to);
+        QTest::mouseRelease(viewer, Qt::LeftButton, {}, to);
+    }
+
+    template <typename T> T* control(const char* name) const
+    {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    void click(const char* name)
+    {
+        QAbstractButton* button = control<QAbstractButton>(name);
+        QVERIFY2(button, name);
+        // An option button reacts to its circle and caption, not to the empty space beside them.
+        const QPoint where =
+            qobject_cast<QRadioButton*>(button) ? QPoint(6, button->height() / 2) : button->rect().center();
+        QTest::mouseClick(button, Qt::LeftButton, {}, where);
+    }
+};
+
+int pdfPages(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QString text = QString::fromLatin1(file.readAll());
+    return int(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+}
+
+} // namespace
+
+class TestWorkImage : public QObject
+{
+    Q_OBJECT
+  private:
+    QTemporaryDir m_dir;
+    const vips::VImage m_picture = test::makeTestImage(80, 60);
+
+  private Q_SLOTS:
+    void opensOnThePicture_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("option"); // the selected format option, "" for none
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("shown"); // the picture's own format as the labels name it
+        QTest::newRow("jpg") << "holiday.jpg"
+                             << "OptionJPG"
+                             << "jpg" << "jpg";
+        QTest::newRow("upper case") << "PHOTO.JPG"
+                                    << "OptionJPG"
+                                    << "jpg" << "jpg";
+        QTest::newRow("four letters") << "photo.jpeg"
+                                      << "OptionJPG"
+                                      << "jpg" << "jpeg";
+        QTest::newRow("tif") << "scan.tif"
+                             << "OptionTIF"
+                             << "tif" << "tif";
+        QTest::newRow("icon") << "app.ico"
+                              << "OptionIcon"
+                              << "ico" << "ico";
+    }
+    void opensOnThePicture()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, option);
+        QFETCH(QString, format);
+        QFETCH(QString, shown);
+        Editor editor;
+        editor.open(title, Picture(m_picture));
+
+        QCOMPARE(editor.window->windowTitle(), QStringLiteral("Work Image"));
+        QStringList checked;
+        for (QRadioButton* radio : editor.window->findChildren<QRadioButton*>())
+            if (radio->isChecked())
+                checked << radio->objectName();
+        QCOMPARE(checked, option.isEmpty() ? QStringList() : QStringList{option});
+        QCOMPARE(editor.state.TargetFormat, format);
+        QCOMPARE(editor.control<QLabel>("lblNAme")->text(), title);
+        QCOMPARE(editor.control<QLabel>("lblsize")->text(), QStringLiteral("123456"));
+        QCOMPARE(editor.control<QLabel>("lblFormat")->text(), shown);
+        QCOMPARE(editor.control<QLabel>("lblWidth")->text(), QStringLiteral("80"));
+        QCOMPARE(editor.control<QLabel>("lblHeight")->text(), QStringLiteral("60"));
+        QCOMPARE(editor.control<QLabel>("lblMessage")->text(), QStringLiteral("message area"));
+        QCOMPARE(editor.control<QLabel>("lblChangeFormat")->text(),
+                 QStringLiteral("You can save the image from the current (") + shown +
+                     QStringLiteral(") format to another format by specifying the format type below:"));
+        auto* list = editor.control<QComboBox>("CB1");
+        QCOMPARE(list->count(), 21);
+        QCOMPARE(list->itemText(0), QStringLiteral("Grey Scale"));
+        QCOMPARE(list->itemText(20), QStringLiteral("Quantize more"));
+        QCOMPARE(list->currentIndex(), -1);
+        QCOMPARE(editor.window->oGdViewer->accessibleDescription(), QStringLiteral("image 80 by 60"));
+        QCOMPARE(maxDifference(editor.working(), m_picture), 0.0);
+        QVERIFY(editor.services.messages.isEmpty());
+
+        // Everything a keyboard or screen-reader user needs has a name to be found by.
+        for (QAbstractButton* button : editor.window->findChildren<QAbstractButton*>()) {
+            QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));
+            QVERIFY(button->focusPolicy() & Qt::TabFocus);
+        }
+        QVERIFY(!list->accessibleName().isEmpty());
+    }
+
+    void cropRectangleIsNormalised_data()
+    {
+        QTest::addColumn<QPointF>("from"); // fractions of the shown picture
+        QTest::addColumn<QPointF>("to");
+        QTest::newRow("down right") << QPointF(0.2, 0.25) << QPointF(0.7, 0.8);
+        QTest::newRow("up left") << QPointF(0.7, 0.8) << QPointF(0.2, 0.25);
+        QTest::newRow("up right") << QPointF(0.2, 0.8) << QPointF(0.7, 0.25);
+        QTest::newRow("down left") << QPointF(0.7, 0.25) << QPointF(0.2, 0.8);
+        QTest::newRow("click without moving") << QPointF(0.5, 0.5) << QPointF(0.5, 0.5);
+    }
+    void cropRectangleIsNormalised()
+    {
+        QFETCH(QPointF, from);
+        QFETCH(QPointF, to);
+        Editor editor;
+        editor.open(QStringLiteral("holiday.jpg"), Picture(m_picture));
+        frmWorkImage& window = *editor.window;
+        const QPoint start = editor.at(from.x(), from.y());
+        const QPoint end = editor.at(to.x(), to.y());
+        editor.drag(start, end);
+
+        const QPoint a = window.oGdViewer->toImage(start);
+        const QPoint b = window.oGdViewer->toImage(end);
+        const QRect expected(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                             QSize(std::abs(a.x() - b.x()), std::abs(a.y() - b.y())));
+        QCOMPARE(QRect(window.CropLeft, window.CropTop, window.CropWidth, window.CropHeight), expected);
+
+        editor.click("btnCrop");
+        if (expected.isEmpty()) {
+            QCOMPARE(editor.services.warnings, QStringList{QString::fromLatin1(kCropHint)});
+            QCOMPARE(editor.services.warningCaptions,
+                     QStringList{QStringLiteral("draw the rectangle first")});
+            QCOMPARE(maxDifference(editor.working(), m_picture), 0.0);
+        } else {
+            QVERIFY(editor.services.warnings.isEmpty());
+            QCOMPARE(
+                maxDifference(editor.working(), m_picture.extract_area(expected.x(), expected.y(),
+                                                                       expected.width(), expected.height())),
+                0.0);
+            QCOMPARE(editor.control<QLabel>("lblWidth")->text(), QString::number(expected.width()));
+            QCOMPARE(editor.control<QLabel>("lblHeight")->text(), QString::number(expected.height()));
+        }
+        QVERIFY(editor.services.messages.isEmpty());
+    }
+
+    void keyboardDrawsTheRectangleToo()
+    {
+        Editor editor;
+        editor.open(QStringLiteral("holiday.jpg"), Picture(m_picture)); // 80 wide: one pixel per arrow key
+        ImageViewer* viewer = editor.window->oGdViewer;
+        viewer->setFocus();
+        const auto press = [&](Qt::Key key, int times) {
+            for (int i = 0; i < times; ++i)
+                QTest::keyClick(viewer, key);
+        };
+        press(Qt::Key_Right, 30);
+        press(Qt::Key_Down, 20);
+        press(Qt::Key_Space, 1);
+        press(Qt::Key_Left, 12);
+        press(Qt::Key_Up, 15);
+        press(Qt::Key_Return, 1);
+        frmWorkImage& window = *editor.window;
+        QCOMPARE(QRect(window.CropLeft, window.CropTop, window.CropWidth, window.CropHeight),
+                 QRect(18, 5, 12, 15));
+        QCOMPARE(viewer->rectangle(), QRect(18, 5, 12, 15));
+        QVERIFY(viewer->accessibleDescription().endsWith(QStringLiteral("selection 12 by 15 at 18, 5")));
+        QVERIFY(window.isVisible()); // the keys went to the picture, not to the dialog's buttons
+        editor.click("btnCrop");
+        QCOMPARE(maxDifference(editor.working(), m_picture.extract_area(18, 5, 12, 15)), 0.0);
+    }
+
+    // The rectangle belongs to the window object: it survives an opening, a rotation and a crop, and is
+    // clipped to the picture when it no longer fits.
+    void recordedRectangleOutlivesEdits()
+    {
+        Editor editor;
+        editor.open(QStringLiteral("holiday.jpg"), Picture(m_picture));
+        frmWorkImage& window = *editor.window;
+        window.CropLeft = 40;
+        window.CropTop = 10;
+        window.CropWidth = 30;
+        window.CropHeight = 20;
+        window.close();
+        editor.open(QStringLiteral("holiday.jpg"), Picture(m_picture)); // opened again later
+
+        editor.click("btnRotateR"); // now 60 x 80: the rectangle reaches past the right edge
+        editor.click("btnCrop");
+        QCOMPARE(editor.window->Imaging1.width(), 20);
+        QCOMPARE(editor.window->Imaging1.height(), 20);
+        QCOMPARE(QRect(window.CropLeft, window.CropTop, window.CropWidth, window.CropHeight),
+                 QRect(40, 10, 30, 20));
+
+        editor.click("btnCrop"); // the 20 x 20 picture lies wholly left of the rectangle
+        QCOMPARE(editor.services.warnings.size(), 1);
+        QCOMPARE(editor.window->Imaging1.width(), 20);
+        QVERIFY(editor.services.messages.isEmpty());
+    }
+
+    void rotateAndFlipRestoreAndSwapTheLabels()
+    {
+        Editor editor;
+        editor.open(QStringLiteral("holiday.jpg"), Picture(m_picture));
+        editor.click("btnRotateR");
+        QCOMPARE(editor.control<QLabel>("lblWidth")->text(), QStringLiteral("60"));
+        QCOMPARE(editor.control<QLabel>("lblHeight")->text(), QStringLiteral("80"));
+        QCOMPARE(editor.working().getpoint(59, 0), std::vector<double>({255, 255, 255})); // marker top right
+        editor.click("btnRotateL");
+        QCOMPARE(editor.control<QLabel>("lblWidth")->text(), QStringLiteral("80"));
+        QCOMPARE(maxDifference(editor.working(), m_picture), 0.0);
+        editor.click("btnFlip");
+        QCOMPARE(editor.working().getpoint(79, 0), std::vector<double>({255, 255, 255}));
+        editor.click("btnFlip");
+        QCOMPARE(maxDifference(editor.working(), m_picture), 0.0);
+        QVERIFY(editor.services.messages.isEmpty());
+    }
+
+    // Applying through the window gives what the effect itself gives, inside the drawn rectangle or on
+    // the whole picture; the colour reductions always take the whole picture.
+    void effectsApplyInsideTheDrawnRectangle_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<bool>("confined");
+        QTest::newRow("Negative inside") << 12 << true << true;
+        QTest::newRow("Negative everywhere") << 12 << false << false;
+        QTest::newRow("Erode more inside") << 10 << true << true;
+        QTest::newRow("Soften inside") << 18 << true << true;
+        QTest::newRow("Quantize more ignores the rectangle") << 20 << true << false;
+    }
+    void effectsApplyInsideTheDrawnRectangle()
+    {
+        QFETCH(int, entry);
+        QFETCH(bool, drawn);
+        QFETCH(bool, confined);
+        Editor editor;
+        editor.open(QStringLiteral("holiday.jpg"), Picture(m_picture));
+        if (drawn)
+            editor.drag(editor.at(0.25, 0.25), editor.at(0.6, 0.7));
+        QCOMPARE(editor.window->oGdViewer->isRectDrawn(), drawn);
+        const QRect area = confined ? editor.window->oGdViewer->rectangle() : QRect();
+
+        editor.control<QComboBox>("CB1")->setCurrentIndex(entry);
+        editor.click("btnEffects");
+        const Effect& effect = Effects()[size_t(entry)];
+        QCOMPARE(editor.control<QLabel>("lblMessage")->text(),
+                 QStringLiteral("applying effect: ") + QString::fromLatin1(effect.text));
+        QCOMPARE(maxDifference(editor.working(), effect.apply(m_picture, area)), 0.0);
+        QVERIFY(maxDifference(editor.working(), m_picture) > 0);
+        QVERIFY(editor.control<QPushButton>("btnEffects")->isEnabled());
+        QVERIFY(editor.services.messages.isEmpty());
+        // An effect keeps the drawn rectangle, so the next one can use it too.
+        QCOMPARE(editor.window->oGdViewer->isRectDrawn(), drawn);
+    }
+
+    void applyWithNothingChosenChangesNothing()
+    {
+        Editor editor;
+        editor.open(QStringLiteral("holiday.jpg"), Picture(m_picture));
+        editor.click("btnEffects");
+        QCOMPARE(editor.control<QLabel>("lblMessage")->text(), QStringLiteral("applying effect: "));
+        QCOMPARE(maxDifference(editor.working(), m_picture), 0.0);
+        QVERIFY(editor.services.messages.isEmpty());
+    }
+
+    void okWritesTheStatusLine_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("option"); // clicked before OK, "" for none
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("other format") << "holiday.jpg"
+                                      << "OptionPNG"
+                                      << "Note: you requested holiday.jpg to be saved to a new format - png"
+                                      << "png";
+        QTest::newRow("same format") << "holiday.jpg"
+                                     << "OptionJPG"
+                                     << "Ready to process holiday.jpg"
+                                     << "jpg";
+        QTest::newRow("no option chosen") << "holiday.jpg"
+                                          << ""
+                                          << "Ready to process holiday.jpg"
+                                          << "jpg";
+        QTest::newRow("four-letter extension") << "photo.jpeg"
+                                               << ""
+                                               << "Ready to process photo.jpeg"
+                                               << "jpg";
+        QTest::newRow("upper case to icon")
+            << "PHOTO.JPG"
+            << "OptionIcon"
+            << "Note: you requested PHOTO.JPG to be saved to a new format - ico"
+            << "ico";
+    }
+    void okWritesTheStatusLine()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, option);
+        QFETCH(QString, status);
+        QFETCH(QString, format);
+        Editor editor;
+        editor.open(title, Picture(m_picture));
+        if (!option.isEmpty())
+            editor.click(option.toLatin1().constData());
+        editor.click("btnRotateR");
+        editor.click("btnOK");
+        QCOMPARE(editor.statusLine.text(), status);
+        QCOMPARE(editor.state.TargetFormat, format);
+        QVERIFY(!editor.window->isVisible());
+        QCOMPARE(editor.state.SourcePicture.width(), 60); // the edit went back
+        QCOMPARE(editor.state.SourcePicture.height(), 80);
+    }
+
+    void cancelHandsNothingBack()
+    {
+        Editor editor;
+        const Picture given(m_picture);
+        editor.open(QStringLiteral("holiday.jpg"), given);
+        editor.click("OptionPNG");
+        editor.click("btnFlip");
+        editor.click("btncancel");
+        QVERIFY(!editor.window->isVisible());
+        QCOMPARE(maxDifference(editor.state.SourcePicture.image(), m_picture), 0.0);
+        QCOMPARE(editor.state.TargetFormat, QStringLiteral("png")); // the option's choice stays
+        QCOMPARE(editor.statusLine.text(), QStringLiteral("status before"));
+    }
+
+    void withoutAPictureOkGivesBackWhatCame()
+    {
+        Editor editor;
+        editor.open(QStringLiteral("holiday.jpg"), Picture());
+        QVERIFY(editor.services.messages.isEmpty());
+        QCOMPARE(editor.control<QLabel>("lblWidth")->text(), QString());
+        QCOMPARE(editor.control<QLabel>("lblNAme")->text(), QStringLiteral("holiday.jpg"));
+        QCOMPARE(editor.window->oGdViewer->accessibleDescription(), QStringLiteral("no image"));
+        editor.click("btnRotateR"); // failures other than an unusable crop rectangle give the error box
+        editor.click("btnCrop");
+        QCOMPARE(editor.services.messages, QStringList({"error code: 1", "error code: 1"}));
+        QVERIFY(editor.services.warnings.isEmpty());
+        editor.click("btnOK");
+        QVERIFY(editor.state.SourcePicture.isNull());
+        QCOMPARE(editor.statusLine.text(), QStringLiteral("Ready to process holiday.jpg"));
+    }
+
+    void resetReloadsTheFileOnDisk()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("holiday.png"));
+        const vips::VImage onDisk = test::makeTestImage(50, 40);
+        QVERIFY(test::writeImage(onDisk, path));
+        Editor editor(path);
+        // The picture handed over carries an earlier, accepted edit: reset goes past it to the file.
+        editor.open(QStringLiteral("holiday.png"), Picture(m_picture));
+        editor.click("OptionJPG");
+        editor.click("btnRotateR");
+        editor.click("btnReset");
+        QCOMPARE(maxDifference(editor.working(), onDisk), 0.0);
+        QCOMPARE(editor.control<QLabel>("lblWidth")->text(), QStringLiteral("50"));
+        QCOMPARE(editor.state.TargetFormat, QStringLiteral("png"));
+        QVERIFY(editor.control<QRadioButton>("OptionPNG")->isChecked());
+
+        editor.window->setSourcePath(m_dir.filePath(QStringLiteral("gone.png")));
+        editor.click("btnFlip");
+        editor.click("btnReset"); // a failed reload is silent and keeps the picture
+        QVERIFY(editor.services.messages.isEmpty());
+        QCOMPARE(maxDifference(editor.working(), onDisk.flip(VIPS_DIRECTION_HORIZONTAL)), 0.0);
+    }
+
+    void printsEachCopyFittedOnItsOwnPage_data()
+    {
+        QTest::addColumn<int>("copies"); // 0: the dialog is cancelled
+        QTest::newRow("three copies") << 3;
+        QTest::newRow("one copy") << 1;
+        QTest::newRow("cancelled") << 0;
+    }
+    void printsEachCopyFittedOnItsOwnPage()
+    {
+        QFETCH(int, copies);
+        const QString pdf = m_dir.filePath(QStringLiteral("printed-%1.pdf").arg(copies));
+        Editor editor;
+        editor.open(QStringLiteral("holiday.jpg"), Picture(m_picture));
+        editor.click("btnRotateR"); // an edit not yet accepted is printed too
+        editor.services.printerAnswers.enqueue([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setCopyCount(copies);
+            return copies > 0;
+        });
+        editor.click("btnPrint");
+        QCOMPARE(editor.services.printerDialogs, 1);
+        QCOMPARE(pdfPages(pdf), copies);
+        QCOMPARE(QFile::exists(pdf), copies > 0);
+        QVERIFY(editor.services.messages.isEmpty());
+        QCOMPARE(editor.state.SourcePicture.width(), 80); // printing hands nothing back
+    }
+};
+
+BRIMVALE_TEST_MAIN(TestWorkImage)
+#include "test_frmworkimage.moc"

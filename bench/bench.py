@@ -121,20 +121,25 @@ def tool_commands(cli, settings, corpus, out):
 
 
 def measure(command, out, corpus):
-    """Wall time, CPU time and peak resident memory (MB) of one run, from the kernel's accounting."""
+    """Wall time, CPU time and peak resident memory (MB) of one run.
+
+    GNU time starts the tool from its own small process and reports the tool's peak; measuring the
+    child of this script directly would count this script's memory too (the peak survives exec).
+    """
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
+    report = os.path.join(os.path.dirname(out), "time.txt")
     with open(os.path.join(os.path.dirname(out), "stderr.txt"), "w+b") as errors:
         start = time.monotonic()
-        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=errors,
-                                   cwd=corpus if command[0] == "gm" else None)
-        _, status, usage = os.wait4(process.pid, 0)
+        code = subprocess.call(["/usr/bin/time", "-o", report, "-f", "%U %S %M"] + command,
+                               stdout=subprocess.DEVNULL, stderr=errors, cwd=corpus if command[0] == "gm" else None)
         wall = time.monotonic() - start
-        process.returncode = os.waitstatus_to_exitcode(status)
-        if process.returncode != 0:
+        if code != 0:
             errors.seek(0)
-            sys.exit("%s failed (%d): %s" % (command[0], process.returncode, errors.read().decode(errors="replace")))
-    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0
+            sys.exit("%s failed (%d): %s" % (command[0], code, errors.read().decode(errors="replace")))
+    with open(report) as f:
+        user, system, peak_kb = f.read().split()[-3:]
+    return wall, float(user) + float(system), int(peak_kb) / 1024.0
 
 
 def luminance(path, size=None):

@@ -1,16 +1,28 @@
 #include "batch/batchengine.h"
 
+#include <QFileInfo>
 #include <QThread>
+#include <limits>
+#include <numeric>
 #include <algorithm>
 #include <vector>
 #include <vips/vips.h>
 
 namespace brimvale {
 
-BatchRun::BatchRun(QList<BatchJob> jobs, ConversionSettings settings, int workers, bool thumbnails)
+BatchRun::BatchRun(QList<BatchJob> jobs, ConversionSettings settings, int workers, bool thumbnails, Order order)
     : m_jobs(std::move(jobs)), m_settings(std::move(settings)), m_workers(std::max(1, workers)),
-      m_thumbnails(thumbnails), m_window(4 * std::max(1, workers))
+      m_thumbnails(thumbnails), m_order(order),
+      m_window(thumbnails && order == Order::FileOrder ? 4 * std::max(1, workers) : std::numeric_limits<int>::max() / 2)
 {
+    m_sequence.resize(size_t(m_jobs.size()));
+    std::iota(m_sequence.begin(), m_sequence.end(), 0);
+    if (m_order == Order::LargestFirst) {
+        std::vector<qint64> sizes;
+        for (const BatchJob& job : m_jobs)
+            sizes.push_back(QFileInfo(job.source).size());
+        std::stable_sort(m_sequence.begin(), m_sequence.end(), [&](int a, int b) { return sizes[size_t(a)] > sizes[size_t(b)]; });
+    }
 }
 
 BatchRun::~BatchRun() = default;
@@ -29,10 +41,11 @@ void BatchRun::work()
         int index = 0;
         {
             std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [&] { return m_cancelled || m_next >= total || m_next < m_reported + m_window; });
+            auto mayStart = [&] { return m_sequence[size_t(m_next)] < m_reported + m_window; };
+            m_changed.wait(lock, [&] { return m_cancelled || m_next >= total || mayStart(); });
             if (m_cancelled || m_next >= total)
                 break;
-            index = m_next++;
+            index = m_sequence[size_t(m_next++)];
         }
         const BatchJob& job = m_jobs.at(index);
         FileOutcome outcome;
@@ -73,16 +86,20 @@ BatchSummary BatchRun::run(const Report& report)
 
     for (;;) {
         FileOutcome outcome;
+        int index = 0;
         {
             std::unique_lock lock(m_mutex);
             m_changed.wait(lock, [&] { return m_ready.count(m_reported) != 0 || m_running == 0; });
-            const auto found = m_ready.find(m_reported);
-            if (found == m_ready.end())
+            if (m_ready.empty())
                 break; // every worker has stopped and nothing more is waiting
+            // After a cancel, files that were never started leave gaps: the finished ones after a gap
+            // are still reported, in order.
+            const auto found = m_ready.count(m_reported) != 0 ? m_ready.find(m_reported) : m_ready.begin();
+            index = found->first;
             outcome = std::move(found->second);
             m_ready.erase(found);
+            m_reported = index;
         }
-        const int index = summary.reported;
         if (outcome.written) {
             ++summary.converted;
         } else {
@@ -96,7 +113,7 @@ BatchSummary BatchRun::run(const Report& report)
         if (report)
             report(index, summary.total, outcome);
         std::lock_guard lock(m_mutex);
-        ++m_reported;
+        m_reported = index + 1;
         m_changed.notify_all();
     }
 

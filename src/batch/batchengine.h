@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace brimvale {
 
@@ -41,7 +42,17 @@ public:
     // Called once per file, in file order: index from 0, the total, and what became of the file.
     using Report = std::function<void(int index, int total, const FileOutcome& outcome)>;
 
-    BatchRun(QList<BatchJob> jobs, ConversionSettings settings, int workers, bool thumbnails = false);
+    // Which file a free worker takes next. Reports come in file order either way.
+    enum class Order {
+        FileOrder,    // the order of the jobs; a cancel leaves exactly the first files done
+        LargestFirst, // the biggest files first, so no large file is left to run alone at the end;
+                      // the outcomes of files finished early wait for their turn
+    };
+
+    // In file order with thumbnails, workers run at most a few files ahead of the reports, so the
+    // pictures waiting for a slow earlier file stay few.
+    BatchRun(QList<BatchJob> jobs, ConversionSettings settings, int workers, bool thumbnails = false,
+             Order order = Order::FileOrder);
     ~BatchRun();
     BatchRun(const BatchRun&) = delete;
     BatchRun& operator=(const BatchRun&) = delete;
@@ -61,13 +72,14 @@ private:
     const ConversionSettings m_settings;
     const int m_workers;
     const bool m_thumbnails;
-    // Workers run at most this far ahead of the reports, so finished results waiting for a slow earlier
-    // file never pile up.
-    const int m_window;
+    const Order m_order;
+    const int m_window; // how far ahead of the reports a worker may start a file
+
+    std::vector<int> m_sequence; // job indices in the order workers take them
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    int m_next = 0;         // next file to start
+    int m_next = 0;         // position in m_sequence of the next file to start
     int m_reported = 0;     // files handed to the report callback
     int m_running = 0;      // workers still running
     bool m_cancelled = false;

@@ -43,9 +43,17 @@ void fillFolder(const QString& folder, int count)
 class TestBatchEngine : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // However the workers finish, files are reported once each, in file order, with their outcomes.
+    // However the workers take and finish them, files are reported once each, in file order, with
+    // their outcomes.
+    void reportsEveryFileInOrder_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::newRow("taken in file order") << int(BatchRun::Order::FileOrder);
+        QTest::newRow("largest taken first") << int(BatchRun::Order::LargestFirst);
+    }
     void reportsEveryFileInOrder()
     {
+        QFETCH(int, order);
         QTemporaryDir dir;
         fillFolder(dir.path(), 8);
         QVERIFY(test::makeDamaged(dir.filePath(QStringLiteral("img03x.jpg"))));
@@ -57,7 +65,7 @@ private Q_SLOTS:
         QList<int> indices;
         QStringList sources;
         int thumbnails = 0;
-        BatchRun run(jobs, width(64), 3, true);
+        BatchRun run(jobs, width(64), 3, true, BatchRun::Order(order));
         const BatchSummary summary = run.run([&](int index, int total, const FileOutcome& outcome) {
             indices.append(index);
             sources.append(outcome.source);
@@ -88,25 +96,28 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(QDir(out).filePath(QStringLiteral("img03x.jpg"))));
     }
 
-    // Cancel during the third file: no new file starts, the ones in progress are finished and reported,
-    // and exactly the reported files were written.
+    // Cancel during the third report: no new file starts, the ones in progress are finished and
+    // reported in order, and exactly the reported files were written.
     void cancelFinishesTheFilesInProgress_data()
     {
         QTest::addColumn<int>("workers");
-        QTest::newRow("one worker") << 1;
-        QTest::newRow("three workers") << 3;
+        QTest::addColumn<int>("order");
+        QTest::newRow("one worker") << 1 << int(BatchRun::Order::FileOrder);
+        QTest::newRow("three workers") << 3 << int(BatchRun::Order::FileOrder);
+        QTest::newRow("three workers, largest first") << 3 << int(BatchRun::Order::LargestFirst);
     }
     void cancelFinishesTheFilesInProgress()
     {
         QFETCH(int, workers);
+        QFETCH(int, order);
         QTemporaryDir dir;
         fillFolder(dir.path(), 30);
         const QList<BatchJob> jobs = folderJobs(dir.path());
-        BatchRun run(jobs, width(32), workers);
+        BatchRun run(jobs, width(32), workers, false, BatchRun::Order(order));
         QList<int> indices;
         const BatchSummary summary = run.run([&](int index, int, const FileOutcome&) {
             indices.append(index);
-            if (index == 2)
+            if (indices.size() == 3)
                 run.cancel();
         });
 
@@ -114,12 +125,14 @@ private Q_SLOTS:
         QVERIFY(summary.reported >= 3);
         QVERIFY(summary.reported < 30);
         if (workers == 1)
-            QCOMPARE(summary.reported, 3);
+            QCOMPARE(indices, (QList<int>{0, 1, 2}));
         QCOMPARE(indices.size(), summary.reported);
-        QCOMPARE(indices.last(), summary.reported - 1);
+        QVERIFY(std::is_sorted(indices.begin(), indices.end()));
         QCOMPARE(summary.converted, summary.reported);
         for (int i = 0; i < jobs.size(); ++i)
-            QCOMPARE(QFileInfo::exists(jobs[i].target), i < summary.reported);
+            QCOMPARE(QFileInfo::exists(jobs[i].target), indices.contains(i));
+        if (order == int(BatchRun::Order::FileOrder))
+            QCOMPARE(indices.last(), summary.reported - 1);
     }
 
     // The window's way: reports arrive as queued signals on its own thread while the workers run.

@@ -6,6 +6,12 @@ side in rounds, the order rotated each round; the table shows medians over the r
 time (user + system) and peak memory (largest resident set), the median of the per-round ratio of wall
 time to vipsthumbnail's, and the mean SSIM of each tool's outputs against a reference made at full
 resolution with Lanczos 3 (luminance, 11x11 Gaussian window).
+
+With --window, the main window's batch (brimvale-windowbatch: the real window on the offscreen platform,
+Folder and Convert clicked) and brimvale-cli convert the camera corpus in alternating rounds, so a load
+from elsewhere on the machine hits both alike. The window's time runs from the Convert click to the
+results window; the command line's is its whole run. Printed: the medians and the median of the
+per-round ratio window / command line.
 """
 
 import argparse
@@ -120,23 +126,29 @@ def tool_commands(cli, settings, corpus, out):
     }
 
 
-def measure(command, out, corpus):
+def measure(command, out, corpus, printed=None, env=None):
     """Wall time, CPU time and peak resident memory (MB) of one run.
 
     GNU time starts the tool from its own small process and reports the tool's peak; measuring the
     child of this script directly would count this script's memory too (the peak survives exec).
+    With `printed` (a list), the tool's standard output is appended to it.
     """
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
     report = os.path.join(os.path.dirname(out), "time.txt")
-    with open(os.path.join(os.path.dirname(out), "stderr.txt"), "w+b") as errors:
+    with open(os.path.join(os.path.dirname(out), "stderr.txt"), "w+b") as errors, \
+            open(os.path.join(os.path.dirname(out), "stdout.txt"), "w+b") as output:
         start = time.monotonic()
         code = subprocess.call(["/usr/bin/time", "-o", report, "-f", "%U %S %M"] + command,
-                               stdout=subprocess.DEVNULL, stderr=errors, cwd=corpus if command[0] == "gm" else None)
+                               stdout=output if printed is not None else subprocess.DEVNULL, stderr=errors,
+                               cwd=corpus if command[0] == "gm" else None, env=env)
         wall = time.monotonic() - start
         if code != 0:
             errors.seek(0)
             sys.exit("%s failed (%d): %s" % (command[0], code, errors.read().decode(errors="replace")))
+        if printed is not None:
+            output.seek(0)
+            printed.append(output.read().decode(errors="replace"))
     with open(report) as f:
         user, system, peak_kb = f.read().split()[-3:]
     return wall, float(user) + float(system), int(peak_kb) / 1024.0
@@ -229,6 +241,44 @@ def bench_corpus(label, corpus, args, work, settings):
     return {row[0]: row for row in rows}
 
 
+def window_against_cli(args, work, settings, camera):
+    """The window's batch of the camera corpus against brimvale-cli's, in alternating rounds."""
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    cli_runs, window_runs, batch_walls, batch_cpus, ratios = [], [], [], [], []
+    for round_index in range(args.rounds):
+        order = ["cli", "window"] if round_index % 2 == 0 else ["window", "cli"]
+        for name in order:
+            if name == "cli":
+                out = os.path.join(work, "out", "brimvale-cli")
+                cli_runs.append(measure(tool_commands(args.cli, settings, camera, out)["brimvale-cli"], out, camera))
+            else:
+                # The window writes into the corpus's resized-images folder and removes it afterwards.
+                printed = []
+                window_runs.append(measure([args.window, camera], os.path.join(work, "out", "window"), camera,
+                                           printed, env))
+                # "window batch: WALL s, CPU CPU s, ..."
+                words = printed[0].replace(",", " ").split()
+                if words[:2] != ["window", "batch:"] or words[4] != "CPU":
+                    sys.exit("brimvale-windowbatch printed: %r" % printed[0])
+                batch_walls.append(float(words[2]))
+                batch_cpus.append(float(words[5]))
+        ratios.append(batch_walls[-1] / cli_runs[-1][0])
+    print("\nWindow batch against the command line: camera corpus (%d files, %d rounds, alternating)"
+          % (len(os.listdir(camera)), args.rounds))
+    print("| run | wall s | CPU s | peak MB |")
+    print("|---|---:|---:|---:|")
+    print("| brimvale-cli (whole run) | %.2f | %.2f | %.0f |" % tuple(
+        statistics.median(r[i] for r in cli_runs) for i in range(3)))
+    print("| window batch (Convert to results window) | %.2f | %.2f | |" % (
+        statistics.median(batch_walls), statistics.median(batch_cpus)))
+    print("| window program (whole run) | %.2f | %.2f | %.0f |" % tuple(
+        statistics.median(r[i] for r in window_runs) for i in range(3)))
+    print("Window / command line: median of per-round ratios %.2f× (rounds: %s); ratio of medians %.2f×" % (
+        statistics.median(ratios), " ".join("%.2f" % r for r in ratios),
+        statistics.median(batch_walls) / statistics.median(r[0] for r in cli_runs)))
+    sys.stdout.flush()
+
+
 def doubled_memory(args, work, settings, camera):
     """Peak memory of the camera corpus against the same folder twice over."""
     doubled = os.path.join(work, "camera-doubled")
@@ -256,7 +306,11 @@ def main():
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--corpus", action="append", choices=["camera", "photos", "png"],
                         help="only these corpora (default: all)")
+    parser.add_argument("--window", help="the brimvale-windowbatch to measure against --cli on the camera corpus")
+    parser.add_argument("--window-only", action="store_true", help="only the window against the command line")
     args = parser.parse_args()
+    if args.window_only and not args.window:
+        parser.error("--window-only needs --window")
 
     os.makedirs(args.work, exist_ok=True)
     settings = os.path.join(args.work, "empty-system.txt")  # every setting comes from the options
@@ -269,9 +323,15 @@ def main():
     labels = {"camera": "Camera corpus: 4000x3000 JPEG, quality 90",
               "photos": "Real photos: mate-backgrounds JPEGs as they are",
               "png": "PNG corpus: 2-8 MP"}
+    with_camera = not args.corpus or "camera" in args.corpus
+    if args.window and with_camera:
+        window_against_cli(args, args.work, settings, corpora["camera"])
+    if args.window_only:
+        print("\nLoad average after: %.2f %.2f %.2f" % os.getloadavg())
+        return
     for key in args.corpus or ["camera", "photos", "png"]:
         bench_corpus(labels[key], corpora[key], args, args.work, settings)
-    if not args.corpus or "camera" in args.corpus:
+    if with_camera:
         doubled_memory(args, args.work, settings, corpora["camera"])
     print("\nLoad average after: %.2f %.2f %.2f" % os.getloadavg())
 

@@ -1,7 +1,8 @@
 #!/bin/sh
-# Batch speed benchmark: builds brimvale-cli (Release), installs the tools it is compared with and runs
-# bench.py, which builds the picture corpora and prints the table. Arguments go to bench.py
-# (for example: --rounds 3 --work /tmp/brimvale-bench).
+# Batch speed benchmark: builds brimvale-cli and brimvale-windowbatch (Release), installs the tools they
+# are compared with and runs bench.py, which builds the picture corpora and prints the tables, the window's
+# batch against the command line first. Arguments go to bench.py (for example: --rounds 3
+# --work /tmp/brimvale-bench, or --window-only for just the window against the command line).
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -19,5 +20,6 @@ fi
 sh scripts/deps.sh
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench -j "$(nproc)" --target brimvale-cli
-exec /usr/bin/python3 bench/bench.py --cli "$PWD/build-bench/brimvale-cli" "$@"
+cmake --build build-bench -j "$(nproc)" --target brimvale-cli brimvale-windowbatch
+exec /usr/bin/python3 bench/bench.py --cli "$PWD/build-bench/brimvale-cli" \
+    --window "$PWD/build-bench/bench/brimvale-windowbatch" "$@"

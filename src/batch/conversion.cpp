@@ -5,6 +5,7 @@
 #include "platform/imaging.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 namespace brimvale {
@@ -32,6 +33,27 @@ vips::VImage resizeTo(const vips::VImage& image, int width, int height)
         work = work.gravity(VIPS_COMPASS_DIRECTION_NORTH_WEST, width, height,
                             vips::VImage::option()->set("extend", VIPS_EXTEND_COPY));
     return work;
+}
+
+// The picture fitted into kThumbnailBox both ways (enlarged when smaller), for the window to show while a
+// batch runs. A box filter by a whole factor first, then Qt's smooth scaling of the small rest: a few
+// milliseconds a file, where a Lanczos thumbnail costs many times that in set-up alone.
+QImage thumbnailOf(const vips::VImage& image)
+{
+    const double scale = std::min(double(kThumbnailBox) / image.width(), double(kThumbnailBox) / image.height());
+    const QSize fitted(std::max(1, int(std::lround(image.width() * scale))),
+                       std::max(1, int(std::lround(image.height() * scale))));
+    const int factor = std::max(1, std::min(image.width() / fitted.width(), image.height() / fitted.height()));
+    vips::VImage small = image;
+    if (factor > 1) {
+        // Premultiplied, so transparent pixels do not bleed their colour into the average.
+        const bool alpha = vips_image_hasalpha(image.get_image());
+        small = alpha ? image.premultiply().shrink(factor, factor).unpremultiply().cast(image.format())
+                      : image.shrink(factor, factor);
+    }
+    const QImage picture = toQImage(small);
+    return picture.size() == fitted ? picture
+                                    : picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 FileOutcome refuse(FileOutcome outcome, const QString& reason)
@@ -130,8 +152,7 @@ FileOutcome ConvertFile(const QString& source, const QString& target, const Conv
         if (settings.watermark)
             image = WaterMarkit(image, *settings.watermark);
         if (wantThumbnail)
-            outcome.thumbnail = toQImage(image.thumbnail_image(
-                kThumbnailBox, vips::VImage::option()->set("height", kThumbnailBox)->set("no_rotate", true)));
+            outcome.thumbnail = thumbnailOf(image);
     } catch (const vips::VError&) {
         takeVipsError();
         return refuse(outcome, QStringLiteral("could not be converted"));

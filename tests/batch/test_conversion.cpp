@@ -156,6 +156,58 @@ private Q_SLOTS:
         QVERIFY(test::readWithQt(path(QStringLiteral("alpha-out.png"))).hasAlphaChannel());
     }
 
+    // The picture a batch shows for each file fits 150 x 150 in the output's proportions, enlarged when smaller.
+    void thumbnailFitsTheBox_data()
+    {
+        QTest::addColumn<QSize>("output");
+        QTest::addColumn<QSize>("thumbnail");
+        QTest::newRow("landscape") << QSize(1024, 768) << QSize(150, 113);
+        QTest::newRow("portrait") << QSize(300, 1200) << QSize(38, 150);
+        QTest::newRow("smaller than the box") << QSize(60, 40) << QSize(150, 100);
+        QTest::newRow("one row") << QSize(900, 1) << QSize(150, 1);
+    }
+    void thumbnailFitsTheBox()
+    {
+        QFETCH(QSize, output);
+        QFETCH(QSize, thumbnail);
+        QVERIFY(test::makePicture(path(QStringLiteral("box.png")), output.width(), output.height()));
+        const FileOutcome outcome = ConvertFile(path(QStringLiteral("box.png")), path(QStringLiteral("box-out.png")),
+                                                sized(9999, 9999, true), true);
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        QCOMPARE(outcome.thumbnail.size(), thumbnail);
+    }
+
+    // Fully transparent pixels lend none of their colour to the thumbnail's visible ones.
+    void thumbnailKeepsTransparentColourOut()
+    {
+        QImage picture(602, 300, QImage::Format_ARGB32);
+        picture.fill(QColor(0, 0, 255));
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < 301; ++x)
+                picture.setPixel(x, y, qRgba(255, 0, 0, 0));
+        }
+        QVERIFY(picture.save(path(QStringLiteral("half.png"))));
+        const FileOutcome outcome = ConvertFile(path(QStringLiteral("half.png")), path(QStringLiteral("half-out.png")),
+                                                sized(9999, 9999, true), true);
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        const QImage shown = outcome.thumbnail.convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), QSize(150, 75));
+        int visible = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb pixel = shown.pixel(x, y);
+                if (qAlpha(pixel) == 0)
+                    continue;
+                ++visible;
+                QVERIFY2(qRed(pixel) <= 8, qPrintable(QStringLiteral("pixel %1, %2 is %3")
+                                                          .arg(x)
+                                                          .arg(y)
+                                                          .arg(QColor::fromRgba(pixel).name(QColor::HexArgb))));
+            }
+        }
+        QVERIFY(visible >= 75 * 74);
+    }
+
     // Nothing is written for a file that cannot be used; an original to be replaced stays as it was.
     void refusesUnusableFilesWithReasons_data()
     {

@@ -273,7 +273,7 @@ def window_against_cli(args, work, settings, camera):
         statistics.median(batch_walls), statistics.median(batch_cpus)))
     print("| window program (whole run) | %.2f | %.2f | %.0f |" % tuple(
         statistics.median(r[i] for r in window_runs) for i in range(3)))
-    print("Window / command line: median of per-round ratios %.2f× (rounds: %s); ratio of medians %.2f×" % (
+    print("\nWindow / command line: median of per-round ratios %.2f× (rounds: %s); ratio of medians %.2f×" % (
         statistics.median(ratios), " ".join("%.2f" % r for r in ratios),
         statistics.median(batch_walls) / statistics.median(r[0] for r in cli_runs)))
     sys.stdout.flush()

@@ -4,6 +4,8 @@
 
 #include <QImageReader>
 #include <QLocale>
+#include <tiffio.h>
+#include <vector>
 
 namespace brimvale::test {
 
@@ -43,6 +45,20 @@ QImage readWithQt(const QString& path)
 {
     QImageReader reader(path);
     return reader.read();
+}
+
+QSize tiffSize(const QString& path)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "r");
+    if (!tiff)
+        return QSize();
+    uint32_t width = 0, height = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    std::vector<uint32_t> raster(size_t(width) * height);
+    const bool decoded = TIFFReadRGBAImage(tiff, width, height, raster.data(), 0) == 1;
+    TIFFClose(tiff);
+    return decoded ? QSize(int(width), int(height)) : QSize();
 }
 
 } // namespace brimvale::test

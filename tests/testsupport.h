@@ -20,6 +20,9 @@ bool writeImage(const vips::VImage& image, const QString& path);
 // Decodes a file with Qt's readers (independent of libvips).
 QImage readWithQt(const QString& path);
 
+// The size of a TIFF as libtiff (not libvips) decodes it; an invalid size when decoding fails.
+QSize tiffSize(const QString& path);
+
 } // namespace brimvale::test
 
 // A Qt Test main that also starts libvips; GUI tests run on the offscreen platform (set by CTest).

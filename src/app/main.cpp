@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -50,10 +51,14 @@ int main(int argc, char* argv[])
     brimvale::QtServices services;
     const brimvale::AppPaths paths = brimvale::AppPaths::Detect();
     std::unique_ptr<brimvale::frmMain> mainWindow;
+    // A picture or folder from the file manager's "Open with" or the terminal, opened once the window shows.
+    const QString startPath = parser.positionalArguments().value(0);
 
     auto* splash = new brimvale::frmSplashScreen([&] {
         mainWindow = std::make_unique<brimvale::frmMain>(state, services, paths);
         mainWindow->show();
+        if (!startPath.isEmpty())
+            QTimer::singleShot(0, mainWindow.get(), [&] { mainWindow->openFromOutside(startPath); });
     });
     splash->show();
     const int result = QApplication::exec();

@@ -97,6 +97,7 @@ FileOutcome ConvertFile(const QString& source, const QString& target, const Conv
         return refuse(outcome, header.error);
 
     const QSize upright = header.swapsAxes ? QSize(header.height, header.width) : QSize(header.width, header.height);
+    outcome.sourceSize = upright;
     const QSize size = TargetSizeFor(upright.width(), upright.height(), settings);
     if (size.isEmpty())
         return refuse(outcome, QStringLiteral("no target size is set"));

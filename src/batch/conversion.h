@@ -42,6 +42,7 @@ struct FileOutcome {
     bool written = false;
     QString reason;   // why nothing was written, in words a person understands
     QSize size;       // size of the written picture
+    QSize sourceSize; // upright size of the source as read (a replaced original no longer tells)
     QImage thumbnail; // fits 150 x 150, when asked for and the file was readable
 };
 

@@ -1,5 +1,6 @@
 #include "mainwindow/frmmain.h"
 
+#include "batch/batchengine.h"
 #include "mainwindow/artwork.h"
 #include "mainwindow/statustext.h"
 #include "options/sizepresets.h"
@@ -13,10 +14,11 @@
 
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -64,6 +66,7 @@ frmMain::frmMain(SharedState& state, Services& services, const AppPaths& paths, 
     setMouseTracking(true);
     buildControls();
     connectSingleImageCommands();
+    connectFolderCommands();
     connect(btnOptions, &QAbstractButton::clicked, this, &frmMain::btnOptions_Click);
     runEditor = [this] { openWorkImage(); };
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -153,6 +156,17 @@ void frmMain::buildControls()
     lblLCD[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (size_t i = 0; i < lblLCD.size(); ++i)
         lblLCD[i]->setObjectName(QStringLiteral("lblLCD_%1").arg(i));
+
+    // A batch's progress bar, under the panel that shows its "N of M images"; hidden otherwise.
+    prgBatch = new QProgressBar(this);
+    prgBatch->setObjectName(QStringLiteral("prgBatch"));
+    prgBatch->setAccessibleName(QStringLiteral("Batch progress"));
+    prgBatch->setGeometry(176, 304, 189, 12);
+    prgBatch->setTextVisible(false);
+    prgBatch->setStyleSheet(
+        QStringLiteral("QProgressBar { background: #142027; border: 1px solid #46606c; border-radius: 3px; }"
+                       "QProgressBar::chunk { background: #4fb3a2; border-radius: 2px; }"));
+    prgBatch->hide();
 
     GdViewerPreview = new ImageViewer(this);
     GdViewerPreview->setObjectName(QStringLiteral("GdViewerPreview"));

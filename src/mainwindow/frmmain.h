@@ -9,13 +9,18 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
+class QProgressBar;
 
 namespace brimvale {
 
 struct SharedState;
+struct BatchSummary;
+struct FileOutcome;
+class BatchEngine;
 class Services;
 class ImageViewer;
 class PictureButton;
@@ -61,6 +66,7 @@ public:
     QLabel* Label1 = nullptr;
     PictureButton* imgHelp = nullptr;
     PictureButton* imgUpdate = nullptr;
+    QProgressBar* prgBatch = nullptr; // fills beside the batch's "N of M images"
 
     // Start-up sequence (runs once, from the constructor).
     void Form_Load();
@@ -97,6 +103,20 @@ public:
     void btnPreview_Click();
     void btnGetScreen_Click();
 
+    // Folder mode and the batch. While a batch runs, the folder, options and viewer commands (and drops)
+    // are refused, so nothing changes the folder, its list or the settings under it.
+    void btnFolder_Click();
+    // Timer1's tick after Convert in folder mode: starts converting every image of FolderPath.
+    void Timer1_Timer();
+    bool batchRunning() const { return m_batchRunning; }
+    // Worker threads of the next batch; 0 (the default) gives one per processor core.
+    void setBatchWorkers(int workers) { m_batchWorkers = workers; }
+
+    // A picture or folder handed over from outside (the command line, a drop): loads the picture exactly
+    // as the select-image command does with that answer, or chooses the folder as the folder command
+    // does. A path that does not exist or is no picture gets a message and changes nothing.
+    void openFromOutside(const QString& path);
+
     // Releases the working image and shows the default picture.
     void ClearPreview();
     // Builds the output path and writes the working image there. Sets TargetPath only when the file was
@@ -106,6 +126,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -118,12 +140,21 @@ private:
     void openProductPage();
 
     void connectSingleImageCommands();
-    void selectImage();
+    // The select-image command; `given` stands in for the open dialog's answer when it is not empty.
+    void selectImage(const QString& given = QString());
     void reset();
     void showThumbnail();
     bool scaleWorkingImage(QString* problem);
     void drawWatermark();
     void letPendingEventsRun();
+
+    void connectFolderCommands();
+    void chooseFolder(const QString& folder);
+    void startBatch();
+    void setBatchBlocked(bool blocked);
+    void returnToFolderChosen(const QString& message);
+    void batchFileReported(int index, int total, const FileOutcome& outcome);
+    void batchFinished(const BatchSummary& summary);
 
     void openWorkImage();
 
@@ -133,6 +164,11 @@ private:
     AppPaths m_paths;
     int m_windowMoveRequests = 0;
     bool m_commandRunning = false;
+    bool m_batchRunning = false;
+    int m_batchWorkers = 0; // 0: one per processor core
+    // Declared last, so it is destroyed first: a running batch is cancelled and its files in progress
+    // finished while the rest of the window still exists.
+    std::unique_ptr<BatchEngine> m_engine;
 };
 
 } // namespace brimvale

@@ -1,5 +1,6 @@
 // The main window's single-image commands: choosing and loading one image, reset, the editor hand-over,
 // converting and previewing.
+#include "batch/batchengine.h"
 #include "batch/watermark.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/outputnaming.h"
@@ -62,7 +63,7 @@ void frmMain::btnSingle_Click()
     GdViewerPreview_Click();
 }
 
-void frmMain::selectImage()
+void frmMain::selectImage(const QString& given)
 {
     QString path;
     QString title;
@@ -70,7 +71,7 @@ void frmMain::selectImage()
         path = m_paths.captureFile();
         title = QString::fromLatin1(kCaptureTitle);
     } else {
-        path = m_services.OpenFile(this, kOpenTitle, kOpenFilter);
+        path = given.isEmpty() ? m_services.OpenFile(this, kOpenTitle, kOpenFilter) : given;
         if (path.isEmpty())
             return; // cancelled: the previous choice stays in force
         title = QFileInfo(path).fileName();
@@ -152,6 +153,9 @@ void frmMain::reset()
 void frmMain::btncancel_Click()
 {
     CancelRequested = true;
+    // No new file is started from now on; the ones the workers are on are finished and reported.
+    if (m_engine)
+        m_engine->cancel();
 }
 
 void frmMain::btnWorkImage_Click()
@@ -205,13 +209,7 @@ void frmMain::btnDoIt_Click()
     if (m_commandRunning)
         return;
     if (m_state.WorkMode == QLatin1String("folder")) {
-        // The batch itself runs from Timer1's first tick.
-        FileIndex = 0;
-        btnReset->hide();
-        btncancel->show();
-        btnDoIt->hide();
-        btnGetScreen->hide();
-        Timer1->start();
+        startBatch();
         return;
     }
 

@@ -38,6 +38,8 @@ void PictureButton::paintEvent(QPaintEvent*)
         painter.drawImage(rect(), m_picture);
     if (isDown())
         painter.fillRect(rect(), QColor(0, 0, 0, 60));
+    if (!isEnabled()) // shown but unavailable, for example while a batch runs
+        painter.fillRect(rect(), QColor(0x24, 0x33, 0x3b, 150));
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
         painter.drawRect(rect().adjusted(1, 1, -1, -1));

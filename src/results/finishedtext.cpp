@@ -52,6 +52,18 @@ FolderResultTexts FolderResults(const QString& modifyFlag, const QString& folder
             QString()};
 }
 
+QString BatchCountText(const BatchCounts& counts)
+{
+    const auto images = [](int count) {
+        return QString::number(count) + (count == 1 ? QStringLiteral(" image") : QStringLiteral(" images"));
+    };
+    QString text = images(counts.converted) + QStringLiteral(" converted");
+    if (counts.notConverted > 0)
+        text +=
+            QStringLiteral("\r\n") + images(counts.notConverted) + QStringLiteral(" could not be converted");
+    return text;
+}
+
 QString BrowseHint(const QString& folder)
 {
     return QStringLiteral("Browse the containing folder: ") + folder;

@@ -35,6 +35,17 @@ struct FolderResultTexts {
 FolderResultTexts FolderResults(const QString& modifyFlag, const QString& folderPath, qint64 folderBytes,
                                 const QLocale& locale = QLocale::system());
 
+// What a folder batch did with its images.
+struct BatchCounts {
+    int converted = 0;
+    // Refused: damaged, unreadable, not writable. Files a cancel left out are not counted.
+    int notConverted = 0;
+};
+
+// "12 images converted" and, only when some were not, a second line such as "2 images could not be
+// converted", so a partial batch is never reported as a complete success.
+QString BatchCountText(const BatchCounts& counts);
+
 // The hint shown while the pointer is over Browse, naming the folder Browse opens.
 QString BrowseHint(const QString& folder);
 

@@ -140,10 +140,12 @@ void frmFinished::buildControls()
     btnBrowse->setFocus();
 }
 
-bool frmFinished::ShowModal(SharedState& state, Services& services, QWidget* parent)
+bool frmFinished::ShowModal(SharedState& state, Services& services, QWidget* parent,
+                            std::optional<BatchCounts> counts)
 {
     // Held by a guarded pointer: the parent may be gone when exec() returns.
     QPointer<frmFinished> window = new frmFinished(state, services, parent);
+    window->Counts = counts;
     const bool loaded = window->Form_Load();
     if (loaded)
         window->exec();
@@ -181,7 +183,10 @@ bool frmFinished::Form_Load()
     }
     const FolderResultTexts texts = FolderResults(m_state.ModifyFlag, m_state.FolderPath, folderBytes);
     Label1[2]->setText(texts.path);
-    lblLCD[1]->setText(texts.summary);
+    // The modify-mode sentence is wider than the panel.
+    lblLCD[1]->setWordWrap(true);
+    lblLCD[1]->setText(Counts ? texts.summary + QStringLiteral("\r\n\r\n") + BatchCountText(*Counts)
+                              : texts.summary);
     Label2->setText(texts.hint);
     return true;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "results/finishedtext.h"
+
 #include <QDialog>
 #include <QImage>
 #include <array>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -26,7 +29,12 @@ class frmFinished : public QDialog
     // Creates the window, loads it and shows it modally until the user closes it: the single image's
     // result when WorkMode is "image", otherwise the folder's (FolderPath, ModifyFlag). Returns false,
     // showing nothing, when the produced file or the output folder cannot be found.
-    static bool ShowModal(SharedState& state, Services& services, QWidget* parent);
+    // After a folder batch, `counts` adds how many images were converted and how many could not be.
+    static bool ShowModal(SharedState& state, Services& services, QWidget* parent,
+                          std::optional<BatchCounts> counts = std::nullopt);
+
+    // The batch's counts shown with the folder result (set before Form_Load).
+    std::optional<BatchCounts> Counts;
 
     // Fills the window for the current WorkMode; false when there is nothing to show.
     bool Form_Load();

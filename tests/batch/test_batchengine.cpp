@@ -124,8 +124,11 @@ private Q_SLOTS:
         QVERIFY(summary.cancelled);
         QVERIFY(summary.reported >= 3);
         QVERIFY(summary.reported < 30);
+        // One worker may already have started the next file when the third report cancels; it is
+        // finished, and nothing after it starts.
         if (workers == 1)
-            QCOMPARE(indices, (QList<int>{0, 1, 2}));
+            QVERIFY2(indices == (QList<int>{0, 1, 2}) || indices == (QList<int>{0, 1, 2, 3}),
+                     qPrintable(QStringLiteral("%1 files reported").arg(indices.size())));
         QCOMPARE(indices.size(), summary.reported);
         QVERIFY(std::is_sorted(indices.begin(), indices.end()));
         QCOMPARE(summary.converted, summary.reported);

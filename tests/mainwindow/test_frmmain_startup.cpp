@@ -5,6 +5,7 @@
 #include "state/settingsfile.h"
 #include "state/sharedstate.h"
 #include "testsupport.h"
+#include "windowdriver.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,17 +14,6 @@
 using namespace brimvale;
 
 namespace {
-
-QStringList visibleButtons(const frmMain& window)
-{
-    QStringList names;
-    for (const PictureButton* button : window.findChildren<PictureButton*>()) {
-        if (button->isVisibleTo(&window))
-            names << button->objectName();
-    }
-    names.sort();
-    return names;
-}
 
 void moveOver(QWidget* widget)
 {
@@ -54,7 +44,7 @@ private Q_SLOTS:
         QCOMPARE(window.windowTitle(),
                  QStringLiteral("Brimvale Easy: The smartest, easiest, fastest way to modify and share your images!"));
         QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
-        QCOMPARE(visibleButtons(window),
+        QCOMPARE(test::visibleButtons(window),
                  QStringList({"btnClose", "btnFolder", "btnGetScreen", "btnOptions", "btnSingle", "imgHelp", "imgUpdate"}));
         QVERIFY(!state.WatermarkOn);
         QVERIFY(state.WorkMode.isEmpty());

@@ -14,7 +14,6 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <functional>
-#include <tiffio.h>
 
 namespace brimvale::test
 {
@@ -86,18 +85,8 @@ inline QString formatOf(const QString& path)
 inline QSize decodedSize(const QString& path)
 {
     const QString format = formatOf(path);
-    if (format == QLatin1String("tiff")) {
-        TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "r");
-        if (!tiff)
-            return QSize();
-        uint32_t width = 0, height = 0;
-        TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
-        TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
-        std::vector<uint32_t> raster(size_t(width) * height);
-        const bool decoded = TIFFReadRGBAImage(tiff, width, height, raster.data(), 0) == 1;
-        TIFFClose(tiff);
-        return decoded ? QSize(int(width), int(height)) : QSize();
-    }
+    if (format == QLatin1String("tiff"))
+        return tiffSize(path);
     if (format == QLatin1String("pdf")) {
         const QByteArray pdf = fileBytes(path);
         const QRegularExpressionMatch box =

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <sys/stat.h>
-#include <tiffio.h>
 
 using namespace brimvale;
 
@@ -16,21 +15,6 @@ QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Size of a TIFF as libtiff (not libvips) reads it.
-QSize tiffSize(const QString& path)
-{
-    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "r");
-    if (!tiff)
-        return QSize();
-    uint32_t width = 0, height = 0;
-    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
-    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
-    std::vector<uint32_t> raster(size_t(width) * height);
-    const bool decoded = TIFFReadRGBAImage(tiff, width, height, raster.data(), 0) == 1;
-    TIFFClose(tiff);
-    return decoded ? QSize(int(width), int(height)) : QSize();
 }
 
 QStringList entries(const QString& folder)
@@ -83,7 +67,7 @@ private Q_SLOTS:
             const WriteResult result = WriteImageFile(image, path, row.format, 80);
             QVERIFY2(result.ok, qPrintable(result.error));
             if (row.format == OutputFormat::Tiff) {
-                QCOMPARE(tiffSize(path), QSize(90, 60));
+                QCOMPARE(test::tiffSize(path), QSize(90, 60));
             } else if (row.format == OutputFormat::Pdf) {
                 const QByteArray pdf = readAll(path);
                 QVERIFY(pdf.startsWith("%PDF-"));

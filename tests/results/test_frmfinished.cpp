@@ -155,6 +155,49 @@ class TestFrmFinished : public QObject
         QCOMPARE(services.openedPaths, QStringList{folder + browsed});
     }
 
+    // After a batch the summary also says how many images were converted, and how many could not be only
+    // when there are some.
+    void folderResultCounts_data()
+    {
+        QTest::addColumn<QString>("modifyFlag");
+        QTest::addColumn<int>("converted");
+        QTest::addColumn<int>("notConverted");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("all converted") << "n" << 12 << 0 << "New folder size:  kb\r\n\r\n12 images converted";
+        QTest::newRow("some not")
+            << "n" << 10 << 2
+            << "New folder size:  kb\r\n\r\n10 images converted\r\n2 images could not be converted";
+        QTest::newRow("one each, modified")
+            << "m" << 1 << 1
+            << "Original images were modified according to the settings in the options menu\r\n\r\n1 image "
+               "converted\r\n1 image could not be converted";
+        QTest::newRow("none")
+            << "n" << 0 << 3
+            << "New folder size:  kb\r\n\r\n0 images converted\r\n3 images could not be converted";
+    }
+    void folderResultCounts()
+    {
+        QFETCH(QString, modifyFlag);
+        QFETCH(int, converted);
+        QFETCH(int, notConverted);
+        const QString folder = path("counted");
+        QVERIFY(QDir().mkpath(folder + "/Brimvale Resized Images"));
+        SharedState state;
+        state.WorkMode = QStringLiteral("folder");
+        state.ModifyFlag = modifyFlag;
+        state.FolderPath = folder;
+        test::FakeServices services;
+        QString summary;
+        QTimer::singleShot(0, [&] {
+            if (auto* window = qobject_cast<frmFinished*>(QApplication::activeModalWidget())) {
+                summary = window->lblLCD[1]->text();
+                window->close();
+            }
+        });
+        QVERIFY(frmFinished::ShowModal(state, services, nullptr, BatchCounts{converted, notConverted}));
+        QTEST(summary, "summary");
+    }
+
     void folderResultWithoutOutputFolderIsNotShown()
     {
         SharedState state;

@@ -1,0 +1,131 @@
+// The main window's batch: Convert in folder mode converts every image of the chosen folder on the batch
+// engine's workers, while the window shows each finished file's thumbnail and the progress in file order.
+#include "batch/batchengine.h"
+#include "batch/batchplan.h"
+#include "mainwindow/frmmain.h"
+#include "platform/imageviewer.h"
+#include "platform/picturebutton.h"
+#include "platform/services.h"
+#include "results/frmfinished.h"
+#include "state/sharedstate.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace brimvale
+{
+
+void frmMain::connectFolderCommands()
+{
+    m_engine = std::make_unique<BatchEngine>();
+    connect(btnFolder, &QAbstractButton::clicked, this, &frmMain::btnFolder_Click);
+    connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+    connect(m_engine.get(), &BatchEngine::fileReported, this, &frmMain::batchFileReported);
+    connect(m_engine.get(), &BatchEngine::finished, this, &frmMain::batchFinished);
+    setAcceptDrops(true);
+}
+
+void frmMain::setBatchBlocked(bool blocked)
+{
+    m_batchRunning = blocked;
+    m_commandRunning = blocked;
+    // Visible but unavailable, so the folder, its list and the settings stay as the batch found them.
+    for (QWidget* control : std::initializer_list<QWidget*>{btnFolder, btnOptions, GdViewerPreview})
+        control->setEnabled(!blocked);
+}
+
+void frmMain::startBatch()
+{
+    FileIndex = 0;
+    btnReset->hide();
+    btncancel->show();
+    btnDoIt->hide();
+    btnGetScreen->hide();
+    setBatchBlocked(true);
+    // The batch itself starts on Timer1's tick, once this click has been handled.
+    Timer1->start();
+}
+
+void frmMain::returnToFolderChosen(const QString& message)
+{
+    setBatchBlocked(false);
+    btncancel->hide();
+    btnDoIt->show();
+    btnReset->show();
+    CancelRequested = false;
+    m_services.Message(this, message);
+}
+
+void frmMain::Timer1_Timer()
+{
+    Timer1->stop();
+    const QString folder = m_state.FolderPath;
+    // Read again now: files added since the folder was chosen are converted too.
+    const FolderPlan plan = PlanFolder(folder);
+    if (!plan.ok) {
+        returnToFolderChosen(QStringLiteral("No images found. Try another folder."));
+        return;
+    }
+    const bool modify = m_state.ModifyFlag == QLatin1String("m");
+    if (!modify && !MakeFolder(folder)) {
+        returnToFolderChosen(
+            QStringLiteral("The folder %1 could not be created, so no images were converted.")
+                .arg(QDir(folder).filePath(ResizedFolderName())));
+        return;
+    }
+
+    QList<BatchJob> jobs;
+    jobs.reserve(plan.names.size());
+    for (const QString& name : plan.names)
+        jobs.append(
+            {QDir(folder).filePath(name), BatchTargetPath(folder, name, m_state.ModifyFlag), QString()});
+    prgBatch->setRange(0, std::max<int>(1, int(jobs.size())));
+    prgBatch->setValue(0);
+    prgBatch->show();
+    // The settings are captured once: the options cannot change while the batch runs, and the 9999
+    // keep-original marker is resolved per image without ever leaving NewWidth.
+    m_engine->start(jobs, ConversionSettingsFromState(m_state),
+                    m_batchWorkers > 0 ? m_batchWorkers : DefaultWorkerCount(), true);
+}
+
+void frmMain::batchFileReported(int index, int total, const FileOutcome& outcome)
+{
+    if (!outcome.thumbnail.isNull()) {
+        GdViewerPreview->showPicture(outcome.thumbnail);
+        GdViewerPreview->refresh();
+    }
+    FileIndex = index + 1;
+    lblLCD[1]->setText(QStringLiteral("%1 of %2 images").arg(index + 1).arg(total));
+    prgBatch->setRange(0, total);
+    prgBatch->setValue(index + 1);
+    // The shared state describes the file last worked on, as the conversion of one image leaves it.
+    m_state.TargetPath = outcome.target;
+    if (outcome.sourceSize.isValid()) {
+        m_state.SourceWidth = outcome.sourceSize.width();
+        m_state.SourceHeight = outcome.sourceSize.height();
+    }
+    if (CancelRequested)
+        m_engine->cancel();
+}
+
+void frmMain::batchFinished(const BatchSummary& summary)
+{
+    CancelRequested = false;
+    for (PictureButton* button : {btnDoIt, btncancel, btnReset, btnPreview, btnWorkImage})
+        button->hide();
+    btnSingle->show();
+    btnGetScreen->show();
+    GdViewerPreview->showPicture(imgDefaultPic);
+    GdViewerPreview->setDisplayMode(2);
+    GdViewerPreview->refresh();
+    lblLCD[1]->setText(QStringLiteral(" "));
+    lblLCD[2]->setText(QStringLiteral("Image modification complete"));
+    ClearPreview();
+    prgBatch->hide();
+    setBatchBlocked(false);
+
+    frmFinished::ShowModal(m_state, m_services, this, BatchCounts{summary.converted, summary.notConverted});
+}
+
+} // namespace brimvale

@@ -1,0 +1,110 @@
+// The main window's folder mode: choosing the folder a batch converts, and pictures or folders handed
+// over from outside (the command line, drag and drop).
+#include "batch/batchplan.h"
+#include "batch/selectfolder.h"
+#include "mainwindow/frmmain.h"
+#include "platform/imageviewer.h"
+#include "platform/picturebutton.h"
+#include "platform/services.h"
+#include "state/sharedstate.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
+
+namespace brimvale
+{
+
+namespace
+{
+
+// The one local file or folder a drag carries; empty for anything else (several items, web addresses,
+// text, a path that no longer exists).
+QString draggedPath(const QMimeData* mime)
+{
+    if (!mime || !mime->hasUrls())
+        return QString();
+    const QList<QUrl> urls = mime->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return QString();
+    const QString path = urls.constFirst().toLocalFile();
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+} // namespace
+
+void frmMain::btnFolder_Click()
+{
+    if (m_commandRunning)
+        return;
+    const QString folder =
+        SelectFolder(m_services, this, QStringLiteral("Select a folder that contains images"));
+    if (!folder.isEmpty())
+        chooseFolder(folder);
+}
+
+void frmMain::chooseFolder(const QString& folder)
+{
+    // Listed before anything changes: a folder that cannot be read leaves the window as it was, instead of
+    // a folder mode whose Convert would find nothing.
+    const FolderPlan plan = PlanFolder(folder);
+    if (!plan.ok) {
+        m_services.Message(this, QStringLiteral("No images found. Try another folder."));
+        return;
+    }
+    m_state.FolderPath = folder;
+    btnReset->show();
+    btnDoIt->show();
+    for (PictureButton* button : {btnPreview, btnWorkImage, btnSingle, btnGetScreen})
+        button->hide();
+    m_state.WorkMode = QStringLiteral("folder");
+    FileIndex = qint32(plan.names.size());
+    m_state.FolderKb = plan.FolderKb;
+    lblLCD[1]->setText(QString::number(plan.names.size()) + QStringLiteral(" images in folder"));
+    GdViewerPreview->showPicture(Image1);
+    GdViewerPreview->refresh();
+    ShowStatus(QStringLiteral("pickfolder"));
+}
+
+void frmMain::openFromOutside(const QString& path)
+{
+    if (m_commandRunning)
+        return;
+    const QFileInfo info(path);
+    const QString absolute = QDir::cleanPath(info.absoluteFilePath());
+    if (info.isDir())
+        chooseFolder(absolute);
+    else if (info.exists())
+        selectImage(absolute);
+    else
+        m_services.Message(
+            this, QStringLiteral("%1 could not be opened: there is no such file or folder.").arg(absolute));
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!m_commandRunning && !draggedPath(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void frmMain::dropEvent(QDropEvent* event)
+{
+    const QString path = draggedPath(event->mimeData());
+    if (m_commandRunning || path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // Opened once the drop has been answered: the file manager waits for that answer, and the load may
+    // show a message box.
+    QMetaObject::invokeMethod(
+        this, [this, path] { openFromOutside(path); }, Qt::QueuedConnection);
+}
+
+} // namespace brimvale

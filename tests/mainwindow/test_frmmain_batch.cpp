@@ -1,0 +1,493 @@
+// Folder mode and the batch, driven through the main window's buttons on real picture files.
+#include "fakes/fakeservices.h"
+#include "platform/imageviewer.h"
+#include "state/sharedstate.h"
+#include "windowdriver.h"
+
+#include <QMimeData>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <memory>
+#include <unistd.h>
+
+using namespace brimvale;
+using test::kNothingLoaded;
+
+namespace
+{
+
+const QStringList kFolderChosen = {"btnClose", "btnDoIt", "btnFolder", "btnOptions",
+                                   "btnReset", "imgHelp", "imgUpdate"};
+const QString kResized = QStringLiteral("Brimvale Resized Images");
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The files of a folder, hidden ones and leftovers of a write included.
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Pictures a batch must refuse: a JPEG cut in half, a PNG whose pixel data no longer matches its
+// checksum, and words in a file named like a picture.
+bool writeDamaged(const QString& folder)
+{
+    const QDir dir(folder);
+    if (!test::writePicture(test::makeTestImage(300, 200), dir.filePath("whole.jpg")) ||
+        !test::writePicture(test::makeTestImage(300, 200), dir.filePath("whole.png")))
+        return false;
+    const QByteArray jpeg = test::fileBytes(dir.filePath("whole.jpg"));
+    QByteArray png = test::fileBytes(dir.filePath("whole.png"));
+    const qsizetype pixels = png.indexOf("IDAT") + 40;
+    png[pixels] = char(png[pixels] ^ 0x55);
+    return QFile::remove(dir.filePath("whole.jpg")) && QFile::remove(dir.filePath("whole.png")) &&
+           writeBytes(dir.filePath("cut.jpg"), jpeg.left(jpeg.size() / 2)) &&
+           writeBytes(dir.filePath("crc.png"), png) && writeBytes(dir.filePath("words.jpg"), "only words\n");
+}
+
+// Good pictures of every listed kind (mixed case and four-letter extensions among them), named so the
+// last in the list is zz.gif.
+const QStringList kGoodPictures = {"a.jpg", "B.JPG", "c.Jpg", "d.jpeg", "e.jpe", "f.jfif", "g.tiff",
+                                   "h.tif", "i.png", "j.PNG", "k.bmp",  "l.dib", "zz.gif"};
+const QStringList kDamagedPictures = {"crc.png", "cut.jpg", "words.jpg"};
+
+// The real format each good picture is written in, by extension.
+QString realFormat(const QString& name)
+{
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix.startsWith(QLatin1String("tif")))
+        return QStringLiteral("tiff");
+    if (suffix == QLatin1String("dib"))
+        return QStringLiteral("bmp");
+    if (suffix == QLatin1String("png") || suffix == QLatin1String("gif") || suffix == QLatin1String("bmp"))
+        return suffix;
+    return QStringLiteral("jpeg");
+}
+
+} // namespace
+
+class TestFrmMainBatch : public QObject
+{
+    Q_OBJECT
+  private:
+    std::unique_ptr<QTemporaryDir> m_pics;
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<SharedState> m_state;
+    std::unique_ptr<test::FakeServices> m_services;
+    std::unique_ptr<frmMain> m_window;
+
+    QString pic(const QString& name) const { return m_pics->filePath(name); }
+    QString out(const QString& name) const { return QDir(pic(kResized)).filePath(name); }
+
+    void chooseFolder(const QString& folder)
+    {
+        m_services->folderAnswers.enqueue(folder);
+        QTest::mouseClick(m_window->btnFolder, Qt::LeftButton);
+    }
+
+    // A picture folder with the kinds the list must tell apart: every listed kind, damaged pictures, a
+    // hidden picture, a picture in a subfolder, and files of other types.
+    void fillMixedFolder()
+    {
+        for (const QString& name : kGoodPictures) {
+            const QSize size = name == QLatin1String("zz.gif") ? QSize(100, 80) : QSize(120, 90);
+            QVERIFY(test::writePicture(test::makeTestImage(size.width(), size.height()), pic(name)));
+        }
+        QVERIFY(writeDamaged(m_pics->path()));
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic(".hidden.jpg")));
+        QVERIFY(QDir(m_pics->path()).mkdir("sub"));
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("sub/inner.jpg")));
+        QVERIFY(writeBytes(pic("notes.txt"), "words\n"));
+        QVERIFY(test::writePicture(test::makeTestImage(32, 32), pic("icon.png")));
+        QVERIFY(QFile::rename(pic("icon.png"), pic("icon.ico")));
+    }
+
+    // What the user saw of a batch: each progress text as the bar moved, and the results window.
+    struct BatchSeen {
+        QStringList progress;
+        QList<QSize> thumbnails;
+        test::ResultsSeen results;
+    };
+
+    // Presses Convert and waits until the batch has ended and its results window was read and closed.
+    // `onProgress` runs each time the bar moves, with the number of files reported.
+    BatchSeen convert(const std::function<void(int)>& onProgress = {})
+    {
+        BatchSeen seen;
+        const QMetaObject::Connection watch =
+            connect(m_window->prgBatch, &QProgressBar::valueChanged, this, [&](int value) {
+                if (value == 0)
+                    return;
+                seen.progress << m_window->lblLCD[1]->text();
+                seen.thumbnails << m_window->GdViewerPreview->shownImage().size();
+                QVERIFY(m_window->prgBatch->isVisible());
+                if (onProgress)
+                    onProgress(value);
+            });
+        seen.results = test::runClosingResults([&] {
+            QTest::mouseClick(m_window->btnDoIt, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->batchRunning(), 120000);
+        });
+        disconnect(watch);
+        return seen;
+    }
+
+    void setSize(int width, int height, int keepAspect)
+    {
+        m_state->NewWidth = width;
+        m_state->NewHeight = height;
+        m_state->KeepAspect = qint16(keepAspect);
+    }
+
+    // The window as a finished batch leaves it.
+    void verifyBatchEnded()
+    {
+        QCOMPARE(m_window->lblLCD[1]->text(), QStringLiteral(" "));
+        QCOMPARE(m_window->lblLCD[2]->text(), QStringLiteral("Image modification complete"));
+        QCOMPARE(test::visibleButtons(*m_window), kNothingLoaded);
+        QVERIFY(!m_window->CancelRequested);
+        QCOMPARE(m_state->WorkMode, QStringLiteral("folder"));
+        QCOMPARE(m_window->GdViewerPreview->shownImage(), m_window->imgDefaultPic);
+        QVERIFY(!m_window->prgBatch->isVisible());
+        for (QWidget* control :
+             {static_cast<QWidget*>(m_window->btnFolder), static_cast<QWidget*>(m_window->btnOptions),
+              static_cast<QWidget*>(m_window->GdViewerPreview)})
+            QVERIFY(control->isEnabled());
+    }
+
+  private Q_SLOTS:
+    void init()
+    {
+        m_pics = std::make_unique<QTemporaryDir>();
+        m_data = std::make_unique<QTemporaryDir>();
+        m_state = std::make_unique<SharedState>();
+        m_services = std::make_unique<test::FakeServices>();
+        m_window = std::make_unique<frmMain>(*m_state, *m_services, AppPaths::InFolder(m_data->path()));
+        m_window->setBatchWorkers(2);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        setSize(64, 48, 1);
+        m_state->ModifyFlag = QStringLiteral("n");
+        m_state->Quality = QStringLiteral("80");
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_services.reset();
+        m_state.reset();
+        m_pics.reset();
+        m_data.reset();
+    }
+
+    void folderChoice_data()
+    {
+        QTest::addColumn<QString>("contents");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<double>("folderKb");
+        QTest::addColumn<QString>("sizeText");
+        QTest::newRow("every kind, hidden, subfolder, other types") << "mixed"
+                                                                    << "16 images in folder" << -1.0 << "";
+        QTest::newRow("three files of 600 bytes") << "600"
+                                                  << "3 images in folder" << 1.0 << "1kb";
+        QTest::newRow("empty folder") << "empty"
+                                      << "0 images in folder" << 0.0 << "kb";
+    }
+    void folderChoice()
+    {
+        QFETCH(QString, contents);
+        QFETCH(double, folderKb);
+        QFETCH(QString, sizeText);
+        qint64 listedBytes = 0;
+        if (contents == QLatin1String("mixed")) {
+            fillMixedFolder();
+            for (const QString& name : kGoodPictures + kDamagedPictures)
+                listedBytes += QFileInfo(pic(name)).size();
+            folderKb = double(listedBytes / 1024);
+            sizeText = QString::number(listedBytes / 1024) + QStringLiteral("kb");
+        } else if (contents == QLatin1String("600")) {
+            for (const char* name : {"a.jpg", "b.png", "c.GIF"})
+                QVERIFY(writeBytes(pic(name), QByteArray(600, 'x')));
+        }
+
+        chooseFolder(m_pics->path());
+
+        QCOMPARE(m_services->folderTitles, QStringList{"Select a folder that contains images"});
+        QTEST(m_window->lblLCD[1]->text(), "count");
+        QCOMPARE(m_state->FolderKb, folderKb);
+        QCOMPARE(m_window->lblLCD[2]->text(),
+                 m_pics->path() + QStringLiteral("... total size = ") + sizeText);
+        QCOMPARE(m_state->FolderPath, m_pics->path());
+        QCOMPARE(m_state->WorkMode, QStringLiteral("folder"));
+        QCOMPARE(test::visibleButtons(*m_window), kFolderChosen);
+        QCOMPARE(m_window->GdViewerPreview->shownImage(), m_window->Image1);
+        QVERIFY(m_services->messages.isEmpty());
+    }
+
+    void folderChoiceWhileAnImageIsLoaded()
+    {
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("a.png")));
+        m_services->openFileAnswers.enqueue(pic("a.png"));
+        QTest::mouseClick(m_window->GdViewerPreview, Qt::LeftButton);
+        QCOMPARE(m_state->WorkMode, QStringLiteral("image"));
+
+        QTest::mouseClick(m_window->btnFolder, Qt::LeftButton); // cancelled: nothing changes
+        QCOMPARE(m_state->WorkMode, QStringLiteral("image"));
+        QCOMPARE(test::visibleButtons(*m_window), test::kImageLoaded);
+
+        chooseFolder(m_pics->path());
+        QCOMPARE(m_state->WorkMode, QStringLiteral("folder"));
+        QCOMPARE(test::visibleButtons(*m_window), kFolderChosen);
+        QCOMPARE(m_window->lblLCD[1]->text(), QStringLiteral("1 images in folder"));
+        // Convert now runs the batch, not the single conversion.
+        const BatchSeen seen = convert();
+        QCOMPARE(seen.progress, QStringList{"1 of 1 images"});
+        QCOMPARE(test::decodedSize(out("a.png")), QSize(64, 48));
+        QVERIFY(!QFileInfo::exists(pic("BV_a.png")));
+        verifyBatchEnded();
+    }
+
+    void unreadableFolderIsRefused()
+    {
+        if (::geteuid() == 0)
+            QSKIP("the superuser reads every folder");
+        QVERIFY(QDir(m_pics->path()).mkdir("locked"));
+        QVERIFY(QFile::setPermissions(pic("locked"), QFileDevice::WriteOwner));
+        chooseFolder(pic("locked"));
+        QFile::setPermissions(pic("locked"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(m_services->messages, QStringList{"No images found. Try another folder."});
+        QCOMPARE(test::visibleButtons(*m_window), kNothingLoaded);
+        QVERIFY(m_state->WorkMode.isEmpty());
+        QVERIFY(m_state->FolderPath.isEmpty());
+    }
+
+    void convertsEveryImage_data()
+    {
+        QTest::addColumn<QString>("modifyFlag");
+        QTest::newRow("new files") << "n";
+        QTest::newRow("modify the originals") << "m";
+        QTest::newRow("unknown flag creates new files") << "x";
+    }
+    void convertsEveryImage()
+    {
+        QFETCH(QString, modifyFlag);
+        fillMixedFolder();
+        QMap<QString, QByteArray> before;
+        for (const QString& name : entries(m_pics->path()) + QStringList{"sub/inner.jpg"})
+            before[name] = test::fileBytes(pic(name));
+        m_state->ModifyFlag = modifyFlag;
+        chooseFolder(m_pics->path());
+
+        const BatchSeen seen = convert();
+
+        QStringList expectedProgress;
+        for (int i = 1; i <= 16; ++i)
+            expectedProgress << QStringLiteral("%1 of 16 images").arg(i);
+        QCOMPARE(seen.progress, expectedProgress);
+        for (const QSize& thumbnail : seen.thumbnails)
+            QVERIFY(thumbnail.width() <= 150 && thumbnail.height() <= 150);
+
+        const bool modify = modifyFlag == QLatin1String("m");
+        for (const QString& name : kGoodPictures) {
+            const QString written = modify ? pic(name) : out(name);
+            QCOMPARE(test::formatOf(written), realFormat(name));
+            QCOMPARE(test::decodedSize(written),
+                     name == QLatin1String("zz.gif") ? QSize(64, 51) : QSize(64, 48));
+            if (!modify)
+                QCOMPARE(test::fileBytes(pic(name)), before[name]);
+        }
+        // Damaged, hidden, nested and other files are left exactly as they were, and nothing else appears.
+        for (const QString& name :
+             kDamagedPictures + QStringList{".hidden.jpg", "notes.txt", "icon.ico", "sub/inner.jpg"})
+            QCOMPARE(test::fileBytes(pic(name)), before[name]);
+        QCOMPARE(entries(m_pics->path()), QStringList(before.keys().filter(QRegularExpression("^[^/]*$"))));
+        QCOMPARE(entries(pic("sub")), QStringList{"inner.jpg"});
+        if (modify) {
+            QVERIFY(!QFileInfo::exists(pic(kResized)));
+        } else {
+            QStringList expected = kGoodPictures;
+            expected.sort(Qt::CaseSensitive);
+            QCOMPARE(entries(pic(kResized)), expected);
+        }
+
+        QVERIFY(seen.results.opened);
+        const QString counts =
+            QStringLiteral("\r\n\r\n13 images converted\r\n3 images could not be converted");
+        if (modify) {
+            QCOMPARE(seen.results.path, m_pics->path());
+            QCOMPARE(seen.results.summary,
+                     "Original images were modified according to the settings in the options menu" + counts);
+        } else {
+            qint64 bytes = 0;
+            for (const QString& name : kGoodPictures)
+                bytes += QFileInfo(out(name)).size();
+            QCOMPARE(seen.results.path, pic(kResized) + " was created");
+            QCOMPARE(seen.results.summary, QStringLiteral("New folder size: %1 kb")
+                                                   .arg(bytes >= 1024 ? QString::number(bytes / 1024) : "") +
+                                               counts);
+        }
+        verifyBatchEnded();
+        QCOMPARE(m_state->TargetPath, modify ? pic("zz.gif") : out("zz.gif"));
+        QCOMPARE(m_state->SourceWidth, 100);
+        QVERIFY(m_state->SourceHeight.equals(80));
+    }
+
+    void targetSizes_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("keepAspect");
+        QTest::addColumn<QList<QSize>>("written"); // for a 120x90, a 90x120 and a 200x50 picture
+        QTest::newRow("keep the original size")
+            << 9999 << 9999 << 1 << QList<QSize>{{120, 90}, {90, 120}, {200, 50}};
+        QTest::newRow("aspect kept") << 64 << 48 << 1 << QList<QSize>{{64, 48}, {64, 85}, {64, 16}};
+        QTest::newRow("KeepAspect 9 stretches")
+            << 64 << 48 << 9 << QList<QSize>{{64, 48}, {64, 48}, {64, 48}};
+    }
+    void targetSizes()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, keepAspect);
+        QFETCH(QList<QSize>, written);
+        const QStringList names = {"a.png", "b.jpg", "c.tif"};
+        const QList<QSize> sources = {{120, 90}, {90, 120}, {200, 50}};
+        for (int i = 0; i < names.size(); ++i)
+            QVERIFY(test::writePicture(test::makeTestImage(sources[i].width(), sources[i].height()),
+                                       pic(names[i])));
+        setSize(width, height, keepAspect);
+        chooseFolder(m_pics->path());
+        convert();
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(test::decodedSize(out(names[i])), written[i]);
+        // The setting itself is untouched: a keep-original batch leaves the marker in place.
+        QVERIFY(m_state->NewWidth.equals(width));
+        QVERIFY(m_state->NewHeight.equals(height));
+    }
+
+    // With one worker the file in progress is the one after the last shown: Cancel pressed while the
+    // third of ten is converted finishes that one and starts no other.
+    void cancelDuringTheThirdFile()
+    {
+        for (int i = 0; i < 10; ++i) {
+            const QString name = QStringLiteral("p%1.png").arg(i);
+            if (i == 2) // 81 megapixels: still being converted long after the second file is shown
+                QVERIFY(test::writeImage(
+                    (vips::VImage::black(9000, 9000, vips::VImage::option()->set("bands", 3)) + 128)
+                        .cast(VIPS_FORMAT_UCHAR),
+                    pic(name) + "[compression=1]"));
+            else
+                QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic(name)));
+        }
+        m_window->setBatchWorkers(1);
+        chooseFolder(m_pics->path());
+        const BatchSeen seen = convert([&](int reported) {
+            if (reported == 2)
+                QTest::mouseClick(m_window->btncancel, Qt::LeftButton);
+        });
+        QCOMPARE(seen.progress, (QStringList{"1 of 10 images", "2 of 10 images", "3 of 10 images"}));
+        QCOMPARE(entries(pic(kResized)), (QStringList{"p0.png", "p1.png", "p2.png"}));
+        QCOMPARE(test::decodedSize(out("p2.png")), QSize(64, 64));
+        QCOMPARE(QImageReader(pic("p2.png")).size(), QSize(9000, 9000));
+        QVERIFY(seen.results.opened);
+        QVERIFY(seen.results.summary.endsWith("\r\n\r\n3 images converted"));
+        verifyBatchEnded();
+    }
+
+    void listIsReadAgainAtConvert_data()
+    {
+        QTest::addColumn<int>("atChoice");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<QStringList>("progress");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("empty folder")
+            << 0 << 0 << QStringList() << "New folder size:  kb\r\n\r\n0 images converted";
+        QTest::newRow("file added after the choice")
+            << 1 << 1 << QStringList{"1 of 2 images", "2 of 2 images"} << "\r\n\r\n2 images converted";
+    }
+    void listIsReadAgainAtConvert()
+    {
+        QFETCH(int, atChoice);
+        QFETCH(int, added);
+        QFETCH(QString, summary);
+        for (int i = 0; i < atChoice; ++i)
+            QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic(QStringLiteral("a%1.jpg").arg(i))));
+        chooseFolder(m_pics->path());
+        QCOMPARE(m_window->lblLCD[1]->text(), QStringLiteral("%1 images in folder").arg(atChoice));
+        for (int i = 0; i < added; ++i)
+            QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic(QStringLiteral("b%1.jpg").arg(i))));
+
+        const BatchSeen seen = convert();
+
+        QTEST(seen.progress, "progress");
+        QCOMPARE(entries(pic(kResized)).size(), atChoice + added);
+        QVERIFY(seen.results.opened);
+        QVERIFY2(seen.results.summary.endsWith(summary), qPrintable(seen.results.summary));
+        QCOMPARE(m_services->messages, QStringList());
+        verifyBatchEnded();
+    }
+
+    void outputFolderThatCannotBeMadeStopsBeforeAnyFile()
+    {
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("a.jpg")));
+        QVERIFY(writeBytes(pic(kResized), "a file where the folder should go"));
+        chooseFolder(m_pics->path());
+        const BatchSeen seen = convert();
+        QVERIFY(seen.progress.isEmpty());
+        QVERIFY(!seen.results.opened);
+        QCOMPARE(m_services->messages, QStringList{"The folder " + pic(kResized) +
+                                                   " could not be created, so no images were converted."});
+        // Back where Convert was pressed, ready for another try.
+        QCOMPARE(test::visibleButtons(*m_window), kFolderChosen);
+        QVERIFY(!m_window->batchRunning());
+        QVERIFY(m_window->btnFolder->isEnabled());
+    }
+
+    // While the workers run, the commands that could change the folder, its list or the settings are
+    // refused; the window still answers (the progress moves, Cancel works).
+    void commandsAreBlockedWhileTheBatchRuns()
+    {
+        for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+            QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic(name)));
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("other.png")));
+        QVERIFY(QDir(m_pics->path()).mkdir("more"));
+        chooseFolder(m_pics->path());
+        bool checked = false;
+        convert([&](int reported) {
+            if (reported != 1)
+                return;
+            checked = true;
+            QVERIFY(m_window->batchRunning());
+            for (QWidget* control :
+                 {static_cast<QWidget*>(m_window->btnFolder), static_cast<QWidget*>(m_window->btnOptions),
+                  static_cast<QWidget*>(m_window->GdViewerPreview)}) {
+                QVERIFY(control->isVisible());
+                QVERIFY(!control->isEnabled());
+            }
+            m_services->folderAnswers.enqueue(pic("more"));
+            m_window->btnFolder_Click();
+            m_services->openFileAnswers.enqueue(pic("other.png"));
+            QTest::mouseClick(m_window->GdViewerPreview, Qt::LeftButton);
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(pic("other.png"))});
+            QDragEnterEvent enter(QPoint(400, 150), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(m_window.get(), &enter);
+            QVERIFY(!enter.isAccepted());
+            m_window->openFromOutside(pic("more"));
+        });
+        QVERIFY(checked);
+        QCOMPARE(m_services->folderTitles.size(), 1);
+        QVERIFY(m_services->openFileTitles.isEmpty());
+        QCOMPARE(m_state->FolderPath, m_pics->path());
+        QCOMPARE(entries(pic(kResized)), (QStringList{"a.jpg", "b.jpg", "c.jpg", "other.png"}));
+        verifyBatchEnded();
+    }
+};
+
+BRIMVALE_TEST_MAIN(TestFrmMainBatch)
+#include "test_frmmain_batch.moc"

@@ -13,9 +13,11 @@
 #include <cstdlib>
 #include <memory>
 
-namespace brimvale::fuzz {
+namespace brimvale::fuzz
+{
 
-namespace {
+namespace
+{
 
 std::unique_ptr<QTemporaryDir> g_scratch;
 
@@ -56,7 +58,8 @@ int ConvertBytes(const uint8_t* data, size_t size)
     QFile::remove(target);
     {
         QFile file(source);
-        if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
             broken("cannot write the input");
     }
     ConversionSettings settings;

@@ -5,7 +5,8 @@
 
 // The bodies of the fuzz targets, shared by the libFuzzer programs and by the test that replays the
 // saved corpus and every past finding with the ordinary build.
-namespace brimvale::fuzz {
+namespace brimvale::fuzz
+{
 
 // Starts Qt and libvips once; the conversion target also makes its scratch folder.
 void Initialize(const char* argv0);

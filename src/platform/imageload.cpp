@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 #include <QImageReader>
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -17,7 +17,8 @@
 
 using namespace brimvale;
 
-namespace {
+namespace
+{
 
 bool dropRoot()
 {
@@ -47,7 +48,8 @@ int main(int argc, char* argv[])
     ConversionSettings settings;
     settings.width = 64;
     settings.keepAspect = true;
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--width")); at >= 0 && at + 1 < arguments.size()) {
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--width"));
+        at >= 0 && at + 1 < arguments.size()) {
         settings.width = arguments.at(at + 1).toInt();
         settings.height = settings.width;
         arguments.remove(at, 2);

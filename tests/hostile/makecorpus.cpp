@@ -14,7 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 // A gradient with a white corner, so orientation and scaling show in the pixels.
 vips::VImage gradient(int width, int height)
@@ -42,7 +43,8 @@ QByteArray noise(qsizetype size, quint32 seed)
 vips::VImage noisy(int width, int height)
 {
     QByteArray pixels = noise(qsizetype(width) * height * 3, 7);
-    return vips::VImage::new_from_memory(pixels.data(), size_t(pixels.size()), width, height, 3, VIPS_FORMAT_UCHAR)
+    return vips::VImage::new_from_memory(pixels.data(), size_t(pixels.size()), width, height, 3,
+                                         VIPS_FORMAT_UCHAR)
         .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB))
         .copy_memory(); // before the pixels go out of scope
 }
@@ -107,8 +109,8 @@ QByteArray claimingJpeg(const QByteArray& jpeg, quint16 width, quint16 height)
 
 quint32 littleEndian32(const QByteArray& bytes, qsizetype at)
 {
-    return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 | quint32(quint8(bytes[at + 2])) << 16 |
-           quint32(quint8(bytes[at + 3])) << 24;
+    return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 |
+           quint32(quint8(bytes[at + 2])) << 16 | quint32(quint8(bytes[at + 3])) << 24;
 }
 
 void putLittleEndian32(QByteArray& bytes, qsizetype at, quint32 value)
@@ -124,8 +126,9 @@ QByteArray jpegWithOrientation(int orientation)
     return encode(image, ".jpg");
 }
 
-class Corpus {
-public:
+class Corpus
+{
+  public:
     explicit Corpus(const QString& folder) : m_dir(folder) {}
 
     void file(const QString& name, const QByteArray& bytes)
@@ -161,11 +164,12 @@ public:
 
     bool ok() const { return m_ok; }
 
-private:
+  private:
     QByteArray native(const QString& name) const { return QFile::encodeName(m_dir.filePath(name)); }
     void fail(const QString& name)
     {
-        std::fprintf(stderr, "make_hostile_corpus: cannot make %s: %s\n", qPrintable(name), std::strerror(errno));
+        std::fprintf(stderr, "make_hostile_corpus: cannot make %s: %s\n", qPrintable(name),
+                     std::strerror(errno));
         m_ok = false;
     }
 
@@ -183,10 +187,10 @@ void makeCorpus(Corpus& c)
     c.file(QStringLiteral("valid.png"), png);
     c.file(QStringLiteral("junk after the end.jpg"), jpeg + noise(300, 3));
     c.file(QStringLiteral("png inside.jpg"), png);
-    c.file(QStringLiteral("cmyk.jpg"), encode(gradient(80, 40)
-                                                   .bandjoin_const({40})
-                                                   .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_CMYK)),
-                                               ".jpg"));
+    c.file(QStringLiteral("cmyk.jpg"),
+           encode(gradient(80, 40).bandjoin_const({40}).copy(
+                      vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_CMYK)),
+                  ".jpg"));
     c.file(QStringLiteral("sixteen bit.png"),
            encode((gradient(80, 40).cast(VIPS_FORMAT_USHORT) * 257)
                       .cast(VIPS_FORMAT_USHORT)
@@ -197,12 +201,15 @@ void makeCorpus(Corpus& c)
                       vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_B_W)),
                   ".png"));
     c.file(QStringLiteral("palette alpha.png"),
-           encode(gradient(80, 40).bandjoin((vips::VImage::xyz(80, 40)[0] > 40).ifthenelse(255, 0).cast(VIPS_FORMAT_UCHAR)),
+           encode(gradient(80, 40).bandjoin(
+                      (vips::VImage::xyz(80, 40)[0] > 40).ifthenelse(255, 0).cast(VIPS_FORMAT_UCHAR)),
                   ".png[palette]"));
     {
-        vips::VImage frames = gradient(80, 40).join(gradient(80, 40).invert(), VIPS_DIRECTION_VERTICAL)
-                                  .join(gradient(80, 40).flip(VIPS_DIRECTION_HORIZONTAL), VIPS_DIRECTION_VERTICAL)
-                                  .copy();
+        vips::VImage frames =
+            gradient(80, 40)
+                .join(gradient(80, 40).invert(), VIPS_DIRECTION_VERTICAL)
+                .join(gradient(80, 40).flip(VIPS_DIRECTION_HORIZONTAL), VIPS_DIRECTION_VERTICAL)
+                .copy();
         frames.set("page-height", 40);
         frames.set("delay", std::vector<int>{100, 100, 100});
         c.file(QStringLiteral("animated.gif"), encode(frames, ".gif"));
@@ -215,9 +222,9 @@ void makeCorpus(Corpus& c)
     c.file(QStringLiteral("turned 9.jpg"), jpegWithOrientation(9));
 
     // Names that trip up shells, parsers and careless string handling.
-    for (const char* name : {"with space.jpg", "ünïcødé ñame.jpg", "-leading dash.jpg", "quote's \"double\".jpg",
-                             "$(touch PWNED).jpg", "back`tick`.jpg", "new\nline.jpg", "Mixed.JpG", "four letters.jpeg",
-                             "UPPER.JPEG"})
+    for (const char* name : {"with space.jpg", "ünïcødé ñame.jpg", "-leading dash.jpg",
+                             "quote's \"double\".jpg", "$(touch PWNED).jpg", "back`tick`.jpg",
+                             "new\nline.jpg", "Mixed.JpG", "four letters.jpeg", "UPPER.JPEG"})
         c.file(QString::fromUtf8(name), jpeg);
     c.file(QStringLiteral("four letters.TIFF"), encode(gradient(80, 40), ".tif"));
 
@@ -236,7 +243,8 @@ void makeCorpus(Corpus& c)
         // The pixel data intact, its checksum wrong.
         QByteArray bytes = encode(noisy(60, 40), ".png");
         const qsizetype idat = bytes.indexOf("IDAT");
-        const quint32 length = quint32(quint8(bytes[idat - 4])) << 24 | quint32(quint8(bytes[idat - 3])) << 16 |
+        const quint32 length = quint32(quint8(bytes[idat - 4])) << 24 |
+                               quint32(quint8(bytes[idat - 3])) << 16 |
                                quint32(quint8(bytes[idat - 2])) << 8 | quint32(quint8(bytes[idat - 1]));
         const qsizetype crcAt = idat + 4 + qsizetype(length);
         bytes[crcAt] = char(bytes[crcAt] ^ 0xFF);

@@ -8,9 +8,10 @@
 #include <QDirIterator>
 #include <QFile>
 
-class TestFuzzCorpus : public QObject {
+class TestFuzzCorpus : public QObject
+{
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { brimvale::fuzz::Initialize("test_fuzzcorpus"); }
 
     void replaysEveryInput_data()
@@ -26,7 +27,8 @@ private Q_SLOTS:
                     const QString path = files.next();
                     if (files.fileName() == QLatin1String("README"))
                         continue;
-                    QTest::newRow(qPrintable(kind + QLatin1Char('/') + target + QLatin1Char('/') + files.fileName()))
+                    QTest::newRow(
+                        qPrintable(kind + QLatin1Char('/') + target + QLatin1Char('/') + files.fileName()))
                         << target << path;
                     ++inputs;
                 }
@@ -43,8 +45,9 @@ private Q_SLOTS:
         const QByteArray bytes = file.readAll();
         const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
         // The targets abort on anything they find wrong; getting here means the input passed.
-        QCOMPARE(target == QLatin1String("settings") ? brimvale::fuzz::SettingsText(data, size_t(bytes.size()))
-                                                     : brimvale::fuzz::ConvertBytes(data, size_t(bytes.size())),
+        QCOMPARE(target == QLatin1String("settings")
+                     ? brimvale::fuzz::SettingsText(data, size_t(bytes.size()))
+                     : brimvale::fuzz::ConvertBytes(data, size_t(bytes.size())),
                  0);
     }
 };

@@ -12,7 +12,8 @@
 
 using namespace brimvale;
 
-namespace {
+namespace
+{
 
 constexpr int kChildTimeoutMs = 120000; // far beyond any file's honest conversion, even sanitized
 
@@ -57,7 +58,10 @@ const Expectation kCorpus[] = {
     {"four letters.jpeg", nullptr, nullptr, kSmall},
     {"UPPER.JPEG", nullptr, nullptr, kSmall},
     {"four letters.TIFF", nullptr, nullptr, kSmall},
-    {"empty.jpg", "damaged or incomplete picture (empty file)", "damaged or incomplete picture (empty file)", {}},
+    {"empty.jpg",
+     "damaged or incomplete picture (empty file)",
+     "damaged or incomplete picture (empty file)",
+     {}},
     {"truncated.jpg", kDamaged, kDamaged, {}},
     {"garbage tail.jpg", kDamaged, kDamaged, {}},
     {"bad crc.png", kDamaged, kDamaged, {}},
@@ -70,7 +74,10 @@ const Expectation kCorpus[] = {
     {"pipe.jpg", "not a picture (not a regular file)", "not a picture (not a regular file)", {}},
     {"device.jpg", "not a picture (not a regular file)", "not a picture (not a regular file)", {}},
     {"loop.jpg", "not a picture (symbolic link loop)", "not a picture (symbolic link loop)", {}},
-    {"dangling.jpg", "not a picture (a symbolic link to nothing)", "not a picture (a symbolic link to nothing)", {}},
+    {"dangling.jpg",
+     "not a picture (a symbolic link to nothing)",
+     "not a picture (a symbolic link to nothing)",
+     {}},
     {"link to valid.jpg", nullptr, "a symbolic link (the file it points to is left as it is)", kSmall},
     {"x.jpg", "not a picture (a folder)", "not a picture (a folder)", {}},
     {"locked.jpg", "permission denied", "permission denied", {}, 64, true},
@@ -151,27 +158,29 @@ void unlockCorpus(const QString& folder)
 
 } // namespace
 
-class TestHostile : public QObject {
+class TestHostile : public QObject
+{
     Q_OBJECT
-private:
+  private:
     QTemporaryDir m_dir;
     const bool m_root = ::geteuid() == 0;
     QString corpus(const QString& mode) const { return m_dir.filePath(mode); }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
         // An ordinary user must reach the corpus to find its unreadable files unreadable.
         QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                         QFile::ReadOther | QFile::ExeOther));
-        for (const QString& mode : {QStringLiteral("new"), QStringLiteral("modify"), QStringLiteral("cli-new"),
-                                    QStringLiteral("cli-modify")})
+        for (const QString& mode : {QStringLiteral("new"), QStringLiteral("modify"),
+                                    QStringLiteral("cli-new"), QStringLiteral("cli-modify")})
             QVERIFY(makeCorpus(corpus(mode)));
         QVERIFY(MakeFolder(corpus(QStringLiteral("new"))));
         // The corpus is complete: every file made has its row, and the other way round.
         QStringList made;
-        QDirIterator files(corpus(QStringLiteral("new")), QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        QDirIterator files(corpus(QStringLiteral("new")),
+                           QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
         while (files.hasNext()) {
             files.next();
             if (files.fileName() != ResizedFolderName() && files.fileName() != QLatin1String("sealed") &&
@@ -182,8 +191,8 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        for (const QString& mode : {QStringLiteral("new"), QStringLiteral("modify"), QStringLiteral("cli-new"),
-                                    QStringLiteral("cli-modify")})
+        for (const QString& mode : {QStringLiteral("new"), QStringLiteral("modify"),
+                                    QStringLiteral("cli-new"), QStringLiteral("cli-modify")})
             unlockCorpus(corpus(mode));
     }
 
@@ -191,7 +200,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("row");
         for (int i = 0; i < int(std::size(kCorpus)); ++i)
-            QTest::newRow(QString::fromUtf8(kCorpus[i].name).replace(QLatin1Char('\n'), QLatin1String("\\n")).toUtf8())
+            QTest::newRow(
+                QString::fromUtf8(kCorpus[i].name).replace(QLatin1Char('\n'), QLatin1String("\\n")).toUtf8())
                 << i;
     }
     void everyFileInBothModes()
@@ -206,34 +216,41 @@ private Q_SLOTS:
         for (const bool modify : {false, true}) {
             const QDir folder(corpus(modify ? QStringLiteral("modify") : QStringLiteral("new")));
             const QString source = folder.filePath(name);
-            const QString target = modify ? source
-                                          : QDir(folder.filePath(ResizedFolderName())).filePath(QFileInfo(name).fileName());
+            const QString target =
+                modify ? source
+                       : QDir(folder.filePath(ResizedFolderName())).filePath(QFileInfo(name).fileName());
             const QByteArray before = test::readBytes(source);
             const char* reason = modify ? expected.inModifyMode : expected.inNewMode;
             const QString mode = modify ? QStringLiteral("modify mode") : QStringLiteral("new mode");
 
-            const Child child = runChild(QStringLiteral(BRIMVALE_CONVERT_ONE),
-                                         asUser + QStringList{QStringLiteral("--width"), QString::number(expected.width),
-                                                              source, target});
+            const Child child =
+                runChild(QStringLiteral(BRIMVALE_CONVERT_ONE),
+                         asUser + QStringList{QStringLiteral("--width"), QString::number(expected.width),
+                                              source, target});
             QVERIFY2(child.finished, qPrintable(mode + QStringLiteral(": no answer within the time limit")));
-            QVERIFY2(!child.crashed, qPrintable(mode + QStringLiteral(": the conversion crashed: ") + child.errors));
+            QVERIFY2(!child.crashed,
+                     qPrintable(mode + QStringLiteral(": the conversion crashed: ") + child.errors));
             if (reason) {
                 QCOMPARE(child.line, QStringLiteral("refused\t") + QString::fromUtf8(reason));
                 if (!modify)
                     QVERIFY2(!QFileInfo::exists(target), "a refused file left an output");
             } else {
-                QCOMPARE(child.line, QStringLiteral("written %1x%2").arg(expected.size.width()).arg(expected.size.height()));
+                QCOMPARE(
+                    child.line,
+                    QStringLiteral("written %1x%2").arg(expected.size.width()).arg(expected.size.height()));
                 QCOMPARE(test::formatOf(target), formatForName(name));
                 QCOMPARE(strictlyDecodedSize(target), expected.size);
             }
             if (!modify || reason)
-                QVERIFY2(test::readBytes(source) == before, qPrintable(mode + QStringLiteral(": the source changed")));
+                QVERIFY2(test::readBytes(source) == before,
+                         qPrintable(mode + QStringLiteral(": the source changed")));
         }
 
         // The single-image window loads through the same checks and gives the same reasons.
-        const Child single = runChild(QStringLiteral(BRIMVALE_CONVERT_ONE),
-                                      asUser + QStringList{QStringLiteral("--single"),
-                                                           QDir(corpus(QStringLiteral("new"))).filePath(name)});
+        const Child single =
+            runChild(QStringLiteral(BRIMVALE_CONVERT_ONE),
+                     asUser + QStringList{QStringLiteral("--single"),
+                                          QDir(corpus(QStringLiteral("new"))).filePath(name)});
         QVERIFY2(single.finished && !single.crashed, "the single-image load hung or crashed");
         if (expected.inNewMode)
             QCOMPARE(single.line, QStringLiteral("refused\t") + QString::fromUtf8(expected.inNewMode));
@@ -258,8 +275,9 @@ private Q_SLOTS:
 
         QProcess cli;
         cli.setWorkingDirectory(folder);
-        cli.start(QStringLiteral(BRIMVALE_CLI), {QStringLiteral("--settings"), settings, QStringLiteral("--keep-size"),
-                                                 modify ? QStringLiteral("--modify") : QStringLiteral("--new"), folder});
+        cli.start(QStringLiteral(BRIMVALE_CLI),
+                  {QStringLiteral("--settings"), settings, QStringLiteral("--keep-size"),
+                   modify ? QStringLiteral("--modify") : QStringLiteral("--new"), folder});
         QVERIFY2(cli.waitForFinished(10 * kChildTimeoutMs), "the command line did not finish");
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
         QCOMPARE(cli.exitCode(), 1);
@@ -278,26 +296,30 @@ private Q_SLOTS:
                 continue;
             }
             QString printed = QDir(folder).filePath(name);
-            printed.replace(QLatin1Char('\t'), QLatin1String("\\t")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+            printed.replace(QLatin1Char('\t'), QLatin1String("\\t"))
+                .replace(QLatin1Char('\n'), QLatin1String("\\n"));
             expected << QStringLiteral("brimvale-cli: %1: %2").arg(printed, QString::fromUtf8(reason));
         }
-        QStringList lines = QString::fromUtf8(cli.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList lines =
+            QString::fromUtf8(cli.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         lines.sort();
         expected.sort();
         QCOMPARE(lines, expected);
         if (!modify)
             QCOMPARE(test::entriesOf(QDir(folder).filePath(ResizedFolderName())).size(), converted);
-        QVERIFY2(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("PWNED"))), "a file name was run as a command");
+        QVERIFY2(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("PWNED"))),
+                 "a file name was run as a command");
     }
 
     // After all of the above: no temporary file and no empty file anywhere, apart from the empty picture
     // the corpus holds on purpose.
     void nothingStrayIsLeft()
     {
-        for (const QString& mode : {QStringLiteral("new"), QStringLiteral("modify"), QStringLiteral("cli-new"),
-                                    QStringLiteral("cli-modify")}) {
+        for (const QString& mode : {QStringLiteral("new"), QStringLiteral("modify"),
+                                    QStringLiteral("cli-new"), QStringLiteral("cli-modify")}) {
             unlockCorpus(corpus(mode));
-            QDirIterator files(corpus(mode), QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+            QDirIterator files(corpus(mode), QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                               QDirIterator::Subdirectories);
             while (files.hasNext()) {
                 const QString path = files.next();
                 QVERIFY2(!files.fileName().contains(QLatin1String(".brimvale-")), qPrintable(path));

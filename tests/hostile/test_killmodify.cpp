@@ -14,7 +14,8 @@
 
 using namespace brimvale;
 
-namespace {
+namespace
+{
 
 constexpr int kWidth = 100;
 
@@ -56,9 +57,10 @@ QStringList temporariesIn(const QString& folder)
 
 } // namespace
 
-class TestKillModify : public QObject {
+class TestKillModify : public QObject
+{
     Q_OBJECT
-private:
+  private:
     QTemporaryDir m_dir;
     std::map<QString, QByteArray> m_originals;
     QString m_settings;
@@ -66,8 +68,10 @@ private:
     QString work() const { return m_dir.filePath(QStringLiteral("work")); }
     QStringList arguments() const
     {
-        return {QStringLiteral("--settings"), m_settings, QStringLiteral("--modify"), QStringLiteral("--width"),
-                QString::number(kWidth), QStringLiteral("-j"), QStringLiteral("2"), work()};
+        return {QStringLiteral("--settings"), m_settings,
+                QStringLiteral("--modify"),   QStringLiteral("--width"),
+                QString::number(kWidth),      QStringLiteral("-j"),
+                QStringLiteral("2"),          work()};
     }
 
     void restoreOriginals()
@@ -86,17 +90,19 @@ private:
             const QByteArray bytes = test::readBytes(path);
             if (bytes == m_originals[picture.name])
                 continue;
-            const QString format = test::formatOf(QDir(m_dir.path()).filePath(QStringLiteral("pristine/") + picture.name));
+            const QString format =
+                test::formatOf(QDir(m_dir.path()).filePath(QStringLiteral("pristine/") + picture.name));
             QVERIFY2(test::formatOf(path) == format && strictlyDecodedSize(path) == picture.converted,
-                     qPrintable(QStringLiteral("kill %1: %2 is neither the original nor a complete converted picture "
-                                               "(%3 bytes)")
+                     qPrintable(QStringLiteral(
+                                    "kill %1: %2 is neither the original nor a complete converted picture "
+                                    "(%3 bytes)")
                                     .arg(kill)
                                     .arg(picture.name)
                                     .arg(bytes.size())));
         }
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
@@ -108,12 +114,15 @@ private Q_SLOTS:
             m_originals[picture.name] = test::readBytes(path);
         }
         m_settings = m_dir.filePath(QStringLiteral("system.txt"));
-        QVERIFY(test::writeBytes(m_settings, "<r\r\n100 75\r\ncaption\r\n<n\r\nm\r\n<c\r\n80\r\n<a\r\n 1 \r\n"));
+        QVERIFY(
+            test::writeBytes(m_settings, "<r\r\n100 75\r\ncaption\r\n<n\r\nm\r\n<c\r\n80\r\n<a\r\n 1 \r\n"));
     }
 
     void killedRunsNeverDamageAnOriginal()
     {
-        const int kills = qEnvironmentVariableIsSet("BRIMVALE_KILLS") ? qEnvironmentVariableIntValue("BRIMVALE_KILLS") : 200;
+        const int kills = qEnvironmentVariableIsSet("BRIMVALE_KILLS")
+                              ? qEnvironmentVariableIntValue("BRIMVALE_KILLS")
+                              : 200;
         QVERIFY(kills > 0);
 
         // How long a whole run takes here, so the kills fall anywhere inside one.

@@ -7,4 +7,5 @@
 set -eu
 cd "$(dirname "$0")/../build"
 cmake --build . --target test_killmodify brimvale-cli
-BRIMVALE_KILLS=${1:-1000} QT_QPA_PLATFORM=offscreen VIPS_WARNING=0 ./tests/hostile/test_killmodify
+# Qt Test stops a test function after 5 minutes unless told otherwise; 1000 kills take longer.
+BRIMVALE_KILLS=${1:-1000} QTEST_FUNCTION_TIMEOUT=86400000 QT_QPA_PLATFORM=offscreen VIPS_WARNING=0 ./tests/hostile/test_killmodify

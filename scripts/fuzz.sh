@@ -15,6 +15,8 @@ cmake --build build-fuzz -j "$(nproc)" --target fuzz_settings fuzz_convert
 # Leaks are left to the sanitized test suite: libvips and glib keep per-process caches (types, the
 # operation cache) that grow during the first inputs and would be reported as leaks of one input.
 export ASAN_OPTIONS="detect_leaks=0"
+# Each refusal is checked by the target; libvips' own warnings about the damage would only flood the log.
+export VIPS_WARNING=0
 status=0
 for target in settings convert; do
     work=build-fuzz/corpus/$target

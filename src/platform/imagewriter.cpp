@@ -12,8 +12,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,11 +66,11 @@ const QRegularExpression& temporaryPattern()
 QString temporarySibling(const QFileInfo& target)
 {
     const quint32 tag = QRandomGenerator::global()->generate();
+    // One arg() call for all parts: chained calls would replace a "%2" inside the file's own name.
     return target.dir().filePath(QStringLiteral(".%1.brimvale-%2-%3.%4")
-                                     .arg(shortenedBase(target.completeBaseName()))
-                                     .arg(qint64(::getpid()))
-                                     .arg(tag, 8, 16, QLatin1Char('0'))
-                                     .arg(target.suffix().isEmpty() ? QStringLiteral("tmp") : target.suffix()));
+                                     .arg(shortenedBase(target.completeBaseName()), QString::number(::getpid()),
+                                          QStringLiteral("%1").arg(tag, 8, 16, QLatin1Char('0')),
+                                          target.suffix().isEmpty() ? QStringLiteral("tmp") : target.suffix()));
 }
 
 void writePdf(const vips::VImage& image, const QString& path)

@@ -27,7 +27,7 @@ struct Picture {
 
 const Picture kPictures[] = {
     {QStringLiteral("camera.jpg"), QSize(640, 480), QSize(100, 75)},
-    {QStringLiteral("Screen Shot.PNG"), QSize(480, 320), QSize(100, 67)},
+    {QStringLiteral("Screen Shot 100%2 %1.PNG"), QSize(480, 320), QSize(100, 67)},
     {QStringLiteral("scan.tiff"), QSize(400, 500), QSize(100, 125)},
     {QStringLiteral("anim.gif"), QSize(300, 200), QSize(100, 67)},
     {QStringLiteral("photo.jpeg"), QSize(800, 600), QSize(100, 75)},

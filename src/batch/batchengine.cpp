@@ -1,6 +1,9 @@
 #include "batch/batchengine.h"
 
+#include "platform/imagewriter.h"
+
 #include <QFileInfo>
+#include <QSet>
 #include <QThread>
 #include <limits>
 #include <numeric>
@@ -74,6 +77,16 @@ BatchSummary BatchRun::run(const Report& report)
 {
     BatchSummary summary;
     summary.total = int(m_jobs.size());
+    // Temporaries of an earlier run that was killed mid-write go first. The folder lists leave hidden
+    // files out, so they were never taken for pictures, but they would stay on the disk for good.
+    QSet<QString> folders;
+    for (const BatchJob& job : m_jobs) {
+        if (job.refusal.isEmpty())
+            folders.insert(QFileInfo(job.target).absolutePath());
+    }
+    for (const QString& folder : std::as_const(folders))
+        RemoveStaleTemporaries(folder);
+
     const int previousConcurrency = vips_concurrency_get();
     vips_concurrency_set(1);
 

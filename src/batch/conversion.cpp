@@ -136,12 +136,12 @@ FileOutcome ConvertFile(const QString& source, const QString& target, const Conv
             const int shrink = header.jpeg ? ShrinkOnLoadFactor(QSize(header.width, header.height), stored) : 1;
             image = resizeTo(openSequential(source, shrink), stored.width(), stored.height());
             // Run the pipeline now, so a damaged file fails here, before anything is written.
-            image = toDisplayable(image).copy_memory().autorot();
+            image = decodeOnThisThread(toDisplayable(image)).autorot();
         } else {
             const LoadResult loaded = loadImageFile(source, settings.policy);
             if (!loaded.image)
                 return refuse(outcome, loaded.error);
-            image = resizeTo(*loaded.image, size.width(), size.height()).copy_memory();
+            image = decodeOnThisThread(resizeTo(*loaded.image, size.width(), size.height()));
         }
     } catch (const vips::VError&) {
         takeVipsError();

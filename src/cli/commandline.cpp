@@ -49,6 +49,9 @@ struct Options {
     QCommandLineOption jobs{{QStringLiteral("j"), QStringLiteral("jobs")},
                             QStringLiteral("Number of images converted at once (default: one per processor core)."),
                             QStringLiteral("N")};
+    QCommandLineOption maxPixels{QStringLiteral("max-pixels"),
+                                 QStringLiteral("Refuse pictures whose header claims more pixels than N (default 100000000)."),
+                                 QStringLiteral("N")};
     QCommandLineOption settings{QStringLiteral("settings"),
                                 QStringLiteral("Read the defaults from this settings file instead of the program's system.txt."),
                                 QStringLiteral("FILE")};
@@ -58,7 +61,7 @@ struct Options {
     void addTo(QCommandLineParser& parser) const
     {
         parser.addOptions({width, height, stretch, keepAspect, keepSize, quality, modify, newFiles, watermark, font,
-                           fontSize, color, x, y, angle, out, jobs, settings, help, version});
+                           fontSize, color, x, y, angle, out, jobs, maxPixels, settings, help, version});
     }
 };
 
@@ -79,6 +82,9 @@ QString description()
         "Exit status: 0 when every file was converted, 1 when some were not (each is named on standard\n"
         "error with the reason), 2 for a usage error. A progress bar is drawn on a terminal only.");
 }
+
+// The largest pixel limit accepted: ten gigapixels, far beyond any picture's decoder limits.
+constexpr qint64 kMaxPixelLimit = 10'000'000'000;
 
 // A whole number in [low, high], or nothing.
 std::optional<int> wholeNumber(const QString& text, int low, int high)
@@ -124,6 +130,23 @@ QString pathKey(const QString& path)
 }
 
 } // namespace
+
+QString PrintablePath(const QString& path)
+{
+    QString printable;
+    printable.reserve(path.size());
+    for (const QChar c : path) {
+        if (c == QLatin1Char('\n'))
+            printable += QLatin1String("\\n");
+        else if (c == QLatin1Char('\t'))
+            printable += QLatin1String("\\t");
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            printable += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            printable += c;
+    }
+    return printable;
+}
 
 QString HelpText()
 {
@@ -269,6 +292,15 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
         if (!value)
             return {std::nullopt, invalid(QStringLiteral("jobs"), parser.value(o.jobs), QStringLiteral("a whole number from 1 to 256"))};
         request.workers = *value;
+    }
+
+    if (parser.isSet(o.maxPixels)) {
+        bool ok = false;
+        const qint64 value = parser.value(o.maxPixels).trimmed().toLongLong(&ok);
+        if (!ok || value < 1 || value > kMaxPixelLimit)
+            return {std::nullopt, invalid(QStringLiteral("max-pixels"), parser.value(o.maxPixels),
+                                          QStringLiteral("a whole number from 1 to %1").arg(kMaxPixelLimit))};
+        request.settings.policy.maxPixels = value;
     }
 
     request.inputs = parser.positionalArguments();

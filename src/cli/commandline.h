@@ -31,6 +31,10 @@ struct ParseResult {
 // used unless --settings names another.
 ParseResult ParseArguments(const QStringList& arguments, const QString& defaultSettingsFile);
 
+// A path as it is printed in a message: control characters (a newline in a file name would split the
+// message in two) written as \n, \t or \xNN; everything else as it is.
+QString PrintablePath(const QString& path);
+
 // The text of --help.
 QString HelpText();
 

@@ -143,7 +143,7 @@ int main(int argc, char* argv[])
     QStringList unreadable;
     const QList<BatchJob> jobs = cli::PlanJobs(request, &unreadable);
     for (const QString& folder : unreadable) {
-        printError(QStringLiteral("%1: the folder cannot be read").arg(folder));
+        printError(QStringLiteral("%1: the folder cannot be read").arg(cli::PrintablePath(folder)));
         allConverted = false;
     }
     if (request.outFolder.isEmpty() && !request.modify) {
@@ -159,7 +159,7 @@ int main(int argc, char* argv[])
     const BatchSummary summary = run->run([&](int index, int total, const FileOutcome& outcome) {
         if (!outcome.written) {
             bar.clear();
-            printError(QStringLiteral("%1: %2").arg(outcome.source, outcome.reason));
+            printError(QStringLiteral("%1: %2").arg(cli::PrintablePath(outcome.source), outcome.reason));
         }
         bar.show(index + 1, total, QFileInfo(outcome.source).fileName());
     });

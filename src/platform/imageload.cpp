@@ -2,9 +2,11 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace brimvale {
@@ -16,18 +18,58 @@ QString tooLarge(qint64 width, qint64 height)
     return QStringLiteral("too large: %1 × %2 pixels").arg(width).arg(height);
 }
 
+// libjpeg reports corrupt scan data ("premature end of data segment", bad Huffman codes) only as
+// warnings and fills the rest of the picture with grey; a batch in modify mode would then replace the
+// original with that grey for good. Such JPEGs are refused. Other formats warn about harmless things
+// (a PNG's slightly wrong colour profile), so errors alone count there.
+VipsFailOn failOnFor(const char* loader)
+{
+    return loader && QByteArray(loader).startsWith("VipsForeignLoadJpeg") ? VIPS_FAIL_ON_WARNING : VIPS_FAIL_ON_ERROR;
+}
+
+// The first bytes of the formats the program reads: a file that starts like a picture but that no
+// loader accepts is a damaged picture, not "not a picture".
+bool looksLikeAPicture(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(8);
+    return head.startsWith("\xFF\xD8\xFF") || head.startsWith("\x89PNG") || head.startsWith("GIF8") ||
+           head.startsWith(QByteArray("II*\0", 4)) || head.startsWith(QByteArray("MM\0*", 4)) || head.startsWith("BM");
+}
+
+QString unreadable(const QString& path)
+{
+    return looksLikeAPicture(path) ? QStringLiteral("damaged or incomplete picture") : QStringLiteral("not a picture");
+}
+
 // Checks what the path is before any loader opens it: a FIFO would block the loader forever, and a
-// symlink loop or a folder named like a picture must be refused with a reason.
+// symlink loop or a folder named like a picture must be refused with a reason. Only a path that is
+// really missing is called missing; every other failure says what is in the way.
 QString checkFileType(const QString& path)
 {
     struct stat st {};
     const QByteArray native = QFile::encodeName(path);
     if (::stat(native.constData(), &st) != 0) {
-        if (errno == ELOOP)
+        const int code = errno;
+        struct stat link {};
+        if (code == ENOENT && ::lstat(native.constData(), &link) == 0)
+            return QStringLiteral("not a picture (a symbolic link to nothing)");
+        switch (code) {
+        case ENOENT:
+        case ENOTDIR:
+            return QStringLiteral("does not exist");
+        case ELOOP:
             return QStringLiteral("not a picture (symbolic link loop)");
-        if (errno == EACCES)
+        case EACCES:
+        case EPERM:
             return QStringLiteral("permission denied");
-        return QStringLiteral("does not exist");
+        case ENAMETOOLONG:
+            return QStringLiteral("the name is too long");
+        default:
+            return QStringLiteral("cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(code)));
+        }
     }
     if (S_ISDIR(st.st_mode))
         return QStringLiteral("not a picture (a folder)");
@@ -49,7 +91,7 @@ LoadResult loadWithQt(const QString& path, const LoadPolicy& policy)
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     if (!reader.canRead())
-        return {std::nullopt, QStringLiteral("not a picture")};
+        return {std::nullopt, unreadable(path)};
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > policy.maxPixels)
         return {std::nullopt, tooLarge(size.width(), size.height())};
@@ -77,6 +119,27 @@ bool vipsLoaderUsable(const char* loader)
 
 } // namespace
 
+vips::VImage decodeOnThisThread(const vips::VImage& image)
+{
+    constexpr int kStrip = 64;
+    VipsImage* in = image.get_image();
+    VipsImage* out = vips_image_new_memory();
+    VipsRegion* region = vips_region_new(in);
+    bool ok = vips_image_pipelinev(out, VIPS_DEMAND_STYLE_THINSTRIP, in, nullptr) == 0;
+    for (int top = 0; ok && top < in->Ysize; top += kStrip) {
+        const VipsRect strip{0, top, in->Xsize, std::min(kStrip, in->Ysize - top)};
+        ok = vips_region_prepare(region, &strip) == 0;
+        for (int y = top; ok && y < top + strip.height; ++y)
+            ok = vips_image_write_line(out, y, VIPS_REGION_ADDR(region, 0, y)) == 0;
+    }
+    g_object_unref(region);
+    if (!ok) {
+        g_object_unref(out);
+        throw vips::VError(takeVipsError().toStdString());
+    }
+    return vips::VImage(out);
+}
+
 void initImagingLibrary(const char* argv0)
 {
     if (VIPS_INIT(argv0))
@@ -96,14 +159,14 @@ PictureHeader readPictureHeader(const QString& path, const LoadPolicy& policy)
     }
     const QByteArray native = QFile::encodeName(path);
     const char* loader = vips_foreign_find_load(native.constData());
-    if (!loader || QByteArray(loader).toLower().contains("magick")) {
+    if (!vipsLoaderUsable(loader)) {
         vips_error_clear();
         QImageReader reader(path);
         reader.setDecideFormatFromContent(true);
         reader.setAutoTransform(true);
         const QSize size = reader.canRead() ? reader.size() : QSize();
         if (!size.isValid()) {
-            header.error = QStringLiteral("not a picture");
+            header.error = unreadable(path);
             return header;
         }
         header.width = size.width();
@@ -133,9 +196,10 @@ PictureHeader readPictureHeader(const QString& path, const LoadPolicy& policy)
 vips::VImage openSequential(const QString& path, int shrink)
 {
     const QByteArray native = QFile::encodeName(path);
+    const char* loader = vips_foreign_find_load(native.constData());
     auto options = vips::VImage::option()
                        ->set("access", VIPS_ACCESS_SEQUENTIAL)
-                       ->set("fail_on", VIPS_FAIL_ON_ERROR);
+                       ->set("fail_on", failOnFor(shrink > 1 ? "VipsForeignLoadJpegFile" : loader));
     if (shrink > 1)
         return vips::VImage::jpegload(native.constData(), options->set("shrink", shrink));
     return vips::VImage::new_from_file(native.constData(), options);
@@ -173,11 +237,11 @@ LoadResult loadImageFile(const QString& path, const LoadPolicy& policy)
     }
     try {
         vips::VImage header = vips::VImage::new_from_file(
-            native.constData(), vips::VImage::option()->set("fail_on", VIPS_FAIL_ON_ERROR));
+            native.constData(), vips::VImage::option()->set("fail_on", failOnFor(loader)));
         const qint64 pixels = qint64(header.width()) * header.height();
         if (pixels > policy.maxPixels)
             return {std::nullopt, tooLarge(header.width(), header.height())};
-        vips::VImage decoded = toDisplayable(header.autorot()).copy_memory();
+        vips::VImage decoded = decodeOnThisThread(toDisplayable(header.autorot()));
         vips_error_clear();
         return {decoded, QString()};
     } catch (const vips::VError&) {

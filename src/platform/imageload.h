@@ -44,6 +44,11 @@ vips::VImage openSequential(const QString& path, int shrink = 1);
 // coming out half grey; EXIF orientation is applied. Safe to call from any thread.
 LoadResult loadImageFile(const QString& path, const LoadPolicy& policy = {});
 
+// Computes every pixel of `image` on the calling thread, top to bottom, into memory. libvips' own
+// thread pool could let a worker's decode error go unseen and hand back a picture that is partly
+// black; here the first error of the loader fails the whole call (vips::VError).
+vips::VImage decodeOnThisThread(const vips::VImage& image);
+
 // 8-bit sRGB with 3 or 4 bands, whatever the source's interpretation and depth.
 vips::VImage toDisplayable(const vips::VImage& image);
 

@@ -9,8 +9,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,14 +43,34 @@ bool syncPath(const QByteArray& path, int flags)
     return ok;
 }
 
-// A hidden sibling of the target that keeps the real extension, so every saver recognises it.
+// The name part of a temporary kept short, so a target whose own name is near the system's limit can
+// still be written (the temporary only needs to be recognisable, not to carry the whole name).
+QString shortenedBase(QString base)
+{
+    constexpr int kMaxBytes = 80;
+    while (QFile::encodeName(base).size() > kMaxBytes)
+        base.chop(base.size() >= 2 && base.at(base.size() - 1).isLowSurrogate() ? 2 : 1);
+    return base;
+}
+
+const QRegularExpression& temporaryPattern()
+{
+    // Keep in step with temporarySibling(): ".<name>.brimvale-<process id>-<8 hex digits>.<extension>".
+    static const QRegularExpression pattern(QStringLiteral("^\\..*\\.brimvale-([0-9]+)-[0-9a-f]{8}\\.[^.]+$"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    return pattern;
+}
+
+// A hidden sibling of the target that keeps the real extension, so every saver recognises it. The
+// writer's process id in the name tells a later run whether its writer is gone.
 QString temporarySibling(const QFileInfo& target)
 {
     const quint32 tag = QRandomGenerator::global()->generate();
-    return target.dir().filePath(QStringLiteral(".%1.brimvale-%2.%3")
-                                     .arg(target.completeBaseName())
-                                     .arg(tag, 8, 16, QLatin1Char('0'))
-                                     .arg(target.suffix().isEmpty() ? QStringLiteral("tmp") : target.suffix()));
+    // One arg() call for all parts: chained calls would replace a "%2" inside the file's own name.
+    return target.dir().filePath(QStringLiteral(".%1.brimvale-%2-%3.%4")
+                                     .arg(shortenedBase(target.completeBaseName()), QString::number(::getpid()),
+                                          QStringLiteral("%1").arg(tag, 8, 16, QLatin1Char('0')),
+                                          target.suffix().isEmpty() ? QStringLiteral("tmp") : target.suffix()));
 }
 
 void writePdf(const vips::VImage& image, const QString& path)
@@ -156,11 +178,18 @@ WriteResult WriteImageFile(const vips::VImage& image, const QString& path, Outpu
     if (exists) {
         if (S_ISDIR(existing.st_mode))
             return {false, QStringLiteral("a folder of that name is in the way")};
+        if (S_ISLNK(existing.st_mode))
+            return {false, QStringLiteral("a symbolic link (the file it points to is left as it is)")};
         if (!S_ISREG(existing.st_mode))
             return {false, QStringLiteral("not a regular file")};
         if ((existing.st_mode & 0222) == 0)
             return {false, QStringLiteral("read-only")};
     }
+    // A folder marked read-only is respected even by root, as a read-only file is.
+    struct stat folder {};
+    if (::stat(QFile::encodeName(target.absolutePath()).constData(), &folder) == 0 && S_ISDIR(folder.st_mode) &&
+        (folder.st_mode & 0222) == 0)
+        return {false, QStringLiteral("read-only")};
 
     const QString temporary = temporarySibling(target);
     const QByteArray nativeTemporary = QFile::encodeName(temporary);
@@ -198,6 +227,30 @@ WriteResult WriteImageFile(const vips::VImage& image, const QString& path, Outpu
         return discard(systemError(errno));
     syncPath(QFile::encodeName(target.absolutePath()), O_RDONLY | O_DIRECTORY);
     return {true, QString()};
+}
+
+int RemoveStaleTemporaries(const QString& folder)
+{
+    const QDir dir(folder);
+    int removed = 0;
+    const QStringList names = dir.entryList(QStringList{QStringLiteral(".*.brimvale-*")},
+                                            QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = temporaryPattern().match(name);
+        if (!match.hasMatch())
+            continue;
+        bool ok = false;
+        const qint64 writer = match.captured(1).toLongLong(&ok);
+        // A writer that still runs (this process included) is left alone; only ESRCH says it is gone.
+        if (!ok || writer <= 0 || writer == ::getpid() || pid_t(writer) != writer ||
+            !(::kill(pid_t(writer), 0) != 0 && errno == ESRCH))
+            continue;
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        struct stat st {};
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.constData()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace brimvale

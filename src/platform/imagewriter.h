@@ -23,8 +23,13 @@ struct WriteResult {
 // Writes `image` to `path` in `format` (JPEG at `quality`, clamped to 1..100; TIFF with LZW compression).
 // The write is atomic and durable: a temporary file in the target's folder is written, flushed to disk and
 // renamed over the target, then the folder is flushed. An existing target keeps its permissions (and
-// owner, when running as root); a read-only target is refused. On any failure the target is untouched and
-// no temporary file is left. Safe to call from any thread (PDF needs a QGuiApplication).
+// owner, when running as root); a read-only target or folder is refused, and so is a symbolic link. On
+// any failure the target is untouched and no temporary file is left. Safe to call from any thread (PDF needs a QGuiApplication).
 WriteResult WriteImageFile(const vips::VImage& image, const QString& path, OutputFormat format, int quality);
+
+// Removes the temporary files WriteImageFile left in `folder` when its process was killed mid-write
+// (recognised by their name, and only when the process that wrote them no longer runs). Returns how
+// many were removed; anything else in the folder is left alone.
+int RemoveStaleTemporaries(const QString& folder);
 
 } // namespace brimvale

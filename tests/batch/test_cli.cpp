@@ -67,6 +67,8 @@ private Q_SLOTS:
                                         << "invalid value '360' for --angle: degrees from 0 to 359";
         QTest::newRow("no workers") << QStringList{"-j", "0", "x.jpg"}
                                     << "invalid value '0' for --jobs: a whole number from 1 to 256";
+        QTest::newRow("pixel limit zero") << QStringList{"--max-pixels", "0", "x.jpg"}
+                                          << "invalid value '0' for --max-pixels: a whole number from 1 to 10000000000";
         QTest::newRow("missing settings file") << QStringList{"--settings", "/nonexistent/system.txt", "x.jpg"}
                                                << "cannot read the settings file '/nonexistent/system.txt'";
     }
@@ -149,6 +151,22 @@ private Q_SLOTS:
         QCOMPARE(test::decodedSize(dir.filePath(output)), size);
         const int expectedFiles = output == QLatin1String("photo.jpg") ? 1 : 2;
         QCOMPARE(test::entriesOf(dir.path()).size(), expectedFiles);
+    }
+
+    // The pixel limit is the user's to set: a picture over it is refused by its header's size.
+    void pixelLimit()
+    {
+        QTemporaryDir dir;
+        const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(test::makePicture(photo, 640, 480));
+        const Run refused = runCli({QStringLiteral("--settings"), m_settings, QStringLiteral("--max-pixels"),
+                                    QStringLiteral("307199"), photo});
+        QCOMPARE(refused.exitCode, 1);
+        QCOMPARE(refused.err, QStringLiteral("brimvale-cli: %1: too large: 640 × 480 pixels\n").arg(photo));
+        QCOMPARE(test::entriesOf(dir.path()), QStringList{QStringLiteral("photo.jpg")});
+        const Run converted = runCli({QStringLiteral("--settings"), m_settings, QStringLiteral("--max-pixels"),
+                                      QStringLiteral("307200"), photo});
+        QVERIFY2(converted.exitCode == 0, qPrintable(converted.err));
     }
 
     // Stretch and modify taken from the settings file alone.

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
@@ -129,6 +130,48 @@ private Q_SLOTS:
 
         QCOMPARE(readAll(target), original);
         QCOMPARE(entries(dir.path()), QStringList({"cut.jpg", "photo.jpg"}));
+    }
+
+    // A name near the system's limit of 255 bytes still gets its temporary, and no temporary stays.
+    void writesTargetsWithLongNames()
+    {
+        QTemporaryDir dir;
+        const QString name = QString(60, QChar(0x00E9)) + QString(120, QLatin1Char('x')) + QStringLiteral(".png");
+        QCOMPARE(QFile::encodeName(name).size(), 244);
+        const WriteResult result = WriteImageFile(test::makeTestImage(30, 20), dir.filePath(name), OutputFormat::Png, 75);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(entries(dir.path()), QStringList{name});
+    }
+
+    // Only temporaries of writers that are gone are removed: never a live writer's, never a file that
+    // merely looks similar.
+    void removesOnlyStaleTemporaries()
+    {
+        QTemporaryDir dir;
+        QProcess gone;
+        gone.start(QStringLiteral("true"), QStringList());
+        QVERIFY(gone.waitForStarted());
+        const QString dead = QString::number(gone.processId());
+        QVERIFY(gone.waitForFinished());
+        const QString alive = QString::number(QCoreApplication::applicationPid());
+        const QStringList removed{QStringLiteral(".photo.brimvale-%1-0123abcd.jpg").arg(dead),
+                                  QStringLiteral(".a b.c.brimvale-%1-ffffffff.png").arg(dead)};
+        const QStringList kept{QStringLiteral(".photo.brimvale-%1-0123abcd.jpg").arg(alive),
+                               QStringLiteral("photo.brimvale-%1-0123abcd.jpg").arg(dead),
+                               QStringLiteral(".photo.brimvale-%1-notes.jpg").arg(dead),
+                               QStringLiteral(".photo.brimvale-0123abcd.jpg"),
+                               QStringLiteral("photo.jpg")};
+        for (const QString& name : removed + kept) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("x");
+        }
+        QCOMPARE(RemoveStaleTemporaries(dir.path()), int(removed.size()));
+        QStringList expected = kept;
+        expected.sort();
+        QStringList left = entries(dir.path());
+        left.sort();
+        QCOMPARE(left, expected);
     }
 };
 

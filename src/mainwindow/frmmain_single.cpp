@@ -9,7 +9,7 @@
 #include "platform/imageviewer.h"
 #include "platform/picturebutton.h"
 #include "platform/services.h"
-#include "platform/specialfolder.h"
+#include "platform/shellfolders.h"
 #include "results/frmfinished.h"
 #include "state/sharedstate.h"
 

@@ -1,4 +1,4 @@
-#include "platform/specialfolder.h"
+#include "platform/shellfolders.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

@@ -82,10 +82,10 @@ std::optional<FontChoice> QtServices::ChooseFont(QWidget* parent, const FontChoi
     const QFont chosen = QFontDialog::getFont(&ok, font, parent, QStringLiteral("Font"));
     if (!ok)
         return std::nullopt;
+    // Closing the colour step keeps the font just chosen, with the colour it had.
     const QColor color = QColorDialog::getColor(fromBgr(initial.color), parent, QStringLiteral("Text colour"));
-    if (!color.isValid())
-        return std::nullopt;
-    return FontChoice{chosen.family(), chosen.pointSizeF(), chosen.bold(), chosen.italic(), toBgr(color)};
+    const quint32 bgr = color.isValid() ? toBgr(color) : initial.color;
+    return FontChoice{chosen.family(), chosen.pointSizeF(), chosen.bold(), chosen.italic(), bgr};
 }
 
 bool QtServices::SetupPrinter(QWidget* parent, QPrinter& printer)

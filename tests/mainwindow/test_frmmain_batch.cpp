@@ -70,17 +70,10 @@ QString realFormat(const QString& name)
 
 } // namespace
 
-class TestFrmMainBatch : public QObject
+class TestFrmMainBatch : public test::WindowTestBase
 {
     Q_OBJECT
   private:
-    std::unique_ptr<QTemporaryDir> m_pics;
-    std::unique_ptr<QTemporaryDir> m_data;
-    std::unique_ptr<SharedState> m_state;
-    std::unique_ptr<test::FakeServices> m_services;
-    std::unique_ptr<frmMain> m_window;
-
-    QString pic(const QString& name) const { return m_pics->filePath(name); }
     QString out(const QString& name) const { return QDir(pic(kResized)).filePath(name); }
 
     void chooseFolder(const QString& folder)
@@ -136,12 +129,6 @@ class TestFrmMainBatch : public QObject
         return seen;
     }
 
-    void setSize(int width, int height, int keepAspect)
-    {
-        m_state->NewWidth = width;
-        m_state->NewHeight = height;
-        m_state->KeepAspect = qint16(keepAspect);
-    }
 
     // The window as a finished batch leaves it.
     void verifyBatchEnded()
@@ -160,29 +147,8 @@ class TestFrmMainBatch : public QObject
     }
 
   private Q_SLOTS:
-    void init()
-    {
-        m_pics = std::make_unique<QTemporaryDir>();
-        m_data = std::make_unique<QTemporaryDir>();
-        m_state = std::make_unique<SharedState>();
-        m_services = std::make_unique<test::FakeServices>();
-        m_window = std::make_unique<frmMain>(*m_state, *m_services, AppPaths::InFolder(m_data->path()));
-        m_window->setBatchWorkers(2);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        setSize(64, 48, 1);
-        m_state->ModifyFlag = QStringLiteral("n");
-        m_state->Quality = QStringLiteral("80");
-    }
-
-    void cleanup()
-    {
-        m_window.reset();
-        m_services.reset();
-        m_state.reset();
-        m_pics.reset();
-        m_data.reset();
-    }
+    void init() { QVERIFY(startWindow(2)); }
+    void cleanup() { stopWindow(); }
 
     void folderChoice_data()
     {

@@ -12,18 +12,10 @@ using namespace brimvale;
 using test::kImageLoaded;
 using test::kNothingLoaded;
 
-class TestFrmMainSingle : public QObject
+class TestFrmMainSingle : public test::WindowTestBase
 {
     Q_OBJECT
   private:
-    std::unique_ptr<QTemporaryDir> m_pics;
-    std::unique_ptr<QTemporaryDir> m_data;
-    std::unique_ptr<SharedState> m_state;
-    std::unique_ptr<test::FakeServices> m_services;
-    std::unique_ptr<frmMain> m_window;
-
-    QString pic(const QString& name) const { return m_pics->filePath(name); }
-
     // Chooses `path` in the open dialog by clicking the viewer.
     void load(const QString& path)
     {
@@ -36,36 +28,9 @@ class TestFrmMainSingle : public QObject
         return test::runClosingResults([this] { QTest::mouseClick(m_window->btnDoIt, Qt::LeftButton); });
     }
 
-    void setSize(int width, int height, int keepAspect)
-    {
-        m_state->NewWidth = width;
-        m_state->NewHeight = height;
-        m_state->KeepAspect = qint16(keepAspect);
-    }
-
   private Q_SLOTS:
-    void init()
-    {
-        m_pics = std::make_unique<QTemporaryDir>();
-        m_data = std::make_unique<QTemporaryDir>();
-        m_state = std::make_unique<SharedState>();
-        m_services = std::make_unique<test::FakeServices>();
-        m_window = std::make_unique<frmMain>(*m_state, *m_services, AppPaths::InFolder(m_data->path()));
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        setSize(64, 48, 1);
-        m_state->ModifyFlag = QStringLiteral("n");
-        m_state->Quality = QStringLiteral("80");
-    }
-
-    void cleanup()
-    {
-        m_window.reset();
-        m_services.reset();
-        m_state.reset();
-        m_pics.reset();
-        m_data.reset();
-    }
+    void init() { QVERIFY(startWindow()); }
+    void cleanup() { stopWindow(); }
 
     void namingTable_data()
     {

@@ -2,7 +2,9 @@
 
 // Helpers for driving the main window through its single-image commands and checking the files it writes.
 
+#include "fakes/fakeservices.h"
 #include "mainwindow/frmmain.h"
+#include "state/sharedstate.h"
 #include "platform/picturebutton.h"
 #include "results/frmfinished.h"
 #include "testsupport.h"
@@ -12,8 +14,10 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 namespace brimvale::test
 {
@@ -126,5 +130,55 @@ inline ResultsSeen runClosingResults(const std::function<void()>& action)
     action();
     return seen;
 }
+
+// A main window on fresh temporary folders with scripted services, rebuilt for every test function:
+// pictures go in m_pics, the program's own files in m_data. Settings start at 64 x 48 with the aspect
+// kept, new files, quality 80.
+class WindowTestBase : public QObject
+{
+  protected:
+    std::unique_ptr<QTemporaryDir> m_pics;
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<SharedState> m_state;
+    std::unique_ptr<FakeServices> m_services;
+    std::unique_ptr<frmMain> m_window;
+
+    // Opens the window; `batchWorkers` > 0 fixes the batch's worker count. False when it never showed.
+    bool startWindow(int batchWorkers = 0)
+    {
+        m_pics = std::make_unique<QTemporaryDir>();
+        m_data = std::make_unique<QTemporaryDir>();
+        m_state = std::make_unique<SharedState>();
+        m_services = std::make_unique<FakeServices>();
+        m_window = std::make_unique<frmMain>(*m_state, *m_services, AppPaths::InFolder(m_data->path()));
+        if (batchWorkers > 0)
+            m_window->setBatchWorkers(batchWorkers);
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            return false;
+        setSize(64, 48, 1);
+        m_state->ModifyFlag = QStringLiteral("n");
+        m_state->Quality = QStringLiteral("80");
+        return true;
+    }
+
+    void stopWindow()
+    {
+        m_window.reset();
+        m_services.reset();
+        m_state.reset();
+        m_pics.reset();
+        m_data.reset();
+    }
+
+    QString pic(const QString& name) const { return m_pics->filePath(name); }
+
+    void setSize(int width, int height, int keepAspect)
+    {
+        m_state->NewWidth = width;
+        m_state->NewHeight = height;
+        m_state->KeepAspect = qint16(keepAspect);
+    }
+};
 
 } // namespace brimvale::test

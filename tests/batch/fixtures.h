@@ -115,6 +115,23 @@ inline QSize decodedSize(const QString& path)
     }
 }
 
+// Width and height as libvips decodes every pixel with damage counted as failure (BMP, which libvips
+// reads only through a loader we block, through Qt); an invalid size when decoding fails.
+inline QSize strictlyDecodedSize(const QString& path)
+{
+    if (formatOf(path) == QLatin1String("bmp"))
+        return decodedSize(path);
+    try {
+        const vips::VImage image = vips::VImage::new_from_file(
+            QFile::encodeName(path).constData(), vips::VImage::option()->set("fail_on", VIPS_FAIL_ON_ERROR));
+        image.avg();
+        return QSize(image.width(), image.height());
+    } catch (const vips::VError&) {
+        vips_error_clear();
+        return QSize();
+    }
+}
+
 // Folder entries, hidden ones included: leftovers of a write show up here.
 inline QStringList entriesOf(const QString& folder)
 {

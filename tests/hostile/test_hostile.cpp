@@ -130,19 +130,6 @@ QString formatForName(const QString& name)
     return suffix;
 }
 
-QSize strictlyDecodedSize(const QString& path)
-{
-    try {
-        const vips::VImage image = vips::VImage::new_from_file(
-            QFile::encodeName(path).constData(), vips::VImage::option()->set("fail_on", VIPS_FAIL_ON_ERROR));
-        image.avg();
-        return QSize(image.width(), image.height());
-    } catch (const vips::VError&) {
-        vips_error_clear();
-        return QSize();
-    }
-}
-
 bool makeCorpus(const QString& folder)
 {
     return QProcess::execute(QStringLiteral(BRIMVALE_MAKE_CORPUS), {folder}) == 0;
@@ -239,7 +226,7 @@ class TestHostile : public QObject
                     child.line,
                     QStringLiteral("written %1x%2").arg(expected.size.width()).arg(expected.size.height()));
                 QCOMPARE(test::formatOf(target), formatForName(name));
-                QCOMPARE(strictlyDecodedSize(target), expected.size);
+                QCOMPARE(test::strictlyDecodedSize(target), expected.size);
             }
             if (!modify || reason)
                 QVERIFY2(test::readBytes(source) == before,

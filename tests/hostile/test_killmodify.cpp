@@ -35,21 +35,6 @@ const Picture kPictures[] = {
 };
 
 // Decodes every pixel with damaged data counting as an error, so a half-written file cannot pass.
-QSize strictlyDecodedSize(const QString& path)
-{
-    if (test::formatOf(path) == QLatin1String("bmp"))
-        return test::decodedSize(path); // Qt's reader refuses a short BMP
-    try {
-        const vips::VImage image = vips::VImage::new_from_file(
-            QFile::encodeName(path).constData(), vips::VImage::option()->set("fail_on", VIPS_FAIL_ON_ERROR));
-        image.avg();
-        return QSize(image.width(), image.height());
-    } catch (const vips::VError&) {
-        vips_error_clear();
-        return QSize();
-    }
-}
-
 QStringList temporariesIn(const QString& folder)
 {
     return test::entriesOf(folder).filter(QStringLiteral(".brimvale-"));
@@ -92,7 +77,7 @@ class TestKillModify : public QObject
                 continue;
             const QString format =
                 test::formatOf(QDir(m_dir.path()).filePath(QStringLiteral("pristine/") + picture.name));
-            QVERIFY2(test::formatOf(path) == format && strictlyDecodedSize(path) == picture.converted,
+            QVERIFY2(test::formatOf(path) == format && test::strictlyDecodedSize(path) == picture.converted,
                      qPrintable(QStringLiteral(
                                     "kill %1: %2 is neither the original nor a complete converted picture "
                                     "(%3 bytes)")
@@ -159,7 +144,7 @@ class TestKillModify : public QObject
             QCOMPARE(next.exitCode(), 0);
             QCOMPARE(temporariesIn(work()), QStringList());
             for (const Picture& picture : kPictures)
-                QCOMPARE(strictlyDecodedSize(QDir(work()).filePath(picture.name)), picture.converted);
+                QCOMPARE(test::strictlyDecodedSize(QDir(work()).filePath(picture.name)), picture.converted);
         }
         qInfo("%d kills, %d temporaries left by killed runs and removed by the next run", killed, leftBehind);
     }

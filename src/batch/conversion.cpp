@@ -1,6 +1,6 @@
 #include "batch/conversion.h"
 
-#include "options/sizepresets.h"
+#include "state/sizepresets.h"
 #include "platform/imagewriter.h"
 #include "platform/imaging.h"
 

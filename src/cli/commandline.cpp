@@ -1,7 +1,7 @@
 #include "cli/commandline.h"
 
 #include "batch/batchplan.h"
-#include "options/sizepresets.h"
+#include "state/sizepresets.h"
 #include "state/settingsfile.h"
 #include "state/sharedstate.h"
 

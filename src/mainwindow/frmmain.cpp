@@ -3,7 +3,7 @@
 #include "batch/batchengine.h"
 #include "mainwindow/artwork.h"
 #include "mainwindow/statustext.h"
-#include "options/sizepresets.h"
+#include "state/sizepresets.h"
 #include "platform/filelist.h"
 #include "platform/imageviewer.h"
 #include "platform/picturebutton.h"

@@ -3,7 +3,7 @@
 #include "mainwindow/frmmain.h"
 #include "options/keypressfilter.h"
 #include "options/optionsconfirm.h"
-#include "options/sizepresets.h"
+#include "state/sizepresets.h"
 #include "state/settingsfile.h"
 #include "state/settingssummary.h"
 #include "state/sharedstate.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/services.h"
+#include "state/fontchoice.h"
 #include "state/sharedstate.h"
 
 #include <QString>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/fontchoice.h"
+
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -10,15 +12,6 @@ class QPrinter;
 class QWidget;
 
 namespace brimvale {
-
-// What the font dialog takes and gives back.
-struct FontChoice {
-    QString family;
-    double pointSize = 12;
-    bool bold = false;
-    bool italic = false;
-    quint32 color = 0; // 0x00BBGGRR
-};
 
 // The desktop's dialogs and shell, behind one interface so tests can script them. All calls are made on
 // the UI thread and return when the user has answered.

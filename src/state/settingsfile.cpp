@@ -1,6 +1,6 @@
 #include "state/settingsfile.h"
 
-#include "options/sizepresets.h"
+#include "state/sizepresets.h"
 
 #include <QDir>
 #include <QFile>

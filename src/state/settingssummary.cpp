@@ -1,6 +1,6 @@
 #include "state/settingssummary.h"
 
-#include "options/sizepresets.h"
+#include "state/sizepresets.h"
 
 namespace brimvale {
 

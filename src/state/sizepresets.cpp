@@ -1,4 +1,4 @@
-#include "options/sizepresets.h"
+#include "state/sizepresets.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -113,7 +113,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QString folder = QDir::cleanPath(QFileInfo(arguments.at(1)).absoluteFilePath());
-    const QString output = QDir(folder).filePath(ResizedFolderName());
+    const QString output = QDir(folder).filePath(QLatin1String(kResizedFolderName));
     if (!QFileInfo(folder).isDir()) {
         fail(folder + QStringLiteral(": not a folder"));
         return 2;

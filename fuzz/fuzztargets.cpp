@@ -1,6 +1,6 @@
 #include "fuzztargets.h"
 
-#include "batch/conversion.h"
+#include "convert/conversion.h"
 #include "platform/imageload.h"
 #include "state/settingsfile.h"
 

@@ -1,36 +1,9 @@
 #pragma once
 
+// Test support for window tests: the core helpers, with a QApplication as the test's application.
 #include <QApplication>
-#include <QImage>
-#include <QString>
-#include <QTest>
-#include <vips/vips8>
 
-namespace brimvale::test {
+#undef BRIMVALE_TEST_APPLICATION
+#define BRIMVALE_TEST_APPLICATION QApplication
 
-// Starts libvips once for the test process.
-void initForTests(const char* argv0);
-
-// A small picture with distinct corners and a gradient, so scaling and cropping show in the pixels.
-vips::VImage makeTestImage(int width, int height, int bands = 3);
-
-// Writes `image` to `path` with libvips' saver for the suffix; returns false on failure.
-bool writeImage(const vips::VImage& image, const QString& path);
-
-// Decodes a file with Qt's readers (independent of libvips).
-QImage readWithQt(const QString& path);
-
-// The size of a TIFF as libtiff (not libvips) decodes it; an invalid size when decoding fails.
-QSize tiffSize(const QString& path);
-
-} // namespace brimvale::test
-
-// A Qt Test main that also starts libvips; GUI tests run on the offscreen platform (set by CTest).
-#define BRIMVALE_TEST_MAIN(TestClass)                                                                  \
-    int main(int argc, char** argv)                                                                    \
-    {                                                                                                  \
-        QApplication app(argc, argv);                                                                  \
-        brimvale::test::initForTests(argv[0]);                                                         \
-        TestClass test;                                                                                \
-        return QTest::qExec(&test, argc, argv);                                                        \
-    }
+#include "coretestsupport.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batch/conversion.h"
+#include "convert/conversion.h"
 
 #include <QList>
 #include <QObject>

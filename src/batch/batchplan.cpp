@@ -7,22 +7,9 @@
 
 namespace brimvale {
 
-QString ResizedFolderName()
-{
-    return QStringLiteral("Brimvale Resized Images");
-}
-
-QString BatchTargetPath(const QString& folder, const QString& name, const QString& modifyFlag)
-{
-    const QDir dir(folder);
-    if (modifyFlag == QLatin1String("m"))
-        return dir.filePath(name);
-    return QDir(dir.filePath(ResizedFolderName())).filePath(name);
-}
-
 bool MakeFolder(const QString& folder)
 {
-    const QString path = QDir(folder).filePath(ResizedFolderName());
+    const QString path = QDir(folder).filePath(QLatin1String(kResizedFolderName));
     QDir().mkdir(path);
     return QFileInfo(path).isDir();
 }

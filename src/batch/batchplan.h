@@ -1,16 +1,11 @@
 #pragma once
 
+#include "convert/outputnames.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace brimvale {
-
-// The folder inside the chosen folder that receives a batch's new files.
-QString ResizedFolderName(); // "Brimvale Resized Images"
-
-// Where a batch writes the file `name` of `folder`: with ModifyFlag "m" over the source itself, with any
-// other value (the safe choice) under the same name in the resized-images folder.
-QString BatchTargetPath(const QString& folder, const QString& name, const QString& modifyFlag);
 
 // Creates the resized-images folder inside `folder`. True when it exists afterwards (an existing one is
 // fine); false when it cannot be made, for example because a file of that name is in the way.

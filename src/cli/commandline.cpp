@@ -67,12 +67,13 @@ struct Options {
 
 QString description()
 {
+    // The folder and prefix come from the naming rules, so the help cannot promise other names.
     return QStringLiteral(
         "Shrinks pictures with the rules of Brimvale.\n"
         "\n"
         "Each INPUT is a picture file or a folder. A folder's pictures (bmp, dib, jpg, jpeg, jpe, jfif, tif,\n"
         "tiff, png, gif, in any case; hidden files and subfolders are left out) are written into its folder\n"
-        "\"Brimvale Resized Images\" under their own names; a single file is written beside it as BV_<name>.\n"
+        "\"%1\" under their own names; a single file is written beside it as %2<name>.\n"
         "With --modify the originals are replaced instead (each one atomically: an interrupted run leaves\n"
         "either the old or the new file). Every output keeps its file's own format.\n"
         "\n"
@@ -80,7 +81,8 @@ QString description()
         "modify); every option below overrides them. A width of 9999 means the same as --keep-size.\n"
         "\n"
         "Exit status: 0 when every file was converted, 1 when some were not (each is named on standard\n"
-        "error with the reason), 2 for a usage error. A progress bar is drawn on a terminal only.");
+        "error with the reason), 2 for a usage error. A progress bar is drawn on a terminal only.")
+        .arg(QLatin1String(kResizedFolderName), QLatin1String(kNewFilePrefix));
 }
 
 // The largest pixel limit accepted: ten gigapixels, far beyond any picture's decoder limits.
@@ -336,7 +338,7 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
             else if (request.modify)
                 target = input;
             else
-                target = info.dir().filePath(QStringLiteral("BV_") + info.fileName());
+                target = NewFileBeside(input);
             jobs.append({input, target, QString()});
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "batch/batchengine.h"
-#include "batch/conversion.h"
+#include "convert/conversion.h"
 
 #include <QString>
 #include <QStringList>

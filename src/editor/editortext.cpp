@@ -1,6 +1,6 @@
 #include "editor/editortext.h"
 
-#include "mainwindow/outputnaming.h"
+#include "convert/outputnames.h"
 #include "platform/imagewriter.h"
 
 namespace brimvale

@@ -119,8 +119,8 @@ public:
 
     // Releases the working image and shows the default picture.
     void ClearPreview();
-    // Builds the output path and writes the working image there. Sets TargetPath only when the file was
-    // written; otherwise the result says why, naming the file.
+    // Builds the output path and converts the working image into it. Sets TargetPath only when the file
+    // was written; otherwise the result says why, naming the file when it could not be written.
     WriteResult SaveConvertedImage();
 
 protected:
@@ -144,8 +144,8 @@ private:
     void selectImage(const QString& given = QString());
     void reset();
     void showThumbnail();
-    bool scaleWorkingImage(QString* problem);
-    void drawWatermark();
+    // Runs the conversion step on the working image, writing `target`.
+    FileOutcome convertWorkingImage(const QString& target);
     void letPendingEventsRun();
 
     void connectFolderCommands();
@@ -164,6 +164,7 @@ private:
     AppPaths m_paths;
     int m_windowMoveRequests = 0;
     bool m_commandRunning = false;
+    bool m_pictureEdited = false; // the working image came back from the editor, so its file is stale
     bool m_batchRunning = false;
     int m_batchWorkers = 0; // 0: one per processor core
     // Declared last, so it is destroyed first: a running batch is cancelled and its files in progress

@@ -71,7 +71,7 @@ void frmMain::Timer1_Timer()
     if (!modify && !MakeFolder(folder)) {
         returnToFolderChosen(
             QStringLiteral("The folder %1 could not be created, so no images were converted.")
-                .arg(QDir(folder).filePath(ResizedFolderName())));
+                .arg(QDir(folder).filePath(QLatin1String(kResizedFolderName))));
         return;
     }
 

@@ -1,9 +1,9 @@
 // The main window's single-image commands: choosing and loading one image, reset, the editor hand-over,
 // converting and previewing.
 #include "batch/batchengine.h"
-#include "batch/watermark.h"
 #include "mainwindow/frmmain.h"
-#include "mainwindow/outputnaming.h"
+#include "convert/conversion.h"
+#include "convert/outputnames.h"
 #include "mainwindow/statustext.h"
 #include "platform/fileops.h"
 #include "platform/imageviewer.h"
@@ -24,7 +24,6 @@ namespace brimvale
 namespace
 {
 
-constexpr int kHighQualityBicubic = 7;
 constexpr int kThumbnailBox = 180;
 
 const QString kOpenTitle = QStringLiteral("Select a single image to process");
@@ -92,6 +91,7 @@ void frmMain::selectImage(const QString& given)
     ClearPreview();
     lblLCD[1]->setText(QString());
     CD1.FileName = path;
+    m_pictureEdited = false;
     m_state.SourceTitle = title;
     Imaging1.select(loaded);
     CurrentImageId = Imaging1.currentId();
@@ -174,34 +174,18 @@ void frmMain::btnWorkImage_Click()
         Imaging1.createFromPicture(handedOut);
     }
     CurrentImageId = Imaging1.status() == StatusOk ? Imaging1.currentId() : 0;
+    // From now on the conversion starts from the edited pixels instead of the file.
+    m_pictureEdited = m_pictureEdited || !m_state.SourcePicture.sharesPixelsWith(handedOut);
     if (CurrentImageId != 0)
         showThumbnail();
 }
 
-bool frmMain::scaleWorkingImage(QString* problem)
+FileOutcome frmMain::convertWorkingImage(const QString& target)
 {
-    const std::optional<QSize> size =
-        ScaledSize(QSize(Imaging1.width(), Imaging1.height()), m_state.NewWidth, m_state.NewHeight,
-                   m_state.KeepAspect, LoadPolicy{}.maxPixels, problem);
-    if (!size)
-        return false;
-    if (m_state.KeepAspect == 1)
-        Imaging1.scaleToWidth(size->width(), kHighQualityBicubic);
-    else
-        Imaging1.scale(size->width(), size->height(), kHighQualityBicubic);
-    if (Imaging1.status() == StatusOk)
-        return true;
-    *problem = Imaging1.lastError();
-    return false;
-}
-
-void frmMain::drawWatermark()
-{
-    if (!m_state.WatermarkOn)
-        return;
-    const std::optional<WatermarkSettings> settings = WatermarkFromState(m_state);
-    if (settings)
-        Imaging1.applyToCurrent([&](const vips::VImage& image) { return WaterMarkit(image, *settings); });
+    // An unedited picture is converted from its file, exactly as a batch or the command line would
+    // convert it (and a JPEG decodes faster at a reduced scale); an edited one from the editor's pixels.
+    const ConversionSource source{CD1.FileName, m_pictureEdited ? Imaging1.toPicture() : Picture()};
+    return Convert(source, target, ConversionSettingsFromState(m_state));
 }
 
 void frmMain::btnDoIt_Click()
@@ -214,21 +198,11 @@ void frmMain::btnDoIt_Click()
     }
 
     ResolveTargetSize();
-    const Picture unscaled = Imaging1.toPicture();
-    QString problem;
-    if (!scaleWorkingImage(&problem)) {
-        lblLCD[2]->setText(NotConvertedStatusText(m_state.SourceTitle.toText(), problem));
-        return;
-    }
-    letPendingEventsRun();
-    drawWatermark();
     const WriteResult saved = SaveConvertedImage();
+    letPendingEventsRun();
     if (!saved.ok) {
-        // Nothing was written: the image goes back to its loaded state so the user can change the
-        // settings and convert again.
-        Imaging1.select(CurrentImageId);
-        if (!unscaled.isNull())
-            Imaging1.replaceCurrent(unscaled.image());
+        // Nothing was written and the working image is untouched: the user can change the settings and
+        // convert again.
         lblLCD[2]->setText(NotConvertedStatusText(m_state.SourceTitle.toText(), saved.error));
         return;
     }
@@ -256,12 +230,13 @@ WriteResult frmMain::SaveConvertedImage()
         ConvertedTargetFor(CD1.FileName, title, m_state.ModifyFlag, m_state.TargetFormat, desktop);
     if (target.path.isEmpty())
         return {false, QStringLiteral("the desktop folder cannot be found")};
-    const WriteResult written = Imaging1.writeFile(target.path, target.format, JpegQuality(m_state.Quality));
-    if (!written.ok)
-        return {false, QStringLiteral("%1 cannot be written (%2)")
-                           .arg(QFileInfo(target.path).fileName(), written.error)};
+    const FileOutcome outcome = convertWorkingImage(target.path);
+    if (!outcome.written)
+        return {false, outcome.writeFailed ? QStringLiteral("%1 cannot be written (%2)")
+                                                 .arg(QFileInfo(target.path).fileName(), outcome.reason)
+                                           : outcome.reason};
     m_state.TargetPath = target.path;
-    return written;
+    return {true, QString()};
 }
 
 void frmMain::btnPreview_Click()
@@ -270,37 +245,20 @@ void frmMain::btnPreview_Click()
         return;
     ResolveTargetSize();
     m_state.SourcePicture = Imaging1.toPicture();
-    QString problem;
-    if (!scaleWorkingImage(&problem)) {
-        lblLCD[1]->setText(QString());
-        m_services.Message(this, QStringLiteral("The preview could not be made: %1.").arg(problem));
-        return;
-    }
-    CurrentImageId = Imaging1.currentId();
-    Imaging1.select(CurrentImageId);
-    letPendingEventsRun();
-    drawWatermark();
-
     const QString extension = OutputExtension(FileSuffix(CD1.FileName), m_state.TargetFormat);
     const QString path = m_paths.previewFile(extension);
-    const WriteResult written =
-        Imaging1.writeFile(path, FormatForExtension(extension), JpegQuality(m_state.Quality));
-    if (written.ok) {
-        m_state.TargetPath = path;
-        m_services.OpenPath(path, true);
-    }
-    // Back to the image as it was before scaling; the scaled copy is of no further use.
-    const int scaled = CurrentImageId;
-    Imaging1.createFromPicture(m_state.SourcePicture);
-    CurrentImageId = Imaging1.currentId();
-    Imaging1.release(scaled);
-
-    if (written.ok) {
-        lblLCD[1]->setText(PreviewSizeText(FileBytes(path).value_or(0)));
-    } else {
+    const FileOutcome outcome = convertWorkingImage(path);
+    letPendingEventsRun();
+    if (!outcome.written) {
         lblLCD[1]->setText(QString());
-        m_services.Message(this, QStringLiteral("The preview could not be written: %1.").arg(written.error));
+        m_services.Message(this, (outcome.writeFailed ? QStringLiteral("The preview could not be written: %1.")
+                                                      : QStringLiteral("The preview could not be made: %1."))
+                                     .arg(outcome.reason));
+        return;
     }
+    m_state.TargetPath = path;
+    m_services.OpenPath(path, true);
+    lblLCD[1]->setText(PreviewSizeText(FileBytes(path).value_or(0)));
 }
 
 } // namespace brimvale

@@ -1,5 +1,6 @@
 #include "mainwindow/statustext.h"
 
+#include "convert/outputnames.h"
 #include "state/numberformat.h"
 
 #include <cmath>
@@ -20,12 +21,12 @@ std::optional<QString> StatusText(const QString& keyword, const SharedState& sta
     const QString kb = FormatFileKb(qint64(state.SourceBytes.toNumber()), locale);
     if (keyword == QLatin1String("newimage"))
         return title + QStringLiteral(" ( ") + QString::number(width) + QStringLiteral(" by ") + QString::number(height) +
-               QStringLiteral("   ") + kb + QStringLiteral(" kb)  ===>  BV_") + title;
+               QStringLiteral("   ") + kb + QStringLiteral(" kb)  ===>  ") + NewFileName(title);
     if (keyword == QLatin1String("replaceimage"))
         return QStringLiteral("Caution: the original file: ") + title + QStringLiteral(" size ") + kb +
                QStringLiteral(" kb will be modified");
     if (keyword == QLatin1String("donenewimage"))
-        return QStringLiteral("file BV_") + title + QStringLiteral(" has been created in the same folder");
+        return QStringLiteral("file ") + NewFileName(title) + QStringLiteral(" has been created in the same folder");
     if (keyword == QLatin1String("donemodified"))
         return QStringLiteral("file ") + title + QStringLiteral(" has been permanently modified");
     if (keyword == QLatin1String("pickfolder"))

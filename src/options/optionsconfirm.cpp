@@ -1,5 +1,6 @@
 #include "options/optionsconfirm.h"
 
+#include "convert/outputnames.h"
 #include "state/numberformat.h"
 
 namespace brimvale
@@ -22,7 +23,7 @@ QString ModifyChoiceStatusText(const SharedState& state, const QLocale& locale)
         return QStringLiteral("Caution: the original file: ") + title + QStringLiteral(" size ") + kb +
                QStringLiteral(" kb will be modified");
     // Unlike the line written when the image is loaded, this one names no pixel size.
-    return title + QStringLiteral(" (") + kb + QStringLiteral(" kb)  ===>  BV_") + title;
+    return title + QStringLiteral(" (") + kb + QStringLiteral(" kb)  ===>  ") + NewFileName(title);
 }
 
 } // namespace brimvale

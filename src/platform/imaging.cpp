@@ -1,5 +1,6 @@
 #include "platform/imaging.h"
 
+#include "platform/pipeline.h"
 #include "platform/pixelops.h"
 
 #include <QPainter>
@@ -7,22 +8,6 @@
 #include <cmath>
 
 namespace brimvale {
-
-vips::VImage resizeExact(const vips::VImage& image, int width, int height)
-{
-    if (width < 1 || height < 1)
-        throw vips::VError("target size must be at least 1 by 1 pixels");
-    if (width == image.width() && height == image.height())
-        return image;
-    // thumbnail_image with size=force gives exactly width x height, shrinking with a box filter first
-    // and finishing with Lanczos 3, and handles alpha correctly.
-    return image
-        .thumbnail_image(width, vips::VImage::option()
-                                    ->set("height", height)
-                                    ->set("size", VIPS_SIZE_FORCE)
-                                    ->set("no_rotate", true))
-        .copy_memory();
-}
 
 int heightForWidth(int sourceWidth, int sourceHeight, int width)
 {
@@ -128,20 +113,19 @@ int Imaging::thumbnail(int boxWidth, int boxHeight)
 {
     if (!requireCurrent())
         return 0;
-    try {
-        const vips::VImage& source = m_images.at(m_current);
-        const double scale = std::min(double(boxWidth) / source.width(), double(boxHeight) / source.height());
-        const int width = std::max(1, int(std::lround(source.width() * scale)));
-        const int height = std::max(1, int(std::lround(source.height() * scale)));
-        const vips::VImage fitted = resizeExact(source, width, height);
-        const int id = m_nextId++;
-        m_images.insert_or_assign(id, fitted);
-        m_status = StatusOk;
-        return id;
-    } catch (const vips::VError&) {
-        fail(takeVipsError());
+    const vips::VImage& source = m_images.at(m_current);
+    const double scale = std::min(double(boxWidth) / source.width(), double(boxHeight) / source.height());
+    const QSize fitted(std::max(1, int(std::lround(source.width() * scale))),
+                       std::max(1, int(std::lround(source.height() * scale))));
+    const LoadResult result = ResizedCopy(source, fitted);
+    if (!result.image) {
+        fail(result.error);
         return 0;
     }
+    const int id = m_nextId++;
+    m_images.insert_or_assign(id, *result.image);
+    m_status = StatusOk;
+    return id;
 }
 
 void Imaging::scaleToWidth(int width, int interpolation)
@@ -157,12 +141,11 @@ void Imaging::scale(int width, int height, int interpolation)
     Q_UNUSED(interpolation)
     if (!requireCurrent())
         return;
-    try {
-        replaceCurrent(resizeExact(m_images.at(m_current), width, height));
-    } catch (const vips::VError& error) {
-        const QString detail = takeVipsError();
-        fail(detail.isEmpty() ? QString::fromUtf8(error.what()) : detail);
-    }
+    const LoadResult result = ResizedCopy(m_images.at(m_current), QSize(width, height));
+    if (result.image)
+        replaceCurrent(*result.image);
+    else
+        fail(result.error);
 }
 
 QImage Imaging::toQImage(int id) const
@@ -170,12 +153,12 @@ QImage Imaging::toQImage(int id) const
     const auto it = m_images.find(id);
     if (it == m_images.end())
         return QImage();
-    try {
-        return brimvale::toQImage(it->second);
-    } catch (const vips::VError&) {
-        takeVipsError();
-        return QImage();
-    }
+    QImage picture;
+    RunVipsStep([&] {
+        picture = brimvale::toQImage(it->second);
+        return it->second;
+    });
+    return picture;
 }
 
 WriteResult Imaging::writeFile(const QString& path, OutputFormat format, int quality)
@@ -196,12 +179,11 @@ void Imaging::applyToCurrent(const std::function<vips::VImage(const vips::VImage
 {
     if (!requireCurrent())
         return;
-    try {
-        replaceCurrent(step(m_images.at(m_current)).copy_memory());
-    } catch (const vips::VError& error) {
-        const QString detail = takeVipsError();
-        fail(detail.isEmpty() ? QString::fromUtf8(error.what()) : detail);
-    }
+    const LoadResult result = RunVipsStep([&] { return step(m_images.at(m_current)).copy_memory(); });
+    if (result.image)
+        replaceCurrent(*result.image);
+    else
+        fail(result.error);
 }
 
 int Imaging::createFromQImage(const QImage& image)
@@ -210,13 +192,12 @@ int Imaging::createFromQImage(const QImage& image)
         fail(QStringLiteral("no picture"));
         return 0;
     }
-    try {
-        return addImage(fromQImage(image).copy_memory());
-    } catch (const vips::VError& error) {
-        const QString detail = takeVipsError();
-        fail(detail.isEmpty() ? QString::fromUtf8(error.what()) : detail);
+    const LoadResult result = RunVipsStep([&] { return fromQImage(image).copy_memory(); });
+    if (!result.image) {
+        fail(result.error);
         return 0;
     }
+    return addImage(*result.image);
 }
 
 void Imaging::crop(int left, int top, int width, int height)

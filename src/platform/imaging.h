@@ -125,8 +125,6 @@ private:
     int m_printOption = 0;
 };
 
-// Exact-size resize with a high-quality kernel; safe off the UI thread.
-vips::VImage resizeExact(const vips::VImage& image, int width, int height);
 // Target height when only a width is given: the source's proportions, rounded, at least 1.
 int heightForWidth(int sourceWidth, int sourceHeight, int width);
 

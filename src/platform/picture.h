@@ -17,6 +17,8 @@ public:
     const vips::VImage& image() const { return *m_image; }
     int width() const { return m_image ? m_image->width() : 0; }
     int height() const { return m_image ? m_image->height() : 0; }
+    // True when both are copies of the same picture (not merely equal pixels).
+    bool sharesPixelsWith(const Picture& other) const { return m_image == other.m_image; }
 
 private:
     std::shared_ptr<const vips::VImage> m_image;

@@ -1,25 +1,12 @@
 #include "results/finishedtext.h"
 
-#include "mainwindow/outputnaming.h"
+#include "convert/outputnames.h"
 #include "state/numberformat.h"
 
 #include <cmath>
 
 namespace brimvale
 {
-
-QString ResizedFolderOf(const QString& folderPath)
-{
-    QString folder = folderPath;
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder + QLatin1String(kResizedFolderName);
-}
-
-QString ProducedFileName(const QString& sourceTitle)
-{
-    return sourceTitle == QLatin1String(kCaptureTitle) ? sourceTitle : QStringLiteral("BV_") + sourceTitle;
-}
 
 QString SingleResultHint()
 {

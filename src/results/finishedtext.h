@@ -8,14 +8,6 @@
 namespace brimvale
 {
 
-// The batch's output folder inside the chosen folder.
-inline constexpr const char* kResizedFolderName = "Brimvale Resized Images";
-QString ResizedFolderOf(const QString& folderPath);
-
-// Name of the file a single conversion produced in "new file" mode: "BV_" + the title, except for a
-// screen capture, which keeps its own name.
-QString ProducedFileName(const QString& sourceTitle);
-
 // The hint line of the results window after a single image.
 QString SingleResultHint();
 

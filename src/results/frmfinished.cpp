@@ -1,7 +1,7 @@
 #include "results/frmfinished.h"
 
 #include "mainwindow/artwork.h"
-#include "mainwindow/outputnaming.h"
+#include "convert/outputnames.h"
 #include "platform/fileops.h"
 #include "platform/picturebutton.h"
 #include "platform/services.h"

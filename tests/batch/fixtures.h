@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testsupport.h"
+#include "coretestsupport.h"
 
 #include <QDir>
 #include <QFile>

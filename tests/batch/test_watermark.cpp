@@ -2,7 +2,7 @@
 #include "platform/imageload.h"
 #include "platform/imagewriter.h"
 #include "state/sharedstate.h"
-#include "testsupport.h"
+#include "coretestsupport.h"
 
 #include <QTemporaryDir>
 #include <thread>

@@ -1,5 +1,5 @@
 #include "editor/effects.h"
-#include "testsupport.h"
+#include "coretestsupport.h"
 
 #include <QSet>
 #include <vector>

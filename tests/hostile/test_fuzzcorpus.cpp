@@ -2,7 +2,7 @@
 // targets with the ordinary build: a finding once fixed stays fixed.
 
 #include "fuzztargets.h"
-#include "testsupport.h"
+#include "coretestsupport.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,5 +1,5 @@
 #include "mainwindow/statustext.h"
-#include "testsupport.h"
+#include "coretestsupport.h"
 
 using namespace brimvale;
 

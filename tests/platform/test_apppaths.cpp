@@ -1,5 +1,5 @@
 #include "platform/apppaths.h"
-#include "testsupport.h"
+#include "coretestsupport.h"
 
 #include <QDir>
 #include <QFile>

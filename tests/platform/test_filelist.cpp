@@ -1,5 +1,5 @@
 #include "platform/filelist.h"
-#include "testsupport.h"
+#include "coretestsupport.h"
 
 #include <QDir>
 #include <QFile>

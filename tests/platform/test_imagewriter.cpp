@@ -1,6 +1,6 @@
 #include "platform/imageload.h"
 #include "platform/imagewriter.h"
-#include "testsupport.h"
+#include "coretestsupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "platform/imaging.h"
-#include "testsupport.h"
+#include "coretestsupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

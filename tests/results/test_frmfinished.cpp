@@ -1,5 +1,5 @@
 #include "fakes/fakeservices.h"
-#include "mainwindow/outputnaming.h"
+#include "convert/outputnames.h"
 #include "platform/picturebutton.h"
 #include "results/frmfinished.h"
 #include "state/sharedstate.h"

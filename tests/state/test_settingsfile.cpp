@@ -1,5 +1,5 @@
 #include "state/settingsfile.h"
-#include "testsupport.h"
+#include "coretestsupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "state/settingssummary.h"
-#include "testsupport.h"
+#include "coretestsupport.h"
 
 using namespace brimvale;
 

@@ -1,6 +1,6 @@
 #include "state/numberformat.h"
 #include "state/value.h"
-#include "testsupport.h"
+#include "coretestsupport.h"
 
 using brimvale::Value;
 

@@ -1,14 +1,20 @@
 #pragma once
 
 #include "platform/imagewriter.h"
-#include "state/value.h"
 
-#include <QSize>
 #include <QString>
-#include <optional>
 
 namespace brimvale
 {
+
+// Every name and folder a conversion writes to is decided here; windows, the batch and the command line
+// ask, so the rules cannot drift apart.
+
+// New files get this in front of the source's name.
+inline constexpr const char* kNewFilePrefix = "BV_";
+
+// The folder inside a chosen folder that receives a batch's new files.
+inline constexpr const char* kResizedFolderName = "Brimvale Resized Images";
 
 // The name a desktop capture carries; converting a file of exactly this name writes to the desktop.
 inline constexpr const char* kCaptureTitle = "screen.jpg";
@@ -32,6 +38,13 @@ QString OutputExtension(const QString& sourceSuffix, const QString& targetFormat
 // `title` with its extension replaced by OutputExtension (appended when it has none).
 QString OutputTitle(const QString& title, const QString& targetFormat);
 
+// The name of a new file made from `title`: "BV_" + the title.
+QString NewFileName(const QString& title);
+
+// Name of the file a single conversion produced in "new file" mode: NewFileName(title), except for a
+// screen capture, which keeps its own name.
+QString ProducedFileName(const QString& sourceTitle);
+
 struct ConvertedTarget {
     QString path;        // empty when there is nowhere to write (no desktop folder for a capture)
     OutputFormat format; // None when no writer handles the extension
@@ -44,13 +57,14 @@ ConvertedTarget ConvertedTargetFor(const QString& sourcePath, const QString& sou
                                    const QString& modifyFlag, const QString& targetFormat,
                                    const QString& desktopFolder);
 
-// The JPEG quality a Quality text stands for (rounded to a whole number); 75 when it is not a number.
-int JpegQuality(const QString& quality);
+// The new file beside a picture given by path: "BV_" + its name in the same folder.
+QString NewFileBeside(const QString& sourcePath);
 
-// The size an image of `source` size is scaled to: the target width with the height following the
-// source's proportions when `keepAspect` is 1, otherwise the target width by height. Nothing when the
-// result is below 1 pixel or above `maxPixels`; `problem` then says why, for the user.
-std::optional<QSize> ScaledSize(QSize source, const Value& newWidth, const Value& newHeight, int keepAspect,
-                                qint64 maxPixels, QString* problem = nullptr);
+// The resized-images folder of `folderPath`.
+QString ResizedFolderOf(const QString& folderPath);
+
+// Where a batch writes the file `name` of `folder`: with ModifyFlag "m" over the source itself, with any
+// other value (the safe choice) under the same name in the resized-images folder.
+QString BatchTargetPath(const QString& folder, const QString& name, const QString& modifyFlag);
 
 } // namespace brimvale

@@ -1,9 +1,7 @@
-#include "mainwindow/outputnaming.h"
+#include "convert/outputnames.h"
 
-#include "platform/imaging.h"
-
-#include <algorithm>
-#include <cmath>
+#include <QDir>
+#include <QFileInfo>
 
 namespace brimvale
 {
@@ -45,6 +43,16 @@ QString OutputTitle(const QString& title, const QString& targetFormat)
     return (dot < 0 ? title : title.left(dot)) + QLatin1Char('.') + extension;
 }
 
+QString NewFileName(const QString& title)
+{
+    return QLatin1String(kNewFilePrefix) + title;
+}
+
+QString ProducedFileName(const QString& sourceTitle)
+{
+    return sourceTitle == QLatin1String(kCaptureTitle) ? sourceTitle : NewFileName(sourceTitle);
+}
+
 ConvertedTarget ConvertedTargetFor(const QString& sourcePath, const QString& sourceTitle,
                                    const QString& modifyFlag, const QString& targetFormat,
                                    const QString& desktopFolder)
@@ -60,38 +68,30 @@ ConvertedTarget ConvertedTargetFor(const QString& sourcePath, const QString& sou
     const QString path =
         modifyFlag == QLatin1String("m")
             ? FolderOf(sourcePath) + OutputTitle(sourcePath.mid(FolderOf(sourcePath).size()), targetFormat)
-            : FolderOf(sourcePath) + QStringLiteral("BV_") + OutputTitle(sourceTitle, targetFormat);
+            : FolderOf(sourcePath) + NewFileName(OutputTitle(sourceTitle, targetFormat));
     return {path, FormatForExtension(FileSuffix(path))};
 }
 
-int JpegQuality(const QString& quality)
+QString NewFileBeside(const QString& sourcePath)
 {
-    bool ok = false;
-    const qint32 value = Value(quality).toInt32(&ok);
-    return ok ? value : 75;
+    const QFileInfo info(sourcePath);
+    return info.dir().filePath(NewFileName(info.fileName()));
 }
 
-std::optional<QSize> ScaledSize(QSize source, const Value& newWidth, const Value& newHeight, int keepAspect,
-                                qint64 maxPixels, QString* problem)
+QString ResizedFolderOf(const QString& folderPath)
 {
-    const qint32 width = newWidth.toInt32();
-    // The proportional height is worked out in floating point first: a huge width must be refused, not
-    // overflow into a small number.
-    const double height = keepAspect != 1 ? double(newHeight.toInt32())
-                          : source.width() > 0
-                              ? std::max(1.0, double(source.height()) * width / source.width())
-                              : 0.0;
-    QString reason;
-    if (width < 1 || height < 1)
-        reason = QStringLiteral("the size %1 by %2 cannot be used").arg(width).arg(std::llround(height));
-    else if (double(width) * height > double(maxPixels))
-        reason = QStringLiteral("the size %1 by %2 is too large").arg(width).arg(std::llround(height));
-    if (reason.isEmpty())
-        return QSize(width,
-                     keepAspect == 1 ? heightForWidth(source.width(), source.height(), width) : int(height));
-    if (problem)
-        *problem = reason;
-    return std::nullopt;
+    QString folder = folderPath;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + QLatin1String(kResizedFolderName);
+}
+
+QString BatchTargetPath(const QString& folder, const QString& name, const QString& modifyFlag)
+{
+    const QDir dir(folder);
+    if (modifyFlag == QLatin1String("m"))
+        return dir.filePath(name);
+    return QDir(dir.filePath(QLatin1String(kResizedFolderName))).filePath(name);
 }
 
 } // namespace brimvale

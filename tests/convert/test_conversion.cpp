@@ -1,5 +1,5 @@
-#include "batch/conversion.h"
-#include "fixtures.h"
+#include "convert/conversion.h"
+#include "../batch/fixtures.h"
 
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -50,6 +50,54 @@ private Q_SLOTS:
         QFETCH(QSize, source);
         QFETCH(QSize, expected);
         QCOMPARE(TargetSizeFor(source.width(), source.height(), sized(width, height, keepAspect)), expected);
+    }
+
+    void jpegQuality_data()
+    {
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("digits") << "90" << 90;
+        QTest::newRow("blanks") << " 85 " << 85;
+        QTest::newRow("fraction rounds") << "85.6" << 86;
+        QTest::newRow("empty") << "" << 75;
+        QTest::newRow("not a number") << "high" << 75;
+    }
+    void jpegQuality()
+    {
+        QFETCH(QString, quality);
+        QTEST(JpegQuality(quality), "expected");
+    }
+
+    void targetSizeProblems_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<int>("keepAspect");
+        QTest::addColumn<QSize>("expected");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("aspect kept, portrait") << QSize(900, 1200) << "640" << "480" << 1 << QSize(640, 853) << "";
+        QTest::newRow("stretched") << QSize(900, 1200) << "640" << "480" << 9 << QSize(640, 480) << "";
+        QTest::newRow("thin strip keeps one row") << QSize(4000, 3) << "100" << "" << 1 << QSize(100, 1) << "";
+        QTest::newRow("empty size") << QSize(900, 1200) << "" << "" << 9 << QSize() << "the size 0 by 0 cannot be used";
+        QTest::newRow("over the pixel limit") << QSize(900, 1200) << "20000" << "20000" << 9 << QSize() << "the size 20000 by 20000 is too large";
+        QTest::newRow("tall source, huge width") << QSize(1, 100000) << "90000" << "" << 1 << QSize() << "the size 90000 by 9000000000 is too large";
+    }
+    void targetSizeProblems()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QFETCH(int, keepAspect);
+        QFETCH(QSize, expected);
+        ConversionSettings settings;
+        settings.width = Value(width).toInt32();
+        settings.height = Value(height).toInt32();
+        settings.keepAspect = keepAspect == 1;
+        settings.policy.maxPixels = 100'000'000;
+        QString problem;
+        QCOMPARE(TargetSizeFor(source.width(), source.height(), settings, &problem), expected);
+        QTEST(problem, "problem");
     }
 
     void shrinkOnLoadNeverGoesBelowTheTarget_data()

@@ -1,0 +1,126 @@
+#include "convert/conversion.h"
+
+#include "convert/outputnames.h"
+#include "platform/imagewriter.h"
+#include "platform/imaging.h"
+#include "state/sizepresets.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brimvale {
+
+namespace {
+
+constexpr int kThumbnailBox = 150;
+
+FileOutcome refuse(FileOutcome outcome, const QString& reason)
+{
+    outcome.reason = reason;
+    return outcome;
+}
+
+} // namespace
+
+int JpegQuality(const QString& quality)
+{
+    bool ok = false;
+    const qint32 value = Value(quality).toInt32(&ok);
+    return ok ? value : 75;
+}
+
+ConversionSettings ConversionSettingsFromState(const SharedState& state)
+{
+    ConversionSettings settings;
+    settings.width = state.NewWidth.toInt32();
+    settings.height = state.NewHeight.toInt32();
+    settings.keepAspect = state.KeepAspect == 1;
+    settings.quality = JpegQuality(state.Quality);
+    if (state.WatermarkOn)
+        settings.watermark = WatermarkFromState(state);
+    return settings;
+}
+
+QSize TargetSizeFor(int sourceWidth, int sourceHeight, const ConversionSettings& settings, QString* problem)
+{
+    if (settings.width == kKeepOriginalSize)
+        return QSize(sourceWidth, sourceHeight);
+    const int width = settings.width;
+    // The proportional height is worked out in floating point first: a huge width must be refused, not
+    // overflow into a small number.
+    const double height = !settings.keepAspect ? double(settings.height)
+                          : sourceWidth > 0    ? std::max(1.0, double(sourceHeight) * width / sourceWidth)
+                                               : 0.0;
+    QString reason;
+    if (width < 1 || height < 1)
+        reason = QStringLiteral("the size %1 by %2 cannot be used").arg(width).arg(std::llround(height));
+    else if (double(width) * height > double(settings.policy.maxPixels))
+        reason = QStringLiteral("the size %1 by %2 is too large").arg(width).arg(std::llround(height));
+    if (reason.isEmpty())
+        return QSize(width, settings.keepAspect ? heightForWidth(sourceWidth, sourceHeight, width) : int(height));
+    if (problem)
+        *problem = reason;
+    return QSize();
+}
+
+FileOutcome Convert(const ConversionSource& source, const QString& target, const ConversionSettings& settings,
+                    bool wantThumbnail)
+{
+    FileOutcome outcome;
+    outcome.source = source.path;
+    outcome.target = target;
+
+    const OutputFormat format = FormatForExtension(FileSuffix(target));
+    if (format == OutputFormat::None) {
+        outcome.writeFailed = true;
+        return refuse(outcome, QStringLiteral("no writer for this file type"));
+    }
+
+    PictureHeader header;
+    if (source.picture.isNull()) {
+        header = readPictureHeader(source.path, settings.policy);
+        if (!header.error.isEmpty())
+            return refuse(outcome, header.error);
+        outcome.sourceSize =
+            header.swapsAxes ? QSize(header.height, header.width) : QSize(header.width, header.height);
+    } else {
+        outcome.sourceSize = QSize(source.picture.width(), source.picture.height());
+    }
+
+    QString problem;
+    const QSize size = TargetSizeFor(outcome.sourceSize.width(), outcome.sourceSize.height(), settings, &problem);
+    if (size.isEmpty())
+        return refuse(outcome, problem);
+
+    LoadResult resized = source.picture.isNull() ? LoadResized(source.path, header, size, settings.policy)
+                                                 : ResizedCopy(source.picture.image(), size);
+    if (!resized.image)
+        return refuse(outcome, source.picture.isNull() ? resized.error : QStringLiteral("could not be converted"));
+    vips::VImage image = *resized.image;
+
+    if (settings.watermark) {
+        const LoadResult marked = RunVipsStep([&] { return WaterMarkit(image, *settings.watermark); });
+        if (!marked.image)
+            return refuse(outcome, QStringLiteral("could not be converted"));
+        image = *marked.image;
+    }
+    if (wantThumbnail)
+        outcome.thumbnail = ThumbnailOf(image, kThumbnailBox);
+
+    const WriteResult written = WriteImageFile(image, target, format, settings.quality);
+    if (!written.ok) {
+        outcome.writeFailed = true;
+        return refuse(outcome, written.error);
+    }
+    outcome.written = true;
+    outcome.size = QSize(image.width(), image.height());
+    return outcome;
+}
+
+FileOutcome ConvertFile(const QString& source, const QString& target, const ConversionSettings& settings,
+                        bool wantThumbnail)
+{
+    return Convert({source, Picture()}, target, settings, wantThumbnail);
+}
+
+} // namespace brimvale

@@ -1,0 +1,102 @@
+#include "platform/pipeline.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brimvale {
+
+LoadResult RunVipsStep(const std::function<vips::VImage()>& step)
+{
+    try {
+        return {step(), QString()};
+    } catch (const vips::VError& error) {
+        const QString detail = takeVipsError();
+        return {std::nullopt, detail.isEmpty() ? QString::fromUtf8(error.what()) : detail};
+    }
+}
+
+vips::VImage resizeExact(const vips::VImage& image, int width, int height)
+{
+    if (width < 1 || height < 1)
+        throw vips::VError("target size must be at least 1 by 1 pixels");
+    if (image.width() == width && image.height() == height)
+        return image;
+    const bool alpha = vips_image_hasalpha(image.get_image());
+    const VipsBandFormat format = image.format();
+    vips::VImage work = alpha ? image.premultiply() : image;
+    work = work.resize(double(width) / image.width(), vips::VImage::option()
+                                                          ->set("vscale", double(height) / image.height())
+                                                          ->set("kernel", VIPS_KERNEL_LANCZOS3));
+    if (alpha)
+        work = work.unpremultiply().cast(format);
+    // The scale factors are rounded to the nearest pixel; a one-pixel miss is cut or padded away.
+    if (work.width() != width || work.height() != height)
+        work = work.gravity(VIPS_COMPASS_DIRECTION_NORTH_WEST, width, height,
+                            vips::VImage::option()->set("extend", VIPS_EXTEND_COPY));
+    return work;
+}
+
+int ShrinkOnLoadFactor(const QSize& stored, const QSize& target)
+{
+    for (int factor : {8, 4, 2}) {
+        const int width = (stored.width() + factor - 1) / factor; // the decoder rounds up
+        const int height = (stored.height() + factor - 1) / factor;
+        if (width >= target.width() && height >= target.height())
+            return factor;
+    }
+    return 1;
+}
+
+LoadResult LoadResized(const QString& path, const PictureHeader& header, const QSize& upright,
+                       const LoadPolicy& policy)
+{
+    if (!header.streamable) {
+        const LoadResult loaded = loadImageFile(path, policy);
+        if (!loaded.image)
+            return loaded;
+        const LoadResult resized = ResizedCopy(*loaded.image, upright);
+        return resized.image ? resized : LoadResult{std::nullopt, QStringLiteral("damaged or incomplete picture")};
+    }
+    // Resize in the file's own orientation and turn the small result upright afterwards.
+    const QSize stored = header.swapsAxes ? upright.transposed() : upright;
+    const LoadResult result = RunVipsStep([&] {
+        const int shrink = header.jpeg ? ShrinkOnLoadFactor(QSize(header.width, header.height), stored) : 1;
+        const vips::VImage image = resizeExact(openSequential(path, shrink), stored.width(), stored.height());
+        // Run the pipeline now, so a damaged file fails here, before anything is written.
+        return decodeOnThisThread(toDisplayable(image)).autorot();
+    });
+    return result.image ? result : LoadResult{std::nullopt, QStringLiteral("damaged or incomplete picture")};
+}
+
+LoadResult ResizedCopy(const vips::VImage& image, const QSize& size)
+{
+    return RunVipsStep([&] { return decodeOnThisThread(resizeExact(image, size.width(), size.height())); });
+}
+
+QImage ThumbnailOf(const vips::VImage& image, int box)
+{
+    // A box filter by a whole factor first, then Qt's smooth scaling of the small rest: a few
+    // milliseconds a file, where a Lanczos thumbnail costs many times that in set-up alone.
+    const double scale = std::min(double(box) / image.width(), double(box) / image.height());
+    const QSize fitted(std::max(1, int(std::lround(image.width() * scale))),
+                       std::max(1, int(std::lround(image.height() * scale))));
+    const int factor = std::max(1, std::min(image.width() / fitted.width(), image.height() / fitted.height()));
+    QImage picture;
+    const LoadResult shrunk = RunVipsStep([&] {
+        vips::VImage small = image;
+        if (factor > 1) {
+            // Premultiplied, so transparent pixels do not bleed their colour into the average.
+            const bool alpha = vips_image_hasalpha(image.get_image());
+            small = alpha ? image.premultiply().shrink(factor, factor).unpremultiply().cast(image.format())
+                          : image.shrink(factor, factor);
+        }
+        picture = toQImage(small);
+        return small;
+    });
+    if (!shrunk.image)
+        return QImage();
+    return picture.size() == fitted ? picture
+                                    : picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace brimvale

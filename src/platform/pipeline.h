@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/imageload.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vips/vips8>
+
+namespace brimvale {
+
+// What a conversion asks of libvips, behind calls that never throw: libvips reports failures as
+// exceptions, and this is the one place above the decoders that turns them into reasons.
+
+// Runs `step` and hands back its image, or the reason it failed (libvips' own words, for logs).
+LoadResult RunVipsStep(const std::function<vips::VImage()>& step);
+
+// The largest JPEG decode scale (1, 2, 4 or 8) that still gives at least `target` pixels both ways, so
+// the resize that follows never has to enlarge. Only these scales have fast, exact decoder paths.
+int ShrinkOnLoadFactor(const QSize& stored, const QSize& target);
+
+// The picture file `path`, whose header readPictureHeader() accepted as `header`, decoded on the calling
+// thread and resized to exactly `upright` (width by height after the EXIF orientation is applied):
+// streamable files in one top-to-bottom pass, JPEGs decoded at a reduced scale first where that stays
+// above the target, and resized in the file's own orientation before the small result is turned upright.
+// 8-bit sRGB with 3 or 4 bands. A damaged file fails here, before anything could be written.
+LoadResult LoadResized(const QString& path, const PictureHeader& header, const QSize& upright,
+                       const LoadPolicy& policy = {});
+
+// Pixels already in memory resized to exactly `size` and computed on the calling thread.
+LoadResult ResizedCopy(const vips::VImage& image, const QSize& size);
+
+// The picture fitted into a `box` by `box` square (enlarged when smaller), for showing progress; a null
+// image when it cannot be made.
+QImage ThumbnailOf(const vips::VImage& image, int box);
+
+// The one exact-size resize: Lanczos 3 after a box pre-shrink for large factors, alpha premultiplied
+// so transparent pixels do not bleed dark; the result has exactly `width` by `height` pixels. Lazy, and
+// throws vips::VError: for the platform's own code (Imaging wraps it in its status).
+vips::VImage resizeExact(const vips::VImage& image, int width, int height);
+
+} // namespace brimvale

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+#include <QTest>
+#include <vips/vips8>
+
+namespace brimvale::test {
+
+// Starts libvips once for the test process.
+void initForTests(const char* argv0);
+
+// A small picture with distinct corners and a gradient, so scaling and cropping show in the pixels.
+vips::VImage makeTestImage(int width, int height, int bands = 3);
+
+// Writes `image` to `path` with libvips' saver for the suffix; returns false on failure.
+bool writeImage(const vips::VImage& image, const QString& path);
+
+// Decodes a file with Qt's readers (independent of libvips).
+QImage readWithQt(const QString& path);
+
+// The size of a TIFF as libtiff (not libvips) decodes it; an invalid size when decoding fails.
+QSize tiffSize(const QString& path);
+
+} // namespace brimvale::test
+
+// Core tests need Qt Gui only (fonts, images); window tests include testsupport.h, which makes this a
+// QApplication.
+#ifndef BRIMVALE_TEST_APPLICATION
+#define BRIMVALE_TEST_APPLICATION QGuiApplication
+#endif
+
+// A Qt Test main that also starts libvips; tests run on the offscreen platform (set by CTest).
+#define BRIMVALE_TEST_MAIN(TestClass)                                                                  \
+    int main(int argc, char** argv)                                                                    \
+    {                                                                                                  \
+        BRIMVALE_TEST_APPLICATION app(argc, argv);                                                     \
+        brimvale::test::initForTests(argv[0]);                                                         \
+        TestClass test;                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                        \
+    }

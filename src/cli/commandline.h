@@ -38,8 +38,8 @@ QString PrintablePath(const QString& path);
 // The text of --help.
 QString HelpText();
 
-// The jobs for the inputs: folders give their images (into "Brimvale Resized Images" unless modifying),
-// single files give BV_<name> beside them; with an out folder every output goes there. A job whose
+// The jobs for the inputs: folders give their images (into their resized-images folder unless
+// modifying), single files give a new file beside them (see outputnames.h); with an out folder every output goes there. A job whose
 // output another job already claims, or that would replace an input without --modify, is refused.
 // Folders that cannot be listed are named in `unreadableFolders`.
 QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders);

@@ -1,5 +1,7 @@
 #include "platform/imagewriter.h"
 
+#include "platform/pipeline.h"
+
 #include "platform/imageload.h"
 
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -119,13 +122,14 @@ void writeFormat(const vips::VImage& image, const QString& path, OutputFormat fo
     case OutputFormat::Bmp:
         writeWithQt(image, path, "bmp");
         break;
-    case OutputFormat::Ico:
-        // The icon format holds at most 256 x 256 pixels.
-        writeWithQt(image.width() > 256 || image.height() > 256
-                        ? image.thumbnail_image(256, vips::VImage::option()->set("height", 256))
-                        : image,
+    case OutputFormat::Ico: {
+        // The icon format holds at most 256 x 256 pixels: a larger picture is fitted inside, aspect kept.
+        const double scale = std::min({1.0, 256.0 / image.width(), 256.0 / image.height()});
+        writeWithQt(resizeExact(image, std::max(1, int(std::lround(image.width() * scale))),
+                                std::max(1, int(std::lround(image.height() * scale)))),
                     path, "ico");
         break;
+    }
     case OutputFormat::Pdf:
         writePdf(image, path);
         break;

@@ -1,8 +1,10 @@
+#include "batch/batchengine.h"
 #include "fakes/fakeservices.h"
 #include "platform/imageviewer.h"
 #include "state/sharedstate.h"
 #include "windowdriver.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
 #include <memory>
@@ -312,6 +314,75 @@ class TestFrmMainSingle : public test::WindowTestBase
         QCOMPARE(m_window->lblLCD[2]->text(), status);
         QCOMPARE(test::visibleButtons(*m_window), kImageLoaded);
         QCOMPARE(QDir(m_pics->path()).entryList(QDir::Files), QStringList{source});
+    }
+
+    // The window's single image, the batch and the command line share one conversion step: the same
+    // picture with the same settings comes out with the same pixels from each.
+    void everyPathGivesTheSamePixels_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("keepAspect");
+        QTest::addColumn<bool>("watermark");
+        QTest::newRow("JPEG turned by EXIF, aspect kept") << "turned.jpg" << true << false;
+        QTest::newRow("PNG with transparency, stretched") << "alpha.png" << false << false;
+        QTest::newRow("JPEG with a watermark") << "marked.jpg" << true << true;
+    }
+    void everyPathGivesTheSamePixels()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, keepAspect);
+        QFETCH(bool, watermark);
+        vips::VImage picture = test::makeTestImage(900, 600, source.endsWith(QLatin1String(".png")) ? 4 : 3).copy();
+        if (source == QLatin1String("turned.jpg"))
+            picture.set("orientation", 6);
+        QVERIFY(test::writeImage(picture, pic(source)));
+        setSize(300, 120, keepAspect ? 1 : 9);
+        m_state->Quality = QStringLiteral("85");
+        QStringList options{QStringLiteral("--width"), QStringLiteral("300"), QStringLiteral("--quality"),
+                            QStringLiteral("85")};
+        options += keepAspect ? QStringList{QStringLiteral("--keep-aspect")}
+                              : QStringList{QStringLiteral("--stretch"), QStringLiteral("--height"),
+                                            QStringLiteral("120")};
+        if (watermark) {
+            m_state->WatermarkOn = true;
+            m_state->WatermarkText = QStringLiteral("© Ann");
+            m_state->WatermarkFont = QStringLiteral("Arial");
+            m_state->WatermarkSize = 20;
+            m_state->WatermarkColor = double(0x0000FF); // red, as 0x00BBGGRR
+            m_state->WatermarkX = 10;
+            m_state->WatermarkY = 70;
+            m_state->WatermarkAngle = 15;
+            options += {QStringLiteral("--watermark"), QStringLiteral("© Ann"), QStringLiteral("--font"),
+                        QStringLiteral("Arial"),       QStringLiteral("--font-size"), QStringLiteral("20"),
+                        QStringLiteral("--color"),     QStringLiteral("#FF0000"),     QStringLiteral("--x"),
+                        QStringLiteral("10"),          QStringLiteral("--y"),         QStringLiteral("70"),
+                        QStringLiteral("--angle"),     QStringLiteral("15")};
+        }
+
+        load(pic(source));
+        QVERIFY(convert().opened);
+        const QString single = pic(QStringLiteral("BV_") + source);
+
+        QTemporaryDir batchDir;
+        const QString batched = batchDir.filePath(source);
+        BatchRun batch({{pic(source), batched, QString()}}, ConversionSettingsFromState(*m_state), 1);
+        QCOMPARE(batch.run([](int, int, const FileOutcome&) {}).converted, 1);
+
+        QTemporaryDir cliDir;
+        QProcess cli;
+        cli.start(QStringLiteral(BRIMVALE_CLI), options + QStringList{QStringLiteral("--out"), cliDir.path(), pic(source)});
+        QVERIFY(cli.waitForFinished(60000));
+        QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+
+        const QImage fromWindow = test::readWithQt(single);
+        QCOMPARE(fromWindow.size(),
+                 source == QLatin1String("turned.jpg") ? QSize(300, 450)
+                 : keepAspect                          ? QSize(300, 200)
+                                                       : QSize(300, 120));
+        for (const QString& other : {batched, cliDir.filePath(source)}) {
+            QCOMPARE(test::fileBytes(other), test::fileBytes(single));
+            QCOMPARE(test::readWithQt(other), fromWindow);
+        }
     }
 
     void previewWithoutAWriterSaysSo()

@@ -119,7 +119,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     QDir(output).removeRecursively();
-    initImagingLibrary(argv[0]);
+    InitImagingLibrary(argv[0]);
 
     int status = 0;
     {

@@ -35,7 +35,7 @@ void Initialize(const char* argv0)
     static char* argv[] = {const_cast<char*>(argv0), nullptr};
     if (!QCoreApplication::instance())
         new QCoreApplication(argc, argv); // lives as long as the process
-    initImagingLibrary(argv0);
+    InitImagingLibrary(argv0);
     // As in the batch's workers: one thread per pipeline.
     vips_concurrency_set(1);
     g_scratch = std::make_unique<QTemporaryDir>();

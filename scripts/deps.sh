@@ -5,6 +5,8 @@ set -eu
 packages="cmake g++ make pkg-config qt6-base-dev libvips-dev libimagequant-dev libgtest-dev fonts-liberation xvfb xauth"
 # Checks of the desktop files and manual pages, and the Debian package (CPack needs dpkg-dev and file).
 packages="$packages desktop-file-utils appstream librsvg2-bin man-db groff-base dpkg-dev file"
+# The formatting check of the test command.
+packages="$packages clang-format"
 # The fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime.
 packages="$packages clang libclang-rt-14-dev"
 missing=""

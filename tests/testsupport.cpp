@@ -12,7 +12,7 @@ namespace brimvale::test {
 void initForTests(const char* argv0)
 {
     QLocale::setDefault(QLocale::c());
-    initImagingLibrary(argv0);
+    InitImagingLibrary(argv0);
 }
 
 vips::VImage makeTestImage(int width, int height, int bands)

@@ -4,7 +4,7 @@
 
 namespace brimvale {
 
-void describeCommandLine(QCommandLineParser& parser)
+void DescribeCommandLine(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
         QStringLiteral("Shrinks pictures for e-mail, the web, handheld devices or the desktop."));
@@ -14,7 +14,7 @@ void describeCommandLine(QCommandLineParser& parser)
                                  QStringLiteral("[PATH]"));
 }
 
-bool asksOnlyForText(const QStringList& arguments)
+bool AsksOnlyForText(const QStringList& arguments)
 {
     static const QStringList textOptions{QStringLiteral("-h"), QStringLiteral("--help"),
                                          QStringLiteral("-?"), QStringLiteral("--help-all"),

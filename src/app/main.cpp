@@ -22,10 +22,10 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (brimvale::asksOnlyForText(arguments)) {
+    if (brimvale::AsksOnlyForText(arguments)) {
         QCoreApplication terminal(argc, argv);
         QCommandLineParser parser;
-        brimvale::describeCommandLine(parser);
+        brimvale::DescribeCommandLine(parser);
         parser.process(terminal); // prints the help or the version and ends the program
         return 0;
     }
@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRIMVALE_APP_ID));
     QCommandLineParser parser;
-    brimvale::describeCommandLine(parser);
+    brimvale::DescribeCommandLine(parser);
     parser.process(app); // Qt's own options (-platform, -style, ...) are already taken out here
     if (parser.positionalArguments().size() > 1) {
         std::fputs("brimvale: give at most one PATH\n", stderr);
@@ -45,7 +45,7 @@ int main(int argc, char* argv[])
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addPixmap(QPixmap::fromImage(brimvale::artwork::appIcon(size)));
     QApplication::setWindowIcon(icon);
-    brimvale::initImagingLibrary(argv[0]);
+    brimvale::InitImagingLibrary(argv[0]);
 
     brimvale::SharedState state;
     brimvale::QtServices services;

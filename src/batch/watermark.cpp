@@ -34,7 +34,7 @@ QPoint WatermarkOrigin(const WatermarkSettings& settings, int imageWidth, int im
 
 vips::VImage WaterMarkit(const vips::VImage& image, const WatermarkSettings& settings)
 {
-    QImage canvas = toQImage(image).convertToFormat(QImage::Format_ARGB32);
+    QImage canvas = ToQImage(image).convertToFormat(QImage::Format_ARGB32);
     // Points are measured at 96 dots per inch, so a size looks the same on every image.
     canvas.setDotsPerMeterX(3780);
     canvas.setDotsPerMeterY(3780);
@@ -53,7 +53,7 @@ vips::VImage WaterMarkit(const vips::VImage& image, const WatermarkSettings& set
         painter.drawText(QPoint(0, painter.fontMetrics().ascent()), settings.text);
     }
     const QImage result = image.bands() == 4 || image.bands() == 2 ? canvas : canvas.convertToFormat(QImage::Format_RGB888);
-    return fromQImage(result);
+    return FromQImage(result);
 }
 
 } // namespace brimvale

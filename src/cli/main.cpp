@@ -133,7 +133,7 @@ int main(int argc, char* argv[])
     // install prefix. None of them reads a format of the folder list, so they are not loaded: a prefix
     // without modules saves their libraries' memory in every run.
     qputenv("VIPSHOME", QFile::encodeName(QCoreApplication::applicationDirPath()));
-    initImagingLibrary(argv[0]);
+    InitImagingLibrary(argv[0]);
 
     bool allConverted = true;
     if (!request.outFolder.isEmpty() && !QDir().mkpath(request.outFolder)) {

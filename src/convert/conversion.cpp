@@ -57,7 +57,7 @@ QSize TargetSizeFor(int sourceWidth, int sourceHeight, const ConversionSettings&
     else if (double(width) * height > double(settings.policy.maxPixels))
         reason = QStringLiteral("the size %1 by %2 is too large").arg(width).arg(std::llround(height));
     if (reason.isEmpty())
-        return QSize(width, settings.keepAspect ? heightForWidth(sourceWidth, sourceHeight, width) : int(height));
+        return QSize(width, settings.keepAspect ? HeightForWidth(sourceWidth, sourceHeight, width) : int(height));
     if (problem)
         *problem = reason;
     return QSize();
@@ -78,7 +78,7 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
 
     PictureHeader header;
     if (source.picture.isNull()) {
-        header = readPictureHeader(source.path, settings.policy);
+        header = ReadPictureHeader(source.path, settings.policy);
         if (!header.error.isEmpty())
             return refuse(outcome, header.error);
         outcome.sourceSize =

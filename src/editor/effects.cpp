@@ -64,12 +64,12 @@ VImage scatter(const VImage& rgb, int radius)
 VImage convolved(const VImage& image, const std::array<double, 9>& values, double scale = 1,
                  double offset = 0)
 {
-    return onColourBands(image, [&](const VImage& rgb) { return rgb.conv(kernel(values, scale, offset)); });
+    return OnColourBands(image, [&](const VImage& rgb) { return rgb.conv(kernel(values, scale, offset)); });
 }
 
 VImage greyRelief(const VImage& image, const std::array<double, 9>& values)
 {
-    return onColourBands(
+    return OnColourBands(
         image, [&](const VImage& rgb) { return threeTimes(greyBytes(rgb).conv(kernel(values, 1, 128))); });
 }
 
@@ -78,12 +78,12 @@ const std::array<double, 9> kEngrave = {1, 1, 0, 1, 0, -1, 0, -1, -1};
 
 VImage greyScale(const VImage& image, int)
 {
-    return onColourBands(image, [](const VImage& rgb) { return threeTimes(luminance(rgb)); });
+    return OnColourBands(image, [](const VImage& rgb) { return threeTimes(luminance(rgb)); });
 }
 
 VImage sepia(const VImage& image, int)
 {
-    return onColourBands(image, [](const VImage& rgb) {
+    return OnColourBands(image, [](const VImage& rgb) {
         return rgb.recomb(
             VImage::new_matrixv(3, 3, 0.393, 0.769, 0.189, 0.349, 0.686, 0.168, 0.272, 0.534, 0.131));
     });
@@ -93,23 +93,23 @@ VImage sepia(const VImage& image, int)
 // black for the dark one.
 VImage lightContour(const VImage& image, int)
 {
-    return onColourBands(
+    return OnColourBands(
         image, [](const VImage& rgb) { return threeTimes(greyBytes(rgb).sobel().linear(-1, 255)); });
 }
 
 VImage darkContour(const VImage& image, int)
 {
-    return onColourBands(image, [](const VImage& rgb) { return threeTimes(greyBytes(rgb).sobel()); });
+    return OnColourBands(image, [](const VImage& rgb) { return threeTimes(greyBytes(rgb).sobel()); });
 }
 
 VImage diffuse(const VImage& image, int)
 {
-    return onColourBands(image, [](const VImage& rgb) { return scatter(rgb, 3); });
+    return OnColourBands(image, [](const VImage& rgb) { return scatter(rgb, 3); });
 }
 
 VImage diffuseMore(const VImage& image, int)
 {
-    return onColourBands(image, [](const VImage& rgb) { return scatter(rgb, 8); });
+    return OnColourBands(image, [](const VImage& rgb) { return scatter(rgb, 8); });
 }
 
 VImage edgeEnhance(const VImage& image, int)
@@ -129,7 +129,7 @@ VImage engrave(const VImage& image, int)
 
 VImage erode(const VImage& image, int)
 {
-    return onColourBands(image, [](const VImage& rgb) { return rgb.rank(3, 3, 0); });
+    return OnColourBands(image, [](const VImage& rgb) { return rgb.rank(3, 3, 0); });
 }
 
 // The same grids the editor builds for this entry: all black, and white around a black centre.
@@ -139,13 +139,13 @@ VImage erodeMore(const VImage& image, int)
     const quint32 white = Imaging::composeArgb(255, 255, 255, 255);
     const std::array<quint32, 9> first = {black, black, black, black, black, black, black, black, black};
     const std::array<quint32, 9> second = {white, white, white, white, black, white, white, white, white};
-    return erodeByGridPair(image, first, second);
+    return ErodeByGridPair(image, first, second);
 }
 
 // Luminance through a warm ramp: black, red, orange, yellow, white.
 VImage fire(const VImage& image, int)
 {
-    return onColourBands(image, [](const VImage& rgb) {
+    return OnColourBands(image, [](const VImage& rgb) {
         const VImage ramp = VImage::identity() * 3.0;
         const VImage table = VImage::bandjoin({ramp, ramp - 255, ramp - 510});
         return greyBytes(rgb).maplut(clampTo(table, 0, 255));
@@ -154,12 +154,12 @@ VImage fire(const VImage& image, int)
 
 VImage negative(const VImage& image, int)
 {
-    return onColourBands(image, [](const VImage& rgb) { return rgb.linear(-1, 255); });
+    return OnColourBands(image, [](const VImage& rgb) { return rgb.linear(-1, 255); });
 }
 
 VImage noise(const VImage& image, int)
 {
-    return onColourBands(image, [](const VImage& rgb) {
+    return OnColourBands(image, [](const VImage& rgb) {
         return rgb +
                VImage::gaussnoise(rgb.width(), rgb.height(),
                                   VImage::option()->set("sigma", 24.0)->set("mean", 0.0)->set("seed", 13));
@@ -191,13 +191,13 @@ VImage smooth(const VImage& image, int)
 VImage soften(const VImage& image, int strength)
 {
     const double share = std::clamp(strength, 0, 100) / 100.0;
-    return onColourBands(
+    return OnColourBands(
         image, [share](const VImage& rgb) { return rgb * (1 - share) + rgb.gaussblur(2.5) * share; });
 }
 
 VImage quantize(const VImage& image, int colours)
 {
-    return reduceColours(image, colours);
+    return ReduceColours(image, colours);
 }
 
 const Effect kEffects[] = {
@@ -230,7 +230,7 @@ vips::VImage Effect::apply(const vips::VImage& image, const QRect& area) const
 {
     if (!confined)
         return operation(image, argument);
-    return applyWithin(image, area, [this](const vips::VImage& whole) { return operation(whole, argument); });
+    return ApplyWithin(image, area, [this](const vips::VImage& whole) { return operation(whole, argument); });
 }
 
 std::span<const Effect> Effects()

@@ -99,7 +99,7 @@ LoadResult loadWithQt(const QString& path, const LoadPolicy& policy)
     const QImage image = reader.read();
     if (image.isNull())
         return {std::nullopt, QStringLiteral("damaged or incomplete picture")};
-    return {fromQImage(image), QString()};
+    return {FromQImage(image), QString()};
 }
 
 // Loaders libvips holds back as unfit for untrusted input (ImageMagick, and the netpbm family in this
@@ -119,7 +119,7 @@ bool vipsLoaderUsable(const char* loader)
 
 } // namespace
 
-vips::VImage decodeOnThisThread(const vips::VImage& image)
+vips::VImage DecodeOnThisThread(const vips::VImage& image)
 {
     constexpr int kStrip = 64;
     VipsImage* in = image.get_image();
@@ -135,12 +135,12 @@ vips::VImage decodeOnThisThread(const vips::VImage& image)
     g_object_unref(region);
     if (!ok) {
         g_object_unref(out);
-        throw vips::VError(takeVipsError().toStdString());
+        throw vips::VError(TakeVipsError().toStdString());
     }
     return vips::VImage(out);
 }
 
-void initImagingLibrary(const char* argv0)
+void InitImagingLibrary(const char* argv0)
 {
     if (VIPS_INIT(argv0))
         vips_error_exit("cannot start libvips");
@@ -150,7 +150,7 @@ void initImagingLibrary(const char* argv0)
     vips_cache_set_max(0);
 }
 
-PictureHeader readPictureHeader(const QString& path, const LoadPolicy& policy)
+PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy)
 {
     PictureHeader header;
     if (const QString problem = checkFileType(path); !problem.isEmpty()) {
@@ -193,7 +193,7 @@ PictureHeader readPictureHeader(const QString& path, const LoadPolicy& policy)
     return header;
 }
 
-vips::VImage openSequential(const QString& path, int shrink)
+vips::VImage OpenSequential(const QString& path, int shrink)
 {
     const QByteArray native = QFile::encodeName(path);
     const char* loader = vips_foreign_find_load(native.constData());
@@ -205,14 +205,14 @@ vips::VImage openSequential(const QString& path, int shrink)
     return vips::VImage::new_from_file(native.constData(), options);
 }
 
-QString takeVipsError()
+QString TakeVipsError()
 {
     QString text = QString::fromUtf8(vips_error_buffer()).trimmed();
     vips_error_clear();
     return text;
 }
 
-vips::VImage toDisplayable(const vips::VImage& image)
+vips::VImage ToDisplayable(const vips::VImage& image)
 {
     vips::VImage out = image;
     if (out.interpretation() != VIPS_INTERPRETATION_sRGB || out.format() != VIPS_FORMAT_UCHAR)
@@ -224,7 +224,7 @@ vips::VImage toDisplayable(const vips::VImage& image)
     return out;
 }
 
-LoadResult loadImageFile(const QString& path, const LoadPolicy& policy)
+LoadResult LoadImageFile(const QString& path, const LoadPolicy& policy)
 {
     if (const QString problem = checkFileType(path); !problem.isEmpty())
         return {std::nullopt, problem};
@@ -241,19 +241,19 @@ LoadResult loadImageFile(const QString& path, const LoadPolicy& policy)
         const qint64 pixels = qint64(header.width()) * header.height();
         if (pixels > policy.maxPixels)
             return {std::nullopt, tooLarge(header.width(), header.height())};
-        vips::VImage decoded = decodeOnThisThread(toDisplayable(header.autorot()));
+        vips::VImage decoded = DecodeOnThisThread(ToDisplayable(header.autorot()));
         vips_error_clear();
         return {decoded, QString()};
     } catch (const vips::VError&) {
-        const QString detail = takeVipsError();
+        const QString detail = TakeVipsError();
         Q_UNUSED(detail)
         return {std::nullopt, QStringLiteral("damaged or incomplete picture")};
     }
 }
 
-QImage toQImage(const vips::VImage& image)
+QImage ToQImage(const vips::VImage& image)
 {
-    const vips::VImage rgb = toDisplayable(image);
+    const vips::VImage rgb = ToDisplayable(image);
     vips::VImage packed = rgb;
     if (packed.bands() < 3) // a grey picture tagged sRGB: spread its grey over three bands
         packed = packed.bands() == 2 ? packed[0].bandjoin(packed[0]).bandjoin(packed[0]).bandjoin(packed[1])
@@ -271,7 +271,7 @@ QImage toQImage(const vips::VImage& image)
     return owned;
 }
 
-vips::VImage fromQImage(const QImage& image)
+vips::VImage FromQImage(const QImage& image)
 {
     const bool alpha = image.hasAlphaChannel();
     const QImage converted = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
@@ -283,7 +283,7 @@ vips::VImage fromQImage(const QImage& image)
     VipsImage* copy = vips_image_new_from_memory_copy(pixels.data(), pixels.size(), converted.width(),
                                                       converted.height(), bands, VIPS_FORMAT_UCHAR);
     if (!copy)
-        throw vips::VError(takeVipsError().toStdString());
+        throw vips::VError(TakeVipsError().toStdString());
     return vips::VImage(copy).copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
 }
 

@@ -18,7 +18,7 @@ struct LoadResult {
 };
 
 // Call once per process before any other imaging work (main and every test main).
-void initImagingLibrary(const char* argv0);
+void InitImagingLibrary(const char* argv0);
 
 // What a picture file's header says, read without decoding its pixels.
 struct PictureHeader {
@@ -26,37 +26,37 @@ struct PictureHeader {
     int width = 0;          // stored size, before any EXIF rotation
     int height = 0;
     bool swapsAxes = false; // the EXIF orientation turns the picture by 90 degrees
-    bool streamable = false; // openSequential() can read it; otherwise use loadImageFile()
-    bool jpeg = false;       // openSequential() can decode it at a reduced scale
+    bool streamable = false; // OpenSequential() can read it; otherwise use LoadImageFile()
+    bool jpeg = false;       // OpenSequential() can decode it at a reduced scale
 };
 
-// Reads the header of a picture file after the same checks as loadImageFile (missing, FIFO, folder,
+// Reads the header of a picture file after the same checks as LoadImageFile (missing, FIFO, folder,
 // unreadable, empty, over the pixel limit). Safe to call from any thread.
-PictureHeader readPictureHeader(const QString& path, const LoadPolicy& policy = {});
+PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy = {});
 
 // Opens a picture whose header says it is streamable for one top-to-bottom pass; nothing is decoded
 // until the pixels are used, and damaged data then fails the pass instead of coming out grey. A JPEG
 // is decoded at 1/`shrink` of its size (1, 2, 4 or 8), which costs a fraction of a full decode.
 // Pixels keep the file's orientation and colour space. Throws vips::VError when the file cannot be opened.
-vips::VImage openSequential(const QString& path, int shrink = 1);
+vips::VImage OpenSequential(const QString& path, int shrink = 1);
 
 // Loads a picture file fully into memory. Never follows FIFOs or devices; damaged data fails instead of
 // coming out half grey; EXIF orientation is applied. Safe to call from any thread.
-LoadResult loadImageFile(const QString& path, const LoadPolicy& policy = {});
+LoadResult LoadImageFile(const QString& path, const LoadPolicy& policy = {});
 
 // Computes every pixel of `image` on the calling thread, top to bottom, into memory. libvips' own
 // thread pool could let a worker's decode error go unseen and hand back a picture that is partly
 // black; here the first error of the loader fails the whole call (vips::VError).
-vips::VImage decodeOnThisThread(const vips::VImage& image);
+vips::VImage DecodeOnThisThread(const vips::VImage& image);
 
 // 8-bit sRGB with 3 or 4 bands, whatever the source's interpretation and depth.
-vips::VImage toDisplayable(const vips::VImage& image);
+vips::VImage ToDisplayable(const vips::VImage& image);
 
 // Conversions to and from Qt images (pixels copied).
-QImage toQImage(const vips::VImage& image);
-vips::VImage fromQImage(const QImage& image);
+QImage ToQImage(const vips::VImage& image);
+vips::VImage FromQImage(const QImage& image);
 
 // Reads libvips' process-wide error buffer and clears it.
-QString takeVipsError();
+QString TakeVipsError();
 
 } // namespace brimvale

@@ -78,7 +78,7 @@ QString temporarySibling(const QFileInfo& target)
 
 void writePdf(const vips::VImage& image, const QString& path)
 {
-    const QImage picture = toQImage(image);
+    const QImage picture = ToQImage(image);
     QPdfWriter pdf(path);
     pdf.setResolution(96);
     pdf.setPageSize(QPageSize(QSizeF(picture.width(), picture.height()), QPageSize::Point));
@@ -95,7 +95,7 @@ void writePdf(const vips::VImage& image, const QString& path)
 void writeWithQt(const vips::VImage& image, const QString& path, const char* format)
 {
     QImageWriter writer(path, format);
-    if (!writer.write(toQImage(image)))
+    if (!writer.write(ToQImage(image)))
         throw vips::VError(writer.errorString().toStdString());
 }
 
@@ -125,7 +125,7 @@ void writeFormat(const vips::VImage& image, const QString& path, OutputFormat fo
     case OutputFormat::Ico: {
         // The icon format holds at most 256 x 256 pixels: a larger picture is fitted inside, aspect kept.
         const double scale = std::min({1.0, 256.0 / image.width(), 256.0 / image.height()});
-        writeWithQt(resizeExact(image, std::max(1, int(std::lround(image.width() * scale))),
+        writeWithQt(ResizeExact(image, std::max(1, int(std::lround(image.width() * scale))),
                                 std::max(1, int(std::lround(image.height() * scale)))),
                     path, "ico");
         break;
@@ -206,7 +206,7 @@ WriteResult WriteImageFile(const vips::VImage& image, const QString& path, Outpu
         writeFormat(image, temporary, format, quality);
     } catch (const vips::VError& error) {
         const int code = errno;
-        QString detail = takeVipsError();
+        QString detail = TakeVipsError();
         if (!QFileInfo(temporary).exists() && (code == EACCES || code == EROFS || code == ENOSPC))
             return discard(systemError(code));
         if (detail.isEmpty())

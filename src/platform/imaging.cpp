@@ -9,7 +9,7 @@
 
 namespace brimvale {
 
-int heightForWidth(int sourceWidth, int sourceHeight, int width)
+int HeightForWidth(int sourceWidth, int sourceHeight, int width)
 {
     if (sourceWidth <= 0)
         return 1;
@@ -43,7 +43,7 @@ int Imaging::addImage(const vips::VImage& image)
 
 int Imaging::loadFile(const QString& path)
 {
-    LoadResult result = loadImageFile(path);
+    LoadResult result = LoadImageFile(path);
     if (!result.image) {
         fail(result.error);
         return 0;
@@ -133,7 +133,7 @@ void Imaging::scaleToWidth(int width, int interpolation)
     if (!requireCurrent())
         return;
     const vips::VImage& source = m_images.at(m_current);
-    scale(width, heightForWidth(source.width(), source.height(), width), interpolation);
+    scale(width, HeightForWidth(source.width(), source.height(), width), interpolation);
 }
 
 void Imaging::scale(int width, int height, int interpolation)
@@ -155,7 +155,7 @@ QImage Imaging::toQImage(int id) const
         return QImage();
     QImage picture;
     RunVipsStep([&] {
-        picture = brimvale::toQImage(it->second);
+        picture = brimvale::ToQImage(it->second);
         return it->second;
     });
     return picture;
@@ -192,7 +192,7 @@ int Imaging::createFromQImage(const QImage& image)
         fail(QStringLiteral("no picture"));
         return 0;
     }
-    const LoadResult result = RunVipsStep([&] { return fromQImage(image).copy_memory(); });
+    const LoadResult result = RunVipsStep([&] { return FromQImage(image).copy_memory(); });
     if (!result.image) {
         fail(result.error);
         return 0;
@@ -249,7 +249,7 @@ void Imaging::clearWorkArea()
 void Imaging::applyEffect(const std::function<vips::VImage(const vips::VImage&)>& effect)
 {
     const QRect area = m_workArea;
-    applyToCurrent([&](const vips::VImage& image) { return applyWithin(image, area, effect); });
+    applyToCurrent([&](const vips::VImage& image) { return ApplyWithin(image, area, effect); });
 }
 
 quint32 Imaging::composeArgb(int alpha, int red, int green, int blue)
@@ -276,12 +276,12 @@ void Imaging::applyGridPair(int firstGrid, int secondGrid)
     }
     const std::array<quint32, 9> firstCells = first->second;
     const std::array<quint32, 9> secondCells = second->second;
-    applyEffect([&](const vips::VImage& image) { return erodeByGridPair(image, firstCells, secondCells); });
+    applyEffect([&](const vips::VImage& image) { return ErodeByGridPair(image, firstCells, secondCells); });
 }
 
 void Imaging::reduceColours(int colours)
 {
-    applyToCurrent([colours](const vips::VImage& image) { return brimvale::reduceColours(image, colours); });
+    applyToCurrent([colours](const vips::VImage& image) { return brimvale::ReduceColours(image, colours); });
 }
 
 void Imaging::print(QPainter& painter, const QRect& page)

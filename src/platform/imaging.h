@@ -106,7 +106,7 @@ public:
     static quint32 composeArgb(int alpha, int red, int green, int blue);
     // Keeps nine colours (reading order) as a grid; returns its id (never 0).
     int createGrid(const std::array<quint32, 9>& colours);
-    // Two-pass erosion described by two grids (see erodeByGridPair), confined to the working area.
+    // Two-pass erosion described by two grids (see ErodeByGridPair), confined to the working area.
     void applyGridPair(int firstGrid, int secondGrid);
     // Reduces the whole current image to at most `colours` colours; the working area does not apply.
     void reduceColours(int colours);
@@ -126,6 +126,6 @@ private:
 };
 
 // Target height when only a width is given: the source's proportions, rounded, at least 1.
-int heightForWidth(int sourceWidth, int sourceHeight, int width);
+int HeightForWidth(int sourceWidth, int sourceHeight, int width);
 
 } // namespace brimvale

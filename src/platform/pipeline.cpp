@@ -10,12 +10,12 @@ LoadResult RunVipsStep(const std::function<vips::VImage()>& step)
     try {
         return {step(), QString()};
     } catch (const vips::VError& error) {
-        const QString detail = takeVipsError();
+        const QString detail = TakeVipsError();
         return {std::nullopt, detail.isEmpty() ? QString::fromUtf8(error.what()) : detail};
     }
 }
 
-vips::VImage resizeExact(const vips::VImage& image, int width, int height)
+vips::VImage ResizeExact(const vips::VImage& image, int width, int height)
 {
     if (width < 1 || height < 1)
         throw vips::VError("target size must be at least 1 by 1 pixels");
@@ -51,7 +51,7 @@ LoadResult LoadResized(const QString& path, const PictureHeader& header, const Q
                        const LoadPolicy& policy)
 {
     if (!header.streamable) {
-        const LoadResult loaded = loadImageFile(path, policy);
+        const LoadResult loaded = LoadImageFile(path, policy);
         if (!loaded.image)
             return loaded;
         const LoadResult resized = ResizedCopy(*loaded.image, upright);
@@ -61,16 +61,16 @@ LoadResult LoadResized(const QString& path, const PictureHeader& header, const Q
     const QSize stored = header.swapsAxes ? upright.transposed() : upright;
     const LoadResult result = RunVipsStep([&] {
         const int shrink = header.jpeg ? ShrinkOnLoadFactor(QSize(header.width, header.height), stored) : 1;
-        const vips::VImage image = resizeExact(openSequential(path, shrink), stored.width(), stored.height());
+        const vips::VImage image = ResizeExact(OpenSequential(path, shrink), stored.width(), stored.height());
         // Run the pipeline now, so a damaged file fails here, before anything is written.
-        return decodeOnThisThread(toDisplayable(image)).autorot();
+        return DecodeOnThisThread(ToDisplayable(image)).autorot();
     });
     return result.image ? result : LoadResult{std::nullopt, QStringLiteral("damaged or incomplete picture")};
 }
 
 LoadResult ResizedCopy(const vips::VImage& image, const QSize& size)
 {
-    return RunVipsStep([&] { return decodeOnThisThread(resizeExact(image, size.width(), size.height())); });
+    return RunVipsStep([&] { return DecodeOnThisThread(ResizeExact(image, size.width(), size.height())); });
 }
 
 QImage ThumbnailOf(const vips::VImage& image, int box)
@@ -90,7 +90,7 @@ QImage ThumbnailOf(const vips::VImage& image, int box)
             small = alpha ? image.premultiply().shrink(factor, factor).unpremultiply().cast(image.format())
                           : image.shrink(factor, factor);
         }
-        picture = toQImage(small);
+        picture = ToQImage(small);
         return small;
     });
     if (!shrunk.image)

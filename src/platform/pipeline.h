@@ -21,7 +21,7 @@ LoadResult RunVipsStep(const std::function<vips::VImage()>& step);
 // the resize that follows never has to enlarge. Only these scales have fast, exact decoder paths.
 int ShrinkOnLoadFactor(const QSize& stored, const QSize& target);
 
-// The picture file `path`, whose header readPictureHeader() accepted as `header`, decoded on the calling
+// The picture file `path`, whose header ReadPictureHeader() accepted as `header`, decoded on the calling
 // thread and resized to exactly `upright` (width by height after the EXIF orientation is applied):
 // streamable files in one top-to-bottom pass, JPEGs decoded at a reduced scale first where that stays
 // above the target, and resized in the file's own orientation before the small result is turned upright.
@@ -39,6 +39,6 @@ QImage ThumbnailOf(const vips::VImage& image, int box);
 // The one exact-size resize: Lanczos 3 after a box pre-shrink for large factors, alpha premultiplied
 // so transparent pixels do not bleed dark; the result has exactly `width` by `height` pixels. Lazy, and
 // throws vips::VError: for the platform's own code (Imaging wraps it in its status).
-vips::VImage resizeExact(const vips::VImage& image, int width, int height);
+vips::VImage ResizeExact(const vips::VImage& image, int width, int height);
 
 } // namespace brimvale

@@ -53,7 +53,7 @@ struct LiqDeleter {
 
 } // namespace
 
-vips::VImage applyWithin(const vips::VImage& image, const QRect& area, const PixelOp& op)
+vips::VImage ApplyWithin(const vips::VImage& image, const QRect& area, const PixelOp& op)
 {
     const QRect whole(0, 0, image.width(), image.height());
     if (area.isNull() || area.contains(whole))
@@ -67,7 +67,7 @@ vips::VImage applyWithin(const vips::VImage& image, const QRect& area, const Pix
     return image.insert(patch, inside.x(), inside.y());
 }
 
-vips::VImage onColourBands(const vips::VImage& image, const PixelOp& op)
+vips::VImage OnColourBands(const vips::VImage& image, const PixelOp& op)
 {
     const bool alpha = image.bands() == 4;
     const vips::VImage colour = alpha ? image.extract_band(0, vips::VImage::option()->set("n", 3)) : image;
@@ -77,7 +77,7 @@ vips::VImage onColourBands(const vips::VImage& image, const PixelOp& op)
     return tagSrgb(result);
 }
 
-vips::VImage erodeByGridPair(const vips::VImage& image, const std::array<quint32, 9>& first,
+vips::VImage ErodeByGridPair(const vips::VImage& image, const std::array<quint32, 9>& first,
                              const std::array<quint32, 9>& second)
 {
     std::array<bool, 9> firstCells{};
@@ -86,12 +86,12 @@ vips::VImage erodeByGridPair(const vips::VImage& image, const std::array<quint32
         firstCells[cell] = isDark(first[cell]);
         secondCells[cell] = !isDark(second[cell]);
     }
-    return onColourBands(image, [&](const vips::VImage& colour) {
+    return OnColourBands(image, [&](const vips::VImage& colour) {
         return minimumOver(minimumOver(colour, firstCells), secondCells);
     });
 }
 
-vips::VImage reduceColours(const vips::VImage& image, int colours)
+vips::VImage ReduceColours(const vips::VImage& image, int colours)
 {
     const int width = image.width();
     const int height = image.height();

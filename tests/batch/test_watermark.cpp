@@ -111,14 +111,14 @@ class TestWatermark : public QObject
 
     void colourAndAngleAreApplied()
     {
-        const QImage red = toQImage(WaterMarkit(whiteImage(400, 200), settings("10", 10, "0", 0x0000FF)));
+        const QImage red = ToQImage(WaterMarkit(whiteImage(400, 200), settings("10", 10, "0", 0x0000FF)));
         const Marks redMarks = findMarks(red);
         QVERIFY(redMarks.count > 0);
         QCOMPARE(redMarks.strongest.red(), 255);
         QVERIFY(redMarks.strongest.green() < 200 && redMarks.strongest.blue() < 200);
 
         // Upright text is taller than wide; it still starts from the same corner.
-        const QImage turned = toQImage(WaterMarkit(whiteImage(400, 400), settings("50", 50, "90")));
+        const QImage turned = ToQImage(WaterMarkit(whiteImage(400, 400), settings("50", 50, "90")));
         const Marks turnedMarks = findMarks(turned);
         QVERIFY(turnedMarks.box.height() > turnedMarks.box.width());
         QVERIFY(turnedMarks.box.left() >= 200 - 1);
@@ -126,21 +126,21 @@ class TestWatermark : public QObject
 
     void positionsBeyondTheImageDrawNothing()
     {
-        QCOMPARE(findMarks(toQImage(WaterMarkit(whiteImage(300, 200), settings("150", 0, "0")))).count, 0);
-        QCOMPARE(findMarks(toQImage(WaterMarkit(whiteImage(300, 200), settings("0", 999, "0")))).count, 0);
+        QCOMPARE(findMarks(ToQImage(WaterMarkit(whiteImage(300, 200), settings("150", 0, "0")))).count, 0);
+        QCOMPARE(findMarks(ToQImage(WaterMarkit(whiteImage(300, 200), settings("0", 999, "0")))).count, 0);
     }
 
     void drawsTheSameOffTheInterfaceThread()
     {
         const vips::VImage source = whiteImage(320, 240, 4);
         const WatermarkSettings wanted = settings("10", 20, "30");
-        const QImage here = toQImage(WaterMarkit(source, wanted));
+        const QImage here = ToQImage(WaterMarkit(source, wanted));
         QImage there;
         int bands = 0;
         std::thread worker([&] {
             const vips::VImage marked = WaterMarkit(source, wanted);
             bands = marked.bands();
-            there = toQImage(marked);
+            there = ToQImage(marked);
         });
         worker.join();
         QCOMPARE(bands, 4);

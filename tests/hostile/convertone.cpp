@@ -60,9 +60,9 @@ int main(int argc, char* argv[])
     }
 
     QCoreApplication app(argc, argv);
-    initImagingLibrary(argv[0]);
+    InitImagingLibrary(argv[0]);
     if (single) {
-        const LoadResult loaded = loadImageFile(arguments.at(0), settings.policy);
+        const LoadResult loaded = LoadImageFile(arguments.at(0), settings.policy);
         if (loaded.image)
             print(QStringLiteral("loaded %1x%2").arg(loaded.image->width()).arg(loaded.image->height()));
         else

@@ -305,7 +305,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: make_hostile_corpus FOLDER\n");
         return 2;
     }
-    brimvale::initImagingLibrary(argv[0]);
+    brimvale::InitImagingLibrary(argv[0]);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "make_hostile_corpus: cannot make %s\n", argv[1]);

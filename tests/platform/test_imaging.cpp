@@ -83,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(test::writeImage(test::makeTestImage(400, 300), path("big.png")));
         LoadPolicy policy;
         policy.maxPixels = 100000;
-        const LoadResult result = loadImageFile(path("big.png"), policy);
+        const LoadResult result = LoadImageFile(path("big.png"), policy);
         QVERIFY(!result.image);
         QCOMPARE(result.error, QStringLiteral("too large: 400 × 300 pixels"));
     }

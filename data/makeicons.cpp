@@ -1,7 +1,7 @@
 // Build tool: paints the application icon at the given sizes into <folder>/<N>x<N>/apps/brimvale.png,
 // the layout of the hicolor icon theme. Usage: brimvale-makeicons FOLDER SIZE...
 
-#include "mainwindow/artwork.h"
+#include "artwork/artwork.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "app/frmsplashscreen.h"
 
-#include "mainwindow/artwork.h"
+#include "artwork/artwork.h"
 #include "mainwindow/frmmain.h"
 
 #include <QGuiApplication>

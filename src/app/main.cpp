@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 #include "app/frmsplashscreen.h"
-#include "mainwindow/artwork.h"
+#include "artwork/artwork.h"
 #include "mainwindow/frmmain.h"
 #include "platform/apppaths.h"
 #include "platform/imageload.h"

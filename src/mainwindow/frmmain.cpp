@@ -1,7 +1,7 @@
 #include "mainwindow/frmmain.h"
 
+#include "artwork/artwork.h"
 #include "batch/batchengine.h"
-#include "mainwindow/artwork.h"
 #include "mainwindow/statustext.h"
 #include "state/sizepresets.h"
 #include "platform/filelist.h"

@@ -2,7 +2,11 @@
 #include "mainwindow/frmmain.h"
 
 #include "options/frmoptions.h"
+#include "options/optionsconfirm.h"
+#include "state/settingssummary.h"
+#include "state/sharedstate.h"
 
+#include <QLabel>
 #include <QPointer>
 
 namespace brimvale
@@ -11,9 +15,16 @@ namespace brimvale
 void frmMain::btnOptions_Click()
 {
     // Held by a QPointer: the dialog may be gone when exec() returns (for example when the program quits).
-    QPointer<frmOptions> dialog = new frmOptions(m_state, m_services, m_paths.settingsFile, *this, this);
+    QPointer<frmOptions> dialog = new frmOptions(m_state, m_services, m_paths.settingsFile,
+                                                 QSize(Imaging1.width(), Imaging1.height()), this);
     // "set and preview" runs the preview with the dialog still open above.
     dialog->runPreview = [this] { btnPreview_Click(); };
+    const QString initialModifyFlag = dialog->InitialModifyFlag;
+    dialog->optionsSet = [this, initialModifyFlag] {
+        lblLCD[0]->setText(SettingsSummary(m_state, SummaryMoment::OptionsConfirmed));
+        if (m_state.WorkMode == QLatin1String("image") && m_state.ModifyFlag != initialModifyFlag)
+            lblLCD[2]->setText(ModifyChoiceStatusText(m_state));
+    };
     dialog->exec();
     delete dialog;
 }

@@ -1,11 +1,9 @@
 #include "options/frmoptions.h"
 
-#include "mainwindow/frmmain.h"
 #include "options/keypressfilter.h"
 #include "options/optionsconfirm.h"
 #include "state/sizepresets.h"
 #include "state/settingsfile.h"
-#include "state/settingssummary.h"
 #include "state/sharedstate.h"
 
 #include <QApplication>
@@ -37,9 +35,9 @@ QString typedSizeFrameCaption()
 
 } // namespace
 
-frmOptions::frmOptions(SharedState& state, Services& services, const QString& settingsFile, frmMain& owner,
+frmOptions::frmOptions(SharedState& state, Services& services, const QString& settingsFile, QSize picture,
                        QWidget* parent)
-    : QDialog(parent), m_state(state), m_services(services), m_settingsFile(settingsFile), m_owner(owner)
+    : QDialog(parent), m_state(state), m_services(services), m_settingsFile(settingsFile), m_picture(picture)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("select your options"));
@@ -265,8 +263,8 @@ void frmOptions::Form_Load()
 {
     if (m_state.WorkMode == QLatin1String("image")) {
         frmRes->setTitle(frmRes->title() + QStringLiteral(" Current image is ") +
-                         QString::number(m_owner.Imaging1.width()) + QStringLiteral(" by ") +
-                         QString::number(m_owner.Imaging1.height()));
+                         QString::number(m_picture.width()) + QStringLiteral(" by ") +
+                         QString::number(m_picture.height()));
     }
     Label3->setText(
         QStringLiteral("Select image scale and quality.\n Click 'more options' to add text to your "
@@ -380,9 +378,8 @@ void frmOptions::btnOK_Click()
                                            CB->currentIndex() >= 0 ? CB->currentText() : QString(),
                                            m_state.ModifyFlag, m_state.Quality, Check1->isChecked()});
 
-    m_owner.lblLCD[0]->setText(SettingsSummary(m_state, SummaryMoment::OptionsConfirmed));
-    if (m_state.WorkMode == QLatin1String("image") && m_state.ModifyFlag != InitialModifyFlag)
-        m_owner.lblLCD[2]->setText(ModifyChoiceStatusText(m_state));
+    if (optionsSet)
+        optionsSet();
     // The choices are in force for this run either way; the user learns they will not survive it.
     if (!saved.ok)
         m_services.Message(this, saved.error);

@@ -3,6 +3,7 @@
 #include "platform/services.h"
 
 #include <QDialog>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -22,21 +23,26 @@ namespace brimvale
 {
 
 struct SharedState;
-class frmMain;
 
 // The modal "select your options" dialog: size, quality, aspect and new-or-modify on the first page; the
 // text watermark and the folder rename tool on the second. Each opening builds it afresh from the shared
-// state; "set options" stores, saves system.txt and refreshes the main window's summary.
+// state; "set options" stores, saves system.txt and hands over to optionsSet.
 class frmOptions : public QDialog
 {
     Q_OBJECT
   public:
-    frmOptions(SharedState& state, Services& services, const QString& settingsFile, frmMain& owner,
+    // `picture` is the size of the picture loaded in the main window; the size frame names it while a
+    // single image is worked on.
+    frmOptions(SharedState& state, Services& services, const QString& settingsFile, QSize picture,
                QWidget* parent = nullptr);
     ~frmOptions() override;
 
     // Runs the main window's preview for "set and preview"; nothing happens while it is empty.
     std::function<void()> runPreview;
+    // Runs on "set options" once the choices are stored and saved, and before any message that saving
+    // failed, so the main window shows the new choices behind that message; nothing happens while it is
+    // empty.
+    std::function<void()> optionsSet;
 
     // The dialog's own values while it is open.
     QString InitialModifyFlag; // the new-or-modify choice as it stood at opening
@@ -145,7 +151,7 @@ class frmOptions : public QDialog
     SharedState& m_state;
     Services& m_services;
     QString m_settingsFile;
-    frmMain& m_owner;
+    QSize m_picture;
 };
 
 } // namespace brimvale

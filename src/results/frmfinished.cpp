@@ -1,6 +1,6 @@
 #include "results/frmfinished.h"
 
-#include "mainwindow/artwork.h"
+#include "artwork/artwork.h"
 #include "convert/outputnames.h"
 #include "platform/fileops.h"
 #include "platform/picturebutton.h"

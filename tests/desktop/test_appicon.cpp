@@ -1,8 +1,9 @@
-#include "mainwindow/artwork.h"
-#include "testsupport.h"
+#include "artwork/artwork.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
 #include <cstdlib>
 
 // The menu shows the hand-drawn brimvale.svg at large sizes, the window its painted twin: both must
@@ -59,5 +60,5 @@ private Q_SLOTS:
     }
 };
 
-BRIMVALE_TEST_MAIN(TestAppIcon)
+QTEST_MAIN(TestAppIcon)
 #include "test_appicon.moc"

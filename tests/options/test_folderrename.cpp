@@ -1,5 +1,4 @@
 #include "fakes/fakeservices.h"
-#include "mainwindow/frmmain.h"
 #include "options/folderrename.h"
 #include "options/frmoptions.h"
 #include "platform/filelist.h"
@@ -171,8 +170,7 @@ class TestFolderRename : public QObject
         makeFiles(pictures.path(), {"a.jpg", "b.jpg", "MyPictures2.jpg", ".hidden.jpg", "notes.txt"});
         SharedState state;
         WatchingServices services;
-        frmMain window(state, services, AppPaths::InFolder(program.path()));
-        frmOptions dialog(state, services, program.filePath("system.txt"), window, &window);
+        frmOptions dialog(state, services, program.filePath("system.txt"), QSize());
         services.watched = dialog.lblFileCount;
         dialog.show();
         QTest::mouseClick(dialog.btnMore, Qt::LeftButton);
@@ -232,8 +230,7 @@ class TestFolderRename : public QObject
         makeFiles(pictures.path(), {"notes.txt", ".hidden.png"});
         SharedState state;
         test::FakeServices services;
-        frmMain window(state, services, AppPaths::InFolder(program.path()));
-        frmOptions dialog(state, services, program.filePath("system.txt"), window, &window);
+        frmOptions dialog(state, services, program.filePath("system.txt"), QSize());
         dialog.CheckFolder->setChecked(true);
         services.folderAnswers.enqueue(pictures.path());
         dialog.btnGetFolder->click();

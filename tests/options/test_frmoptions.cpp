@@ -1,7 +1,5 @@
 #include "fakes/fakeservices.h"
-#include "mainwindow/frmmain.h"
 #include "options/frmoptions.h"
-#include "platform/picturebutton.h"
 #include "state/settingsfile.h"
 #include "state/sharedstate.h"
 #include "testsupport.h"
@@ -18,7 +16,6 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <memory>
 
 using namespace brimvale;
@@ -56,19 +53,20 @@ QSize screenSize()
     return QGuiApplication::primaryScreen()->size(); // the offscreen screen has no scaling
 }
 
-// A main window over a private program folder, and the dialog opened over it, as the options button does.
+// The dialog over a private program folder, on the settings of a first start (no system.txt yet).
 struct Session {
     QTemporaryDir dir;
     SharedState state;
     test::FakeServices services;
-    std::unique_ptr<frmMain> main;
+    QSize picture; // the size of the picture loaded in the main window
     std::unique_ptr<frmOptions> dialog;
+    int optionsSet = 0; // how often the dialog handed its confirmed choices over
 
     QString settingsFile() const { return dir.filePath(QStringLiteral("system.txt")); }
 
     explicit Session(const std::function<void(SharedState&)>& prepare = {})
     {
-        main = std::make_unique<frmMain>(state, services, AppPaths::InFolder(dir.path()));
+        ApplyFirstRunDefaults(state);
         if (prepare)
             prepare(state);
         open();
@@ -77,7 +75,8 @@ struct Session {
     frmOptions& open()
     {
         dialog.reset();
-        dialog = std::make_unique<frmOptions>(state, services, settingsFile(), *main, main.get());
+        dialog = std::make_unique<frmOptions>(state, services, settingsFile(), picture);
+        dialog->optionsSet = [this] { ++optionsSet; };
         dialog->show();
         return *dialog;
     }
@@ -266,7 +265,7 @@ class TestFrmOptions : public QObject
         QFETCH(QString, mode);
         QFETCH(QString, caption);
         Session session;
-        session.main->Imaging1.addImage(test::makeTestImage(1024, 768));
+        session.picture = QSize(1024, 768);
         session.state.WorkMode = mode;
         QCOMPARE(session.open().frmRes->title(), caption);
     }
@@ -284,7 +283,7 @@ class TestFrmOptions : public QObject
         QCOMPARE(dialog.txtSlider->text(), QStringLiteral("100"));
     }
 
-    void setOptionsStoresSavesAndSummarises_data()
+    void setOptionsStoresAndSaves_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("typedW");
@@ -293,31 +292,24 @@ class TestFrmOptions : public QObject
         QTest::addColumn<bool>("keep");
         QTest::addColumn<int>("option");
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QString>("summary");
         QTest::newRow("preset, stretch, modify")
             << 2 << ""
             << "" << 80 << false << 1
             << QByteArray(
                    "<r\r\n640 480\r\nemail small:     fills around quarter of screen 640 x 480\r\n<n\r\nm\r\n"
-                   "<c\r\n80\r\n<a\r\n 0 \r\n")
-            << "Current settings:\r\nSize: 640 by 480\r\nQuality: 80%\r\nModify original "
-               "image\r\n------------------";
+                   "<c\r\n80\r\n<a\r\n 0 \r\n");
         QTest::newRow("typed size")
             << 12 << "1280"
             << "1024" << 55 << true << 0
             << QByteArray("<r\r\n1280 1024\r\nSpecify my own size\r\n<n\r\nn\r\n<c\r\n55\r\n<a\r\n"
-                          " 1 \r\n")
-            << "Current settings:\r\nSize: 1280 by 1024\r\nQuality: 55%\r\nCreate new image/s\r\n"
-               "Maintain aspect ratio.";
+                          " 1 \r\n");
         QTest::newRow("keep original")
             << 11 << ""
             << "" << 100 << true << 0
             << QByteArray("<r\r\n9999 9999\r\noriginal:          keep the original size\r\n<n\r\n"
-                          "n\r\n<c\r\n100\r\n<a\r\n 1 \r\n")
-            << "Current settings:\r\nSize: No change\r\nQuality: 100%\r\nCreate new image/s\r\n"
-               "Maintain aspect ratio.";
+                          "n\r\n<c\r\n100\r\n<a\r\n 1 \r\n");
     }
-    void setOptionsStoresSavesAndSummarises()
+    void setOptionsStoresAndSaves()
     {
         QFETCH(int, index);
         QFETCH(QString, typedW);
@@ -326,7 +318,6 @@ class TestFrmOptions : public QObject
         QFETCH(bool, keep);
         QFETCH(int, option);
         QFETCH(QByteArray, file);
-        QFETCH(QString, summary);
         Session session;
         frmOptions& dialog = *session.dialog;
         choose(dialog, index);
@@ -341,7 +332,7 @@ class TestFrmOptions : public QObject
         QVERIFY(!dialog.isVisible());
         QVERIFY(session.services.messages.isEmpty());
         QCOMPARE(session.savedSettings(), file);
-        QCOMPARE(session.main->lblLCD[0]->text(), summary);
+        QCOMPARE(session.optionsSet, 1);
         QCOMPARE(session.state.KeepAspect, qint16(keep ? 1 : 9));
 
         // What was saved is what the next start reads back.
@@ -378,7 +369,6 @@ class TestFrmOptions : public QObject
         QFETCH(QString, message);
         Session session;
         frmOptions& dialog = *session.dialog;
-        const QString summaryBefore = session.main->lblLCD[0]->text();
         choose(dialog, 12);
         typeInto(dialog.txtW, typedW);
         typeInto(dialog.txtH, typedH);
@@ -390,7 +380,7 @@ class TestFrmOptions : public QObject
         QCOMPARE(session.state.NewWidth.toText(), QStringLiteral("800")); // the first-run size stands
         QCOMPARE(session.state.Quality, QStringLiteral("75"));
         QVERIFY(session.savedSettings().isEmpty());
-        QCOMPARE(session.main->lblLCD[0]->text(), summaryBefore);
+        QCOMPARE(session.optionsSet, 0);
 
         // Filling the box lets the same press through.
         typeInto(dialog.txtW, QStringLiteral("640"));
@@ -398,53 +388,13 @@ class TestFrmOptions : public QObject
         QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(session.savedSettings().startsWith("<r\r\n640 480\r\nSpecify my own size\r\n"));
-    }
-
-    void newOrModifyChangeRewritesTheStatusLine_data()
-    {
-        QTest::addColumn<QString>("mode");
-        QTest::addColumn<QString>("initial");
-        QTest::addColumn<int>("option");
-        QTest::addColumn<int>("bytes");
-        QTest::addColumn<QString>("status"); // empty: the line stays as it was
-        QTest::newRow("to modify") << "image"
-                                   << "n" << 1 << 12345
-                                   << "Caution: the original file: photo.jpg size 12 kb will be modified";
-        QTest::newRow("to new") << "image"
-                                << "m" << 0 << 123456 << "photo.jpg (123 kb)  ===>  BV_photo.jpg";
-        QTest::newRow("small file") << "image"
-                                    << "n" << 1 << 999
-                                    << "Caution: the original file: photo.jpg size  kb will be modified";
-        QTest::newRow("unchanged") << "image"
-                                   << "n" << 0 << 12345 << "";
-        QTest::newRow("folder mode") << "folder"
-                                     << "n" << 1 << 12345 << "";
-    }
-    void newOrModifyChangeRewritesTheStatusLine()
-    {
-        QFETCH(QString, mode);
-        QFETCH(QString, initial);
-        QFETCH(int, option);
-        QFETCH(int, bytes);
-        QFETCH(QString, status);
-        Session session([&](SharedState& s) {
-            s.WorkMode = mode;
-            s.ModifyFlag = initial;
-            s.SourceTitle = QStringLiteral("photo.jpg");
-            s.SourceBytes = bytes;
-        });
-        session.main->lblLCD[2]->setText(QStringLiteral("before"));
-        frmOptions& dialog = *session.dialog;
-        dialog.optNew[size_t(option)]->setChecked(true);
-        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
-        QCOMPARE(session.main->lblLCD[2]->text(), status.isEmpty() ? QStringLiteral("before") : status);
+        QCOMPARE(session.optionsSet, 1);
     }
 
     void cancelKeepsTheChosenSizeOnly()
     {
         Session session;
         frmOptions& dialog = *session.dialog;
-        const QString summaryBefore = session.main->lblLCD[0]->text();
         choose(dialog, 0);
         dialog.Slider1->setValue(30);
         dialog.optNew[1]->setChecked(true);
@@ -457,7 +407,7 @@ class TestFrmOptions : public QObject
         QCOMPARE(session.state.SizeCaption, QString::fromUtf8(kCaptions[0]));
         QCOMPARE(session.state.Quality, QStringLiteral("75"));
         QCOMPARE(session.state.ModifyFlag, QStringLiteral("n"));
-        QCOMPARE(session.main->lblLCD[0]->text(), summaryBefore);
+        QCOMPARE(session.optionsSet, 0);
         QVERIFY(!QFile::exists(session.settingsFile()));
     }
 
@@ -469,8 +419,10 @@ class TestFrmOptions : public QObject
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         frmOptions dialog(session.state, session.services,
-                          session.dir.filePath(QStringLiteral("blocked/system.txt")), *session.main,
-                          session.main.get());
+                          session.dir.filePath(QStringLiteral("blocked/system.txt")), QSize());
+        // The choices are handed over before the message, so the main window shows them behind it.
+        QList<qsizetype> messagesWhenSet;
+        dialog.optionsSet = [&] { messagesWhenSet << session.services.messages.size(); };
         dialog.show();
         choose(dialog, 2);
         QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
@@ -478,9 +430,8 @@ class TestFrmOptions : public QObject
         QCOMPARE(session.services.messages.size(), 1);
         QVERIFY2(session.services.messages[0].startsWith(QStringLiteral("Your settings could not be saved")),
                  qPrintable(session.services.messages[0]));
-        QCOMPARE(session.main->lblLCD[0]->text(),
-                 QStringLiteral("Current settings:\r\nSize: 640 by 480\r\nQuality: "
-                                "75%\r\nCreate new image/s\r\nMaintain aspect ratio."));
+        QCOMPARE(messagesWhenSet, QList<qsizetype>{0});
+        QCOMPARE(session.state.NewWidth.toText(), QStringLiteral("640"));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
@@ -552,7 +503,6 @@ class TestFrmOptions : public QObject
         QCOMPARE(s.WatermarkX.toText(), QStringLiteral("25"));
         QCOMPARE(s.WatermarkY, qint16(30));
         QCOMPARE(s.WatermarkAngle.toText(), QStringLiteral("45"));
-        QVERIFY(session.main->lblLCD[0]->text().endsWith(QStringLiteral("\r\nPlace text on images")));
 
         frmOptions& again = session.open();
         showSecondPage(again);
@@ -813,58 +763,6 @@ class TestFrmOptions : public QObject
             QVERIFY(label->accessibleName().isEmpty()); // their text is what is read out
             QVERIFY(!label->accessibleDescription().isEmpty());
         }
-    }
-
-    void optionsButtonOpensTheDialogAndPreviewsTheWatermark()
-    {
-        QTemporaryDir dir;
-        SharedState state;
-        test::FakeServices services;
-        frmMain window(state, services, AppPaths::InFolder(dir.path()));
-        window.show();
-        // A plain white picture is loaded, so the text is easy to find in the preview.
-        const QString picture = dir.filePath(QStringLiteral("white.png"));
-        const vips::VImage white =
-            (vips::VImage::black(1024, 768, vips::VImage::option()->set("bands", 3)) + 255)
-                .cast(VIPS_FORMAT_UCHAR)
-                .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
-        QVERIFY(test::writeImage(white, picture));
-        services.openFileAnswers.enqueue(picture);
-        window.GdViewerPreview_Click();
-        QCOMPARE(state.WorkMode, QStringLiteral("image"));
-
-        QString title;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            title = dialog->windowTitle();
-            choose(*dialog, 0);
-            showSecondPage(*dialog);
-            dialog->CheckText->setChecked(true);
-            QTest::mouseClick(dialog->btnPreview, Qt::LeftButton);
-            QVERIFY(dialog->isVisible());
-            QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
-        });
-        QTest::mouseClick(window.btnOptions, Qt::LeftButton);
-        QCOMPARE(title, QStringLiteral("select your options"));
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
-        QCOMPARE(window.lblLCD[0]->text(),
-                 QStringLiteral("Current settings:\r\nSize: 1024 by 768\r\nQuality: 75%\r\n"
-                                "Create new image/s\r\nMaintain aspect ratio.\r\nPlace text on images"));
-        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("system.txt"))));
-
-        // The preview shows the default text at 10% from the left and the top: 102, 76.
-        const QString preview = dir.filePath(QStringLiteral("preview.png"));
-        QCOMPARE(services.openedPaths, QStringList{preview});
-        const QImage shown = test::readWithQt(preview);
-        QCOMPARE(shown.size(), QSize(1024, 768));
-        QRect marks;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x)
-                if (shown.pixelColor(x, y) != QColor(Qt::white))
-                    marks |= QRect(x, y, 1, 1);
-        QVERIFY2(marks.left() >= 102 && marks.left() <= 106, qPrintable(QString::number(marks.left())));
-        QVERIFY2(marks.top() >= 76 && marks.top() <= 86, qPrintable(QString::number(marks.top())));
     }
 };
 

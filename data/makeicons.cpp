@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     for (qsizetype i = 2; i < args.size(); ++i) {
         bool ok = false;
         const int size = args[i].toInt(&ok);
-        const QImage icon = ok ? brimvale::artwork::appIcon(size) : QImage();
+        const QImage icon = ok ? brimvale::artwork::AppIcon(size) : QImage();
         if (icon.isNull()) {
             std::fprintf(stderr, "brimvale-makeicons: bad size %s\n", qPrintable(args[i]));
             return 2;

@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
     }
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(brimvale::artwork::appIcon(size)));
+        icon.addPixmap(QPixmap::fromImage(brimvale::artwork::AppIcon(size)));
     QApplication::setWindowIcon(icon);
     brimvale::InitImagingLibrary(argv[0]);
 

@@ -599,7 +599,7 @@ void drawAccentDisc(QPainter &p)
 // Public functions
 // ---------------------------------------------------------------------------
 
-QImage buttonPicture(int index)
+QImage ButtonPicture(int index)
 {
     const auto it = std::find_if(kMainButtons.begin(), kMainButtons.end(),
                                  [index](const MainButton &b) { return b.index == index; });
@@ -609,12 +609,12 @@ QImage buttonPicture(int index)
                       it->highlighted);
 }
 
-QImage cancelPicture()
+QImage CancelPicture()
 {
     return drawButton(kMainButtonSize, Glyph::Stop, QStringLiteral("Cancel"), Tone::Alarm, false);
 }
 
-QImage resultsButtonPicture(int which, bool highlighted)
+QImage ResultsButtonPicture(int which, bool highlighted)
 {
     switch (which) {
     case 0:
@@ -631,7 +631,7 @@ QImage resultsButtonPicture(int which, bool highlighted)
     }
 }
 
-QImage closePicture(bool highlighted)
+QImage ClosePicture(bool highlighted)
 {
     QImage image = makeCanvas(QSize(20, 20));
     QPainter p(&image);
@@ -645,7 +645,7 @@ QImage closePicture(bool highlighted)
     return image;
 }
 
-QImage helpPicture()
+QImage HelpPicture()
 {
     QImage image = makeCanvas(QSize(24, 24));
     QPainter p(&image);
@@ -657,7 +657,7 @@ QImage helpPicture()
     return image;
 }
 
-QImage updatePicture()
+QImage UpdatePicture()
 {
     QImage image = makeCanvas(QSize(24, 24));
     QPainter p(&image);
@@ -670,7 +670,7 @@ QImage updatePicture()
     return image;
 }
 
-QImage appIcon(int size)
+QImage AppIcon(int size)
 {
     if (size <= 0)
         return {};
@@ -681,7 +681,7 @@ QImage appIcon(int size)
     return image;
 }
 
-QImage titlePicture(QSize size)
+QImage TitlePicture(QSize size)
 {
     if (size.isEmpty())
         return {};
@@ -745,7 +745,7 @@ QImage titlePicture(QSize size)
     return image;
 }
 
-QImage bottomPicture(QSize size)
+QImage BottomPicture(QSize size)
 {
     if (size.isEmpty())
         return {};
@@ -778,7 +778,7 @@ QImage bottomPicture(QSize size)
     return image;
 }
 
-QImage defaultPicture()
+QImage DefaultPicture()
 {
     QImage image = makeCanvas(QSize(241, 201));
     QPainter p(&image);
@@ -807,7 +807,7 @@ QImage defaultPicture()
     return image;
 }
 
-QImage folderPicture()
+QImage FolderPicture()
 {
     QImage image = makeCanvas(QSize(241, 201));
     QPainter p(&image);
@@ -865,7 +865,7 @@ QImage folderPicture()
     return image;
 }
 
-QImage splashBackground(QSize size)
+QImage SplashBackground(QSize size)
 {
     if (size.isEmpty())
         return {};

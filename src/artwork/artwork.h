@@ -14,42 +14,42 @@ namespace brimvale::artwork {
 // 7/8 Preview, 10/11 Edit image, 12/13 Options, 15/14 Convert (15 is the
 // normal one), 16/17 Capture. Index 9 and anything out of range give a null
 // image. Size 122x29.
-QImage buttonPicture(int index);
+QImage ButtonPicture(int index);
 
 // 122x29 "Cancel" button shown while a conversion runs.
-QImage cancelPicture();
+QImage CancelPicture();
 
 // Banner across the top of the main window (typically 632x60).
-QImage titlePicture(QSize size);
+QImage TitlePicture(QSize size);
 
 // Strip along the bottom of the main window (typically 632x36).
-QImage bottomPicture(QSize size);
+QImage BottomPicture(QSize size);
 
 // 241x201 viewer placeholder when nothing is loaded yet.
-QImage defaultPicture();
+QImage DefaultPicture();
 
 // 241x201 viewer picture shown when a whole folder has been chosen.
-QImage folderPicture();
+QImage FolderPicture();
 
 // 24x24 help / support icon.
-QImage helpPicture();
+QImage HelpPicture();
 
 // 24x24 "update available / download" icon.
-QImage updatePicture();
+QImage UpdatePicture();
 
 // Splash window background (328x226). The bands y 8..33 and y 184..209 and
 // the caption line y 208..225 are left plain because the splash draws its
 // own progress squares and caption there.
-QImage splashBackground(QSize size);
+QImage SplashBackground(QSize size);
 
 // 100x26 buttons of the results window: 0 Browse, 1 View, 2 Copy.
 // Any other value gives a null image.
-QImage resultsButtonPicture(int which, bool highlighted);
+QImage ResultsButtonPicture(int which, bool highlighted);
 
 // 20x20 close button of the results window.
-QImage closePicture(bool highlighted);
+QImage ClosePicture(bool highlighted);
 
 // Square application icon (the logo) at the given pixel size.
-QImage appIcon(int size);
+QImage AppIcon(int size);
 
 } // namespace brimvale::artwork

@@ -90,19 +90,19 @@ PictureButton* frmMain::makeButton(const char* name, const QString& accessibleNa
 void frmMain::buildControls()
 {
     for (int i = 1; i <= 17; ++i)
-        IList[size_t(i)] = artwork::buttonPicture(i);
-    imgDefaultPic = artwork::defaultPicture();
-    Image1 = artwork::folderPicture();
+        IList[size_t(i)] = artwork::ButtonPicture(i);
+    imgDefaultPic = artwork::DefaultPicture();
+    Image1 = artwork::FolderPicture();
 
     picTitle = new QLabel(this);
     picTitle->setObjectName(QStringLiteral("picTitle"));
     picTitle->setGeometry(0, 0, kWindowWidth, 60);
-    picTitle->setPixmap(QPixmap::fromImage(artwork::titlePicture(picTitle->size())));
+    picTitle->setPixmap(QPixmap::fromImage(artwork::TitlePicture(picTitle->size())));
 
     PicBottom = new QLabel(this);
     PicBottom->setObjectName(QStringLiteral("PicBottom"));
     PicBottom->setGeometry(0, kWindowHeight - 36, kWindowWidth, 36);
-    PicBottom->setPixmap(QPixmap::fromImage(artwork::bottomPicture(PicBottom->size())));
+    PicBottom->setPixmap(QPixmap::fromImage(artwork::BottomPicture(PicBottom->size())));
 
     // Status line: one line across the window, white on dark grey.
     lblLCD[2] = new QLabel(this);
@@ -126,7 +126,7 @@ void frmMain::buildControls()
     btnPreview->setToolTip(QStringLiteral("preview what the image will look like with it's new dimensions"));
     btnWorkImage = makeButton("btnWorkImage", QStringLiteral("Edit image"), 10, QRect(24, 216, 122, 29));
     btncancel = makeButton("btncancel", QStringLiteral("Cancel"), 0, QRect(24, 216, 122, 29));
-    btncancel->setPicture(artwork::cancelPicture());
+    btncancel->setPicture(artwork::CancelPicture());
 
     // The middle panel is a control of its own: movements over it keep the highlight of btnOptions.
     auto* panel = new QFrame(this);
@@ -195,13 +195,13 @@ void frmMain::buildControls()
     btnDoIt->setToolTip(QStringLiteral("Convert the image or folder of images!"));
 
     imgHelp = makeButton("imgHelp", QStringLiteral("Online support"), 0, QRect(kWindowWidth - 222, kWindowHeight - 30, 24, 24));
-    imgHelp->setPicture(artwork::helpPicture());
+    imgHelp->setPicture(artwork::HelpPicture());
     imgUpdate = makeButton("imgUpdate", QStringLiteral("Check for upgrades"), 0, QRect(kWindowWidth - 192, kWindowHeight - 30, 24, 24));
-    imgUpdate->setPicture(artwork::updatePicture());
+    imgUpdate->setPicture(artwork::UpdatePicture());
 
     // Frameless window: it needs its own way to close.
     btnClose = makeButton("btnClose", QStringLiteral("Close"), 0, QRect(kWindowWidth - 26, 6, 20, 20));
-    btnClose->setPicture(artwork::closePicture(false));
+    btnClose->setPicture(artwork::ClosePicture(false));
     btnClose->setToolTip(QStringLiteral("Close Brimvale"));
     connect(btnClose, &QAbstractButton::clicked, this, &QWidget::close);
 

@@ -34,7 +34,7 @@ private Q_SLOTS:
 
         const QImage fromSvg = QImage(rendered).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QImage painted =
-            brimvale::artwork::appIcon(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            brimvale::artwork::AppIcon(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(fromSvg.size(), QSize(size, size));
         QCOMPARE(painted.size(), QSize(size, size));
 

@@ -28,12 +28,13 @@
 
 using namespace brimvale;
 
-namespace {
+namespace
+{
 
 // CPU time (user + system) of the whole process so far, in seconds.
 double processCpuSeconds()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
@@ -41,8 +42,9 @@ double processCpuSeconds()
 
 // The desktop's dialogs as this run needs them: the folder browser answers the one folder, every
 // other dialog is cancelled, and any message ends the run as a failure (the batch never shows one).
-class ScriptedServices : public Services {
-public:
+class ScriptedServices : public Services
+{
+  public:
     explicit ScriptedServices(QString folder) : m_folder(std::move(folder)) {}
 
     QStringList messages;
@@ -62,21 +64,22 @@ public:
     QImage GrabScreen() override { return QImage(); }
     void Warning(QWidget*, const QString& text, const QString&) override { messages << text; }
 
-private:
+  private:
     QString m_folder;
 };
 
 // Stops the clock and closes the results window as soon as it shows. An event filter rather than a
 // polling timer, so the window's thread stays as idle as it is for a user who waits.
-class ResultsCloser : public QObject {
-public:
+class ResultsCloser : public QObject
+{
+  public:
     explicit ResultsCloser(const QElapsedTimer& clock) : m_clock(clock) {}
 
     std::optional<qint64> elapsedNs;
     double cpuSeconds = 0; // the process's CPU time when the results window showed
     QString summary;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show && !elapsedNs) {
@@ -91,7 +94,7 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     const QElapsedTimer& m_clock;
 };
 

@@ -6,7 +6,8 @@
 #include <QTest>
 #include <vips/vips8>
 
-namespace brimvale::test {
+namespace brimvale::test
+{
 
 // Starts libvips once for the test process.
 void initForTests(const char* argv0);
@@ -32,11 +33,11 @@ QSize tiffSize(const QString& path);
 #endif
 
 // A Qt Test main that also starts libvips; tests run on the offscreen platform (set by CTest).
-#define BRIMVALE_TEST_MAIN(TestClass)                                                                  \
-    int main(int argc, char** argv)                                                                    \
-    {                                                                                                  \
-        BRIMVALE_TEST_APPLICATION app(argc, argv);                                                     \
-        brimvale::test::initForTests(argv[0]);                                                         \
-        TestClass test;                                                                                \
-        return QTest::qExec(&test, argc, argv);                                                        \
+#define BRIMVALE_TEST_MAIN(TestClass)                                                                        \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        BRIMVALE_TEST_APPLICATION app(argc, argv);                                                           \
+        brimvale::test::initForTests(argv[0]);                                                               \
+        TestClass test;                                                                                      \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }

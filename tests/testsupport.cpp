@@ -7,7 +7,8 @@
 #include <tiffio.h>
 #include <vector>
 
-namespace brimvale::test {
+namespace brimvale::test
+{
 
 void initForTests(const char* argv0)
 {

@@ -2,7 +2,8 @@
 
 #include <QCommandLineParser>
 
-namespace brimvale {
+namespace brimvale
+{
 
 void DescribeCommandLine(QCommandLineParser& parser)
 {

@@ -4,7 +4,8 @@
 
 class QCommandLineParser;
 
-namespace brimvale {
+namespace brimvale
+{
 
 // The program's command line: --help, --version and one optional picture or folder (PATH), the way a
 // file manager's "Open with" or a terminal hands it over.

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QScreen>
 
-namespace brimvale {
+namespace brimvale
+{
 
-namespace {
+namespace
+{
 
 // The window's inner area and its squares, in pixels (4920 x 3390 twips at 96 dpi).
 constexpr int kWidth = 328;
@@ -75,7 +77,8 @@ void frmSplashScreen::Form_Load()
     // Centred; on a screen smaller than the window the position goes negative, as the formula gives.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->geometry();
-        move(available.x() + (available.width() - kWidth) / 2, available.y() + (available.height() - kHeight) / 2);
+        move(available.x() + (available.width() - kWidth) / 2,
+             available.y() + (available.height() - kHeight) / 2);
     }
     QPalette palette = shpArr[0]->palette();
     palette.setColor(QPalette::Window, fromBgr(0));

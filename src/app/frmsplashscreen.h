@@ -7,13 +7,15 @@
 
 class QLabel;
 
-namespace brimvale {
+namespace brimvale
+{
 
 // The first window: a marker walks back and forth over two rows of squares for 24 ticks, then the
 // main window is shown and the splash closes.
-class frmSplashScreen : public QWidget {
+class frmSplashScreen : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     // `showMainWindow` runs after the last tick, before the splash closes.
     explicit frmSplashScreen(std::function<void()> showMainWindow, QWidget* parent = nullptr);
 
@@ -37,7 +39,7 @@ public:
     static QColor squareColor(const QWidget* square);
     static QColor fromBgr(quint32 color);
 
-private:
+  private:
     QWidget* makeSquare(int index, int top);
 
     std::function<void()> m_showMainWindow;

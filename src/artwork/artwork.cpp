@@ -16,8 +16,10 @@
 #include <cmath>
 #include <numbers>
 
-namespace brimvale::artwork {
-namespace {
+namespace brimvale::artwork
+{
+namespace
+{
 
 // ---------------------------------------------------------------------------
 // Palette: dark slate surfaces, one teal accent, warm yellow for suns.
@@ -51,10 +53,9 @@ QImage makeCanvas(QSize size)
     return image;
 }
 
-void prepare(QPainter &p)
+void prepare(QPainter& p)
 {
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                     | QPainter::SmoothPixmapTransform);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 }
 
 QFont uiFont(int pixelSize, bool bold = false)
@@ -66,7 +67,7 @@ QFont uiFont(int pixelSize, bool bold = false)
     return font;
 }
 
-QPen strokePen(const QColor &color, qreal width)
+QPen strokePen(const QColor& color, qreal width)
 {
     return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
@@ -76,26 +77,25 @@ QPen strokePen(const QColor &color, qreal width)
 // at any size. Pen widths scale along with the shapes.
 class DesignGrid
 {
-public:
-    DesignGrid(QPainter &p, const QRectF &box, qreal units)
-        : m_painter(p)
+  public:
+    DesignGrid(QPainter& p, const QRectF& box, qreal units) : m_painter(p)
     {
         m_painter.save();
         m_painter.translate(box.topLeft());
         m_painter.scale(box.width() / units, box.height() / units);
     }
     ~DesignGrid() { m_painter.restore(); }
-    DesignGrid(const DesignGrid &) = delete;
-    DesignGrid &operator=(const DesignGrid &) = delete;
+    DesignGrid(const DesignGrid&) = delete;
+    DesignGrid& operator=(const DesignGrid&) = delete;
 
-private:
-    QPainter &m_painter;
+  private:
+    QPainter& m_painter;
 };
 
 // ---------------------------------------------------------------------------
 // Arrows
 // ---------------------------------------------------------------------------
-void drawArrowHead(QPainter &p, QPointF tip, QPointF dir, qreal head, const QColor &color)
+void drawArrowHead(QPainter& p, QPointF tip, QPointF dir, qreal head, const QColor& color)
 {
     const QPointF normal(-dir.y(), dir.x());
     const QPointF base = tip - dir * head;
@@ -105,8 +105,7 @@ void drawArrowHead(QPainter &p, QPointF tip, QPointF dir, qreal head, const QCol
     p.drawPolygon(triangle);
 }
 
-void drawArrow(QPainter &p, QPointF from, QPointF to, qreal width, qreal head,
-               const QColor &color)
+void drawArrow(QPainter& p, QPointF from, QPointF to, qreal width, qreal head, const QColor& color)
 {
     const QLineF line(from, to);
     const QPointF dir = (to - from) / line.length();
@@ -119,8 +118,8 @@ void drawArrow(QPainter &p, QPointF from, QPointF to, qreal width, qreal head,
 
 // Circular arrow around centre; angles in degrees, counter-clockwise positive
 // (QPainter's convention). The head sits at the end of the sweep.
-void drawArcArrow(QPainter &p, QPointF centre, qreal radius, qreal startDeg, qreal sweepDeg,
-                  qreal width, qreal head, const QColor &color)
+void drawArcArrow(QPainter& p, QPointF centre, qreal radius, qreal startDeg, qreal sweepDeg, qreal width,
+                  qreal head, const QColor& color)
 {
     const QRectF circle(centre.x() - radius, centre.y() - radius, radius * 2, radius * 2);
     // Shorten the arc so the head, not the line, forms the end.
@@ -134,8 +133,7 @@ void drawArcArrow(QPainter &p, QPointF centre, qreal radius, qreal startDeg, qre
     p.drawPath(arc);
 
     const qreal endRad = (startDeg + sweepDeg - sign * headDeg * 0.2) * std::numbers::pi / 180.0;
-    const QPointF onCircle(centre.x() + radius * std::cos(endRad),
-                           centre.y() - radius * std::sin(endRad));
+    const QPointF onCircle(centre.x() + radius * std::cos(endRad), centre.y() - radius * std::sin(endRad));
     const QPointF tangent(-std::sin(endRad) * sign, -std::cos(endRad) * sign);
     drawArrowHead(p, onCircle + tangent * head * 0.45, tangent, head, color);
 }
@@ -143,8 +141,7 @@ void drawArcArrow(QPainter &p, QPointF centre, qreal radius, qreal startDeg, qre
 // ---------------------------------------------------------------------------
 // Little landscapes: the recurring "photo" motif
 // ---------------------------------------------------------------------------
-struct Scenery
-{
+struct Scenery {
     QRgb skyTop;
     QRgb skyBottom;
     QRgb sun;
@@ -158,7 +155,7 @@ constexpr std::array<Scenery, 3> kSceneries{{
     {0xff27365f, 0xff55679e, 0xfff2f4ff, 0xff41557f, 0xff1d2946}, // night
 }};
 
-void drawLandscape(QPainter &p, const QRectF &r, const Scenery &scene)
+void drawLandscape(QPainter& p, const QRectF& r, const Scenery& scene)
 {
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
@@ -204,7 +201,7 @@ void drawLandscape(QPainter &p, const QRectF &r, const Scenery &scene)
 }
 
 // A printed photo: white border, soft shadow, landscape inside, optionally tilted.
-void drawPhoto(QPainter &p, const QRectF &r, const Scenery &scene, qreal angleDeg = 0.0)
+void drawPhoto(QPainter& p, const QRectF& r, const Scenery& scene, qreal angleDeg = 0.0)
 {
     p.save();
     p.translate(r.center());
@@ -229,7 +226,7 @@ void drawPhoto(QPainter &p, const QRectF &r, const Scenery &scene, qreal angleDe
 // ---------------------------------------------------------------------------
 enum class Glyph { Folder, Photo, Reset, Eye, Crop, Sliders, Shrink, Monitor, Stop, Copy };
 
-void glyphFolder(QPainter &p, const QColor &c)
+void glyphFolder(QPainter& p, const QColor& c)
 {
     QPainterPath tab;
     tab.addRoundedRect(QRectF(3, 5, 8, 6), 1.6, 1.6);
@@ -242,7 +239,7 @@ void glyphFolder(QPainter &p, const QColor &c)
     p.drawLine(QPointF(3.5, 11), QPointF(20.5, 11));
 }
 
-void glyphPhoto(QPainter &p, const QColor &c)
+void glyphPhoto(QPainter& p, const QColor& c)
 {
     const QRectF frame(3, 4.5, 18, 15);
     p.setPen(strokePen(c, 1.8));
@@ -251,19 +248,19 @@ void glyphPhoto(QPainter &p, const QColor &c)
 
     p.setPen(Qt::NoPen);
     p.setBrush(c);
-    const QPolygonF hills{QPointF(4.5, 18.5), QPointF(10, 11.5), QPointF(13.5, 15),
+    const QPolygonF hills{QPointF(4.5, 18.5), QPointF(10, 11.5),   QPointF(13.5, 15),
                           QPointF(16, 12.5),  QPointF(19.5, 16.5), QPointF(19.5, 18.5)};
     p.drawPolygon(hills);
     p.drawEllipse(QPointF(15.8, 8.6), 1.8, 1.8);
 }
 
-void glyphReset(QPainter &p, const QColor &c)
+void glyphReset(QPainter& p, const QColor& c)
 {
     // Counter-clockwise arrow: "go back to how it was".
     drawArcArrow(p, QPointF(12, 12.5), 7.5, 165, 285, 2.1, 7.0, c);
 }
 
-void glyphEye(QPainter &p, const QColor &c)
+void glyphEye(QPainter& p, const QColor& c)
 {
     QPainterPath lid;
     lid.moveTo(2, 12);
@@ -282,7 +279,7 @@ void glyphEye(QPainter &p, const QColor &c)
     p.drawPath(iris);
 }
 
-void glyphCrop(QPainter &p, const QColor &c)
+void glyphCrop(QPainter& p, const QColor& c)
 {
     p.setPen(strokePen(c, 2.0));
     p.setBrush(Qt::NoBrush);
@@ -292,10 +289,10 @@ void glyphCrop(QPainter &p, const QColor &c)
     p.drawLine(QPointF(9.5, 14.5), QPointF(14.5, 9.5));
 }
 
-void glyphSliders(QPainter &p, const QColor &c)
+void glyphSliders(QPainter& p, const QColor& c)
 {
     constexpr std::array<QPointF, 3> knobs{QPointF(15, 6), QPointF(8, 12), QPointF(13.5, 18)};
-    for (const QPointF &knob : knobs) {
+    for (const QPointF& knob : knobs) {
         p.setPen(strokePen(c, 1.8));
         p.drawLine(QPointF(3, knob.y()), QPointF(21, knob.y()));
         p.setPen(Qt::NoPen);
@@ -304,7 +301,7 @@ void glyphSliders(QPainter &p, const QColor &c)
     }
 }
 
-void glyphShrink(QPainter &p, const QColor &c)
+void glyphShrink(QPainter& p, const QColor& c)
 {
     // A large frame collapsing into a small photo: the core idea of the program.
     p.setPen(strokePen(withAlpha(c.rgb(), 170), 1.6));
@@ -316,7 +313,7 @@ void glyphShrink(QPainter &p, const QColor &c)
     drawArrow(p, QPointF(19.5, 4.5), QPointF(13, 11), 2.0, 5.5, c);
 }
 
-void glyphMonitor(QPainter &p, const QColor &c)
+void glyphMonitor(QPainter& p, const QColor& c)
 {
     p.setPen(strokePen(c, 1.8));
     p.setBrush(withAlpha(c.rgb(), 55));
@@ -332,7 +329,7 @@ void glyphMonitor(QPainter &p, const QColor &c)
     p.drawPolyline(QPolygonF{QPointF(8, 13), QPointF(6, 13), QPointF(6, 11)});
 }
 
-void glyphStop(QPainter &p, const QColor &c)
+void glyphStop(QPainter& p, const QColor& c)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(c);
@@ -341,7 +338,7 @@ void glyphStop(QPainter &p, const QColor &c)
     p.drawRoundedRect(QRectF(8, 8, 8, 8), 1.5, 1.5);
 }
 
-void glyphCopy(QPainter &p, const QColor &c)
+void glyphCopy(QPainter& p, const QColor& c)
 {
     const QRectF back(8.5, 3, 12.5, 14.5);
     const QRectF front(3, 7.5, 12.5, 14.5);
@@ -362,20 +359,40 @@ void glyphCopy(QPainter &p, const QColor &c)
     p.drawRoundedRect(front, 2, 2);
 }
 
-void drawGlyph(QPainter &p, Glyph glyph, const QRectF &box, const QColor &color)
+void drawGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& color)
 {
     const DesignGrid grid(p, box, 24);
     switch (glyph) {
-    case Glyph::Folder: glyphFolder(p, color); break;
-    case Glyph::Photo: glyphPhoto(p, color); break;
-    case Glyph::Reset: glyphReset(p, color); break;
-    case Glyph::Eye: glyphEye(p, color); break;
-    case Glyph::Crop: glyphCrop(p, color); break;
-    case Glyph::Sliders: glyphSliders(p, color); break;
-    case Glyph::Shrink: glyphShrink(p, color); break;
-    case Glyph::Monitor: glyphMonitor(p, color); break;
-    case Glyph::Stop: glyphStop(p, color); break;
-    case Glyph::Copy: glyphCopy(p, color); break;
+    case Glyph::Folder:
+        glyphFolder(p, color);
+        break;
+    case Glyph::Photo:
+        glyphPhoto(p, color);
+        break;
+    case Glyph::Reset:
+        glyphReset(p, color);
+        break;
+    case Glyph::Eye:
+        glyphEye(p, color);
+        break;
+    case Glyph::Crop:
+        glyphCrop(p, color);
+        break;
+    case Glyph::Sliders:
+        glyphSliders(p, color);
+        break;
+    case Glyph::Shrink:
+        glyphShrink(p, color);
+        break;
+    case Glyph::Monitor:
+        glyphMonitor(p, color);
+        break;
+    case Glyph::Stop:
+        glyphStop(p, color);
+        break;
+    case Glyph::Copy:
+        glyphCopy(p, color);
+        break;
     }
 }
 
@@ -388,8 +405,7 @@ enum class Tone {
     Alarm,   // stops something (Cancel)
 };
 
-struct ButtonLook
-{
+struct ButtonLook {
     QColor fillTop;
     QColor fillBottom;
     QColor border;
@@ -404,26 +420,24 @@ ButtonLook lookFor(Tone tone, bool highlighted)
     case Tone::Primary:
         if (highlighted)
             return {QColor(0xff43c9b7), QColor(0xff23a293), QColor(kTealPale), 1.5,
-                    QColor(Qt::white), QColor(Qt::white)};
+                    QColor(Qt::white),  QColor(Qt::white)};
         return {QColor(0xff2aa698), QColor(0xff1a7d73), QColor(0xff35b8a8), 1.0,
-                QColor(Qt::white), QColor(Qt::white)};
+                QColor(Qt::white),  QColor(Qt::white)};
     case Tone::Alarm:
         if (highlighted)
-            return {QColor(kSlateHigh), QColor(kSlateMid), QColor(kStop), 1.5,
+            return {QColor(kSlateHigh),         QColor(kSlateMid), QColor(kStop), 1.5,
                     QColor(kStop).lighter(115), QColor(Qt::white)};
-        return {QColor(kSlateMid), QColor(kSlate), QColor(kEdge), 1.0, QColor(kStop),
-                QColor(kText)};
+        return {QColor(kSlateMid), QColor(kSlate), QColor(kEdge), 1.0, QColor(kStop), QColor(kText)};
     case Tone::Plain:
         break;
     }
     if (highlighted)
         return {QColor(0xff34505e), QColor(kSlateHigh), QColor(kTealBright), 1.5,
-                QColor(kTealPale), QColor(Qt::white)};
-    return {QColor(kSlateMid), QColor(kSlate), QColor(kEdge), 1.0, QColor(kTealBright),
-            QColor(kText)};
+                QColor(kTealPale),  QColor(Qt::white)};
+    return {QColor(kSlateMid), QColor(kSlate), QColor(kEdge), 1.0, QColor(kTealBright), QColor(kText)};
 }
 
-void drawButtonBackground(QPainter &p, const QRectF &r, const ButtonLook &look)
+void drawButtonBackground(QPainter& p, const QRectF& r, const ButtonLook& look)
 {
     const qreal inset = look.borderWidth / 2;
     const QRectF body = r.adjusted(inset, inset, -inset, -inset);
@@ -439,7 +453,7 @@ void drawButtonBackground(QPainter &p, const QRectF &r, const ButtonLook &look)
     p.drawLine(QPointF(body.left() + 5, body.top() + 1.5), QPointF(body.right() - 5, body.top() + 1.5));
 }
 
-QImage drawButton(QSize size, Glyph glyph, const QString &label, Tone tone, bool highlighted)
+QImage drawButton(QSize size, Glyph glyph, const QString& label, Tone tone, bool highlighted)
 {
     QImage image = makeCanvas(size);
     QPainter p(&image);
@@ -464,11 +478,10 @@ QImage drawButton(QSize size, Glyph glyph, const QString &label, Tone tone, bool
 constexpr QSize kMainButtonSize(122, 29);
 constexpr QSize kResultsButtonSize(100, 26);
 
-struct MainButton
-{
+struct MainButton {
     int index;
     Glyph glyph;
-    const char *label;
+    const char* label;
     Tone tone;
     bool highlighted;
 };
@@ -499,7 +512,7 @@ constexpr std::array<MainButton, 16> kMainButtons{{
 // The logo: a teal tile in which a large frame shrinks into a small photo.
 // Below 28 px the outline frame is dropped and the rest thickened so the
 // icon still reads in a panel or title bar.
-void drawLogo(QPainter &p, const QRectF &box)
+void drawLogo(QPainter& p, const QRectF& box)
 {
     const bool detailed = box.width() >= 28;
     const DesignGrid grid(p, box, 100);
@@ -537,7 +550,7 @@ void drawLogo(QPainter &p, const QRectF &box)
 }
 
 // Background of the viewer placeholders: a softly lit dark panel.
-void drawViewerBackground(QPainter &p, const QRectF &r)
+void drawViewerBackground(QPainter& p, const QRectF& r)
 {
     QRadialGradient glow(QPointF(r.center().x(), r.top() + r.height() * 0.38), r.width() * 0.75);
     glow.setColorAt(0.0, QColor(0xff23343f));
@@ -546,7 +559,7 @@ void drawViewerBackground(QPainter &p, const QRectF &r)
 }
 
 // Drop-zone style dashed border to say "this area is clickable".
-void drawDashedFrame(QPainter &p, const QRectF &r)
+void drawDashedFrame(QPainter& p, const QRectF& r)
 {
     QPen dashes(withAlpha(kTealBright, 110), 1.5, Qt::CustomDashLine, Qt::RoundCap);
     dashes.setDashPattern({4, 3});
@@ -555,8 +568,7 @@ void drawDashedFrame(QPainter &p, const QRectF &r)
     p.drawRoundedRect(r, 10, 10);
 }
 
-void drawShadowedText(QPainter &p, const QRectF &r, int flags, const QString &text,
-                      const QColor &color)
+void drawShadowedText(QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& color)
 {
     p.setPen(QColor(0, 0, 0, 110));
     p.drawText(r.translated(0, 1), flags, text);
@@ -565,7 +577,7 @@ void drawShadowedText(QPainter &p, const QRectF &r, int flags, const QString &te
 }
 
 // Fading row of shrinking squares, echoing the logo; used as quiet decoration.
-void drawShrinkingSquares(QPainter &p, QPointF start, qreal firstSize, int count, bool leftToRight)
+void drawShrinkingSquares(QPainter& p, QPointF start, qreal firstSize, int count, bool leftToRight)
 {
     p.setPen(Qt::NoPen);
     qreal x = start.x();
@@ -583,7 +595,7 @@ void drawShrinkingSquares(QPainter &p, QPointF start, qreal firstSize, int count
 }
 
 // Filled teal disc behind the small 24x24 toolbar icons.
-void drawAccentDisc(QPainter &p)
+void drawAccentDisc(QPainter& p)
 {
     QLinearGradient fill(QPointF(0, 0), QPointF(0, 24));
     fill.setColorAt(0.0, QColor(0xff3cc9b7));
@@ -602,11 +614,10 @@ void drawAccentDisc(QPainter &p)
 QImage ButtonPicture(int index)
 {
     const auto it = std::find_if(kMainButtons.begin(), kMainButtons.end(),
-                                 [index](const MainButton &b) { return b.index == index; });
+                                 [index](const MainButton& b) { return b.index == index; });
     if (it == kMainButtons.end())
         return {};
-    return drawButton(kMainButtonSize, it->glyph, QString::fromLatin1(it->label), it->tone,
-                      it->highlighted);
+    return drawButton(kMainButtonSize, it->glyph, QString::fromLatin1(it->label), it->tone, it->highlighted);
 }
 
 QImage CancelPicture()
@@ -618,14 +629,12 @@ QImage ResultsButtonPicture(int which, bool highlighted)
 {
     switch (which) {
     case 0:
-        return drawButton(kResultsButtonSize, Glyph::Folder, QStringLiteral("Browse"),
-                          Tone::Plain, highlighted);
+        return drawButton(kResultsButtonSize, Glyph::Folder, QStringLiteral("Browse"), Tone::Plain,
+                          highlighted);
     case 1:
-        return drawButton(kResultsButtonSize, Glyph::Eye, QStringLiteral("View"), Tone::Plain,
-                          highlighted);
+        return drawButton(kResultsButtonSize, Glyph::Eye, QStringLiteral("View"), Tone::Plain, highlighted);
     case 2:
-        return drawButton(kResultsButtonSize, Glyph::Copy, QStringLiteral("Copy"), Tone::Plain,
-                          highlighted);
+        return drawButton(kResultsButtonSize, Glyph::Copy, QStringLiteral("Copy"), Tone::Plain, highlighted);
     default:
         return {};
     }
@@ -713,8 +722,8 @@ QImage TitlePicture(QSize size)
         p.drawRoundedRect(square, frame * 0.14, frame * 0.14);
         frame *= 0.72;
     }
-    drawArrow(p, corner + QPointF(h * 0.9, -h * 0.66), corner + QPointF(h * 0.72, -h * 0.48), 1.6,
-              5, withAlpha(kTealBright, 90));
+    drawArrow(p, corner + QPointF(h * 0.9, -h * 0.66), corner + QPointF(h * 0.72, -h * 0.48), 1.6, 5,
+              withAlpha(kTealBright, 90));
 
     const qreal logoSize = std::round(h * 0.7);
     const qreal margin = std::round((h - logoSize) / 2);
@@ -727,14 +736,12 @@ QImage TitlePicture(QSize size)
     const QRectF tagBox(textLeft, h * 0.6, w - textLeft, h * 0.3);
 
     p.setFont(uiFont(nameSize, true));
-    drawShadowedText(p, nameBox, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Brimvale"),
-                     QColor(kText));
+    drawShadowedText(p, nameBox, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Brimvale"), QColor(kText));
     QFont tagFont = uiFont(taglineSize);
     tagFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     p.setFont(tagFont);
     p.setPen(QColor(kTealBright));
-    p.drawText(tagBox, Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("resize \u2013 watermark \u2013 share"));
+    p.drawText(tagBox, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("resize \u2013 watermark \u2013 share"));
 
     // Accent line separating the banner from the window below.
     QLinearGradient line(r.bottomLeft(), r.bottomRight());
@@ -802,8 +809,7 @@ QImage DefaultPicture()
 
     p.setFont(uiFont(13, true));
     p.setPen(QColor(kText));
-    p.drawText(QRectF(12, 140, 217, 22), Qt::AlignCenter,
-               QStringLiteral("Click here to choose an image"));
+    p.drawText(QRectF(12, 140, 217, 22), Qt::AlignCenter, QStringLiteral("Click here to choose an image"));
     return image;
 }
 
@@ -905,8 +911,8 @@ QImage SplashBackground(QSize size)
 
     const qreal unit = stage.height() / 142.0;
     const qreal logoSize = std::round(44 * unit);
-    drawLogo(p, QRectF(std::round((w - logoSize) / 2), stage.top() + std::round(12 * unit),
-                       logoSize, logoSize));
+    drawLogo(p,
+             QRectF(std::round((w - logoSize) / 2), stage.top() + std::round(12 * unit), logoSize, logoSize));
 
     p.setFont(uiFont(static_cast<int>(std::round(34 * unit)), true));
     drawShadowedText(p, QRectF(0, stage.top() + 58 * unit, w, 42 * unit), Qt::AlignCenter,

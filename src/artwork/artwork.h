@@ -7,7 +7,8 @@
 // image resources and every picture follows the same palette. Each function
 // returns a freshly painted image (ARGB32 premultiplied, device pixel ratio 1);
 // callers are expected to draw them once at start-up and keep them.
-namespace brimvale::artwork {
+namespace brimvale::artwork
+{
 
 // Picture-button images of the main window's image list, indexes 1..17.
 // Normal / highlighted pairs: 1/2 Folder, 3/4 Single image, 5/6 Reset,

@@ -5,18 +5,21 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QThread>
+#include <algorithm>
 #include <limits>
 #include <numeric>
-#include <algorithm>
 #include <vector>
 #include <vips/vips.h>
 
-namespace brimvale {
+namespace brimvale
+{
 
-BatchRun::BatchRun(QList<BatchJob> jobs, ConversionSettings settings, int workers, bool thumbnails, Order order)
+BatchRun::BatchRun(QList<BatchJob> jobs, ConversionSettings settings, int workers, bool thumbnails,
+                   Order order)
     : m_jobs(std::move(jobs)), m_settings(std::move(settings)), m_workers(std::max(1, workers)),
       m_thumbnails(thumbnails), m_order(order),
-      m_window(thumbnails && order == Order::FileOrder ? 4 * std::max(1, workers) : std::numeric_limits<int>::max() / 2)
+      m_window(thumbnails && order == Order::FileOrder ? 4 * std::max(1, workers)
+                                                       : std::numeric_limits<int>::max() / 2)
 {
     m_sequence.resize(size_t(m_jobs.size()));
     std::iota(m_sequence.begin(), m_sequence.end(), 0);
@@ -24,7 +27,8 @@ BatchRun::BatchRun(QList<BatchJob> jobs, ConversionSettings settings, int worker
         std::vector<qint64> sizes;
         for (const BatchJob& job : m_jobs)
             sizes.push_back(QFileInfo(job.source).size());
-        std::stable_sort(m_sequence.begin(), m_sequence.end(), [&](int a, int b) { return sizes[size_t(a)] > sizes[size_t(b)]; });
+        std::stable_sort(m_sequence.begin(), m_sequence.end(),
+                         [&](int a, int b) { return sizes[size_t(a)] > sizes[size_t(b)]; });
     }
 }
 
@@ -171,7 +175,8 @@ bool BatchEngine::start(const QList<BatchJob>& jobs, const ConversionSettings& s
             // Emitted from this thread; receivers on the window's thread get it queued, in order.
             Q_EMIT fileReported(index, total, outcome);
         });
-        QMetaObject::invokeMethod(this, [this, summary] { onFinished(summary); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, summary] { onFinished(summary); }, Qt::QueuedConnection);
     });
     return true;
 }

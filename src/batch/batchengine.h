@@ -14,7 +14,8 @@
 #include <thread>
 #include <vector>
 
-namespace brimvale {
+namespace brimvale
+{
 
 // One file of a batch. A job with a refusal (decided while planning, such as a second input aiming at
 // an output name already taken) is reported with that reason and never touches the disk.
@@ -25,8 +26,8 @@ struct BatchJob {
 };
 
 struct BatchSummary {
-    int total = 0;        // files in the batch
-    int reported = 0;     // files finished and reported (all of them unless cancelled)
+    int total = 0;    // files in the batch
+    int reported = 0; // files finished and reported (all of them unless cancelled)
     int converted = 0;
     int notConverted = 0;
     bool cancelled = false;
@@ -37,8 +38,9 @@ struct BatchSummary {
 // A batch on a pool of worker threads, one file per worker at a time, each libvips pipeline on its own
 // single thread (more threads inside one pipeline only fight the other workers for the cores). Files
 // are reported in file order on the thread that calls run(), however the workers finish.
-class BatchRun {
-public:
+class BatchRun
+{
+  public:
     // Called once per file, in file order: index from 0, the total, and what became of the file.
     using Report = std::function<void(int index, int total, const FileOutcome& outcome)>;
 
@@ -65,7 +67,7 @@ public:
     // report callback.
     void cancel();
 
-private:
+  private:
     void work();
 
     const QList<BatchJob> m_jobs;
@@ -79,9 +81,9 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    int m_next = 0;         // position in m_sequence of the next file to start
-    int m_reported = 0;     // files handed to the report callback
-    int m_running = 0;      // workers still running
+    int m_next = 0;     // position in m_sequence of the next file to start
+    int m_reported = 0; // files handed to the report callback
+    int m_running = 0;  // workers still running
     bool m_cancelled = false;
     std::map<int, FileOutcome> m_ready; // finished, waiting for their turn to be reported
 };
@@ -91,24 +93,25 @@ int DefaultWorkerCount();
 
 // Runs a batch off the calling thread and reports through queued signals, so a window stays responsive
 // while the workers run. Lives on the thread that creates it (the user-interface thread).
-class BatchEngine : public QObject {
+class BatchEngine : public QObject
+{
     Q_OBJECT
-public:
+  public:
     explicit BatchEngine(QObject* parent = nullptr);
     ~BatchEngine() override;
 
     // Starts a batch; false while another one is running.
-    bool start(const QList<BatchJob>& jobs, const ConversionSettings& settings, int workers = DefaultWorkerCount(),
-               bool thumbnails = true);
+    bool start(const QList<BatchJob>& jobs, const ConversionSettings& settings,
+               int workers = DefaultWorkerCount(), bool thumbnails = true);
     void cancel();
     bool isRunning() const { return m_thread.joinable(); }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // One per file, in file order; the outcome's thumbnail is filled when start() asked for thumbnails.
     void fileReported(int index, int total, const brimvale::FileOutcome& outcome);
     void finished(const brimvale::BatchSummary& summary);
 
-private:
+  private:
     void onFinished(const brimvale::BatchSummary& summary);
 
     std::unique_ptr<BatchRun> m_run;

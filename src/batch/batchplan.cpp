@@ -5,7 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace brimvale {
+namespace brimvale
+{
 
 bool MakeFolder(const QString& folder)
 {

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace brimvale {
+namespace brimvale
+{
 
 // Creates the resized-images folder inside `folder`. True when it exists afterwards (an existing one is
 // fine); false when it cannot be made, for example because a file of that name is in the way.

@@ -6,7 +6,8 @@
 #include <QPainter>
 #include <cmath>
 
-namespace brimvale {
+namespace brimvale
+{
 
 std::optional<WatermarkSettings> WatermarkFromState(const SharedState& state)
 {
@@ -40,7 +41,8 @@ vips::VImage WaterMarkit(const vips::VImage& image, const WatermarkSettings& set
     canvas.setDotsPerMeterY(3780);
     QFont font(settings.font);
     font.setPointSize(std::max(1, settings.sizePoints));
-    const QColor color(int(settings.color & 0xFF), int((settings.color >> 8) & 0xFF), int((settings.color >> 16) & 0xFF));
+    const QColor color(int(settings.color & 0xFF), int((settings.color >> 8) & 0xFF),
+                       int((settings.color >> 16) & 0xFF));
     {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::TextAntialiasing);
@@ -52,7 +54,8 @@ vips::VImage WaterMarkit(const vips::VImage& image, const WatermarkSettings& set
         painter.rotate(-settings.angle);
         painter.drawText(QPoint(0, painter.fontMetrics().ascent()), settings.text);
     }
-    const QImage result = image.bands() == 4 || image.bands() == 2 ? canvas : canvas.convertToFormat(QImage::Format_RGB888);
+    const QImage result =
+        image.bands() == 4 || image.bands() == 2 ? canvas : canvas.convertToFormat(QImage::Format_RGB888);
     return FromQImage(result);
 }
 

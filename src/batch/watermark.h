@@ -6,14 +6,15 @@
 #include <optional>
 #include <vips/vips8>
 
-namespace brimvale {
+namespace brimvale
+{
 
 // What the watermark drawing needs, captured from the shared state so a worker thread can use it.
 struct WatermarkSettings {
     QString text;
     QString font;
     int sizePoints = 0;
-    quint32 color = 0; // 0x00BBGGRR
+    quint32 color = 0;   // 0x00BBGGRR
     double xPercent = 0; // left edge, percent of the image width
     int yPercent = 0;    // top edge, percent of the image height
     float angle = 0;     // degrees off horizontal, counter-clockwise

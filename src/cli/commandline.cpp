@@ -1,9 +1,9 @@
 #include "cli/commandline.h"
 
 #include "batch/batchplan.h"
-#include "state/sizepresets.h"
 #include "state/settingsfile.h"
 #include "state/sharedstate.h"
+#include "state/sizepresets.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -12,56 +12,73 @@
 #include <QRegularExpression>
 #include <QSet>
 
-namespace brimvale::cli {
+namespace brimvale::cli
+{
 
-namespace {
+namespace
+{
 
 struct Options {
-    QCommandLineOption width{QStringLiteral("width"), QStringLiteral("Target width in pixels."), QStringLiteral("W")};
-    QCommandLineOption height{QStringLiteral("height"), QStringLiteral("Target height in pixels (used with --stretch)."),
+    QCommandLineOption width{QStringLiteral("width"), QStringLiteral("Target width in pixels."),
+                             QStringLiteral("W")};
+    QCommandLineOption height{QStringLiteral("height"),
+                              QStringLiteral("Target height in pixels (used with --stretch)."),
                               QStringLiteral("H")};
-    QCommandLineOption stretch{QStringLiteral("stretch"),
-                               QStringLiteral("Resize to exactly width by height instead of keeping the aspect ratio.")};
+    QCommandLineOption stretch{
+        QStringLiteral("stretch"),
+        QStringLiteral("Resize to exactly width by height instead of keeping the aspect ratio.")};
     QCommandLineOption keepAspect{QStringLiteral("keep-aspect"),
                                   QStringLiteral("Keep the aspect ratio: the height follows the width.")};
     QCommandLineOption keepSize{QStringLiteral("keep-size"), QStringLiteral("Keep each image's own size.")};
-    QCommandLineOption quality{QStringLiteral("quality"), QStringLiteral("JPEG quality, 1 to 100."), QStringLiteral("Q")};
+    QCommandLineOption quality{QStringLiteral("quality"), QStringLiteral("JPEG quality, 1 to 100."),
+                               QStringLiteral("Q")};
     QCommandLineOption modify{QStringLiteral("modify"), QStringLiteral("Overwrite the original files.")};
-    QCommandLineOption newFiles{QStringLiteral("new"), QStringLiteral("Create new files and keep the originals.")};
-    QCommandLineOption watermark{QStringLiteral("watermark"), QStringLiteral("Draw this text on every image."),
-                                 QStringLiteral("TEXT")};
+    QCommandLineOption newFiles{QStringLiteral("new"),
+                                QStringLiteral("Create new files and keep the originals.")};
+    QCommandLineOption watermark{QStringLiteral("watermark"),
+                                 QStringLiteral("Draw this text on every image."), QStringLiteral("TEXT")};
     QCommandLineOption font{QStringLiteral("font"), QStringLiteral("Font of the text (default Arial)."),
                             QStringLiteral("NAME")};
-    QCommandLineOption fontSize{QStringLiteral("font-size"), QStringLiteral("Size of the text in points (default 12)."),
+    QCommandLineOption fontSize{QStringLiteral("font-size"),
+                                QStringLiteral("Size of the text in points (default 12)."),
                                 QStringLiteral("PT")};
     QCommandLineOption color{QStringLiteral("color"), QStringLiteral("Colour of the text (default #000000)."),
                              QStringLiteral("#RRGGBB")};
-    QCommandLineOption x{QStringLiteral("x"), QStringLiteral("Left edge of the text in percent of the width (default 10)."),
+    QCommandLineOption x{QStringLiteral("x"),
+                         QStringLiteral("Left edge of the text in percent of the width (default 10)."),
                          QStringLiteral("PCT")};
-    QCommandLineOption y{QStringLiteral("y"), QStringLiteral("Top edge of the text in percent of the height (default 10)."),
+    QCommandLineOption y{QStringLiteral("y"),
+                         QStringLiteral("Top edge of the text in percent of the height (default 10)."),
                          QStringLiteral("PCT")};
-    QCommandLineOption angle{QStringLiteral("angle"),
-                             QStringLiteral("Angle of the text in degrees, 0 to 359, counter-clockwise (default 0)."),
-                             QStringLiteral("DEG")};
+    QCommandLineOption angle{
+        QStringLiteral("angle"),
+        QStringLiteral("Angle of the text in degrees, 0 to 359, counter-clockwise (default 0)."),
+        QStringLiteral("DEG")};
     QCommandLineOption out{QStringLiteral("out"),
                            QStringLiteral("Write every output into this folder, under its own name."),
                            QStringLiteral("DIR")};
-    QCommandLineOption jobs{{QStringLiteral("j"), QStringLiteral("jobs")},
-                            QStringLiteral("Number of images converted at once (default: one per processor core)."),
-                            QStringLiteral("N")};
-    QCommandLineOption maxPixels{QStringLiteral("max-pixels"),
-                                 QStringLiteral("Refuse pictures whose header claims more pixels than N (default 100000000)."),
-                                 QStringLiteral("N")};
-    QCommandLineOption settings{QStringLiteral("settings"),
-                                QStringLiteral("Read the defaults from this settings file instead of the program's system.txt."),
-                                QStringLiteral("FILE")};
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version and exit.")};
+    QCommandLineOption jobs{
+        {QStringLiteral("j"), QStringLiteral("jobs")},
+        QStringLiteral("Number of images converted at once (default: one per processor core)."),
+        QStringLiteral("N")};
+    QCommandLineOption maxPixels{
+        QStringLiteral("max-pixels"),
+        QStringLiteral("Refuse pictures whose header claims more pixels than N (default 100000000)."),
+        QStringLiteral("N")};
+    QCommandLineOption settings{
+        QStringLiteral("settings"),
+        QStringLiteral("Read the defaults from this settings file instead of the program's system.txt."),
+        QStringLiteral("FILE")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help and exit.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Show the version and exit.")};
 
     void addTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({width, height, stretch, keepAspect, keepSize, quality, modify, newFiles, watermark, font,
-                           fontSize, color, x, y, angle, out, jobs, maxPixels, settings, help, version});
+        parser.addOptions({width,    height,    stretch, keepAspect, keepSize, quality, modify,
+                           newFiles, watermark, font,    fontSize,   color,    x,       y,
+                           angle,    out,       jobs,    maxPixels,  settings, help,    version});
     }
 };
 
@@ -69,19 +86,24 @@ QString description()
 {
     // The folder and prefix come from the naming rules, so the help cannot promise other names.
     return QStringLiteral(
-        "Shrinks pictures with the rules of Brimvale.\n"
-        "\n"
-        "Each INPUT is a picture file or a folder. A folder's pictures (bmp, dib, jpg, jpeg, jpe, jfif, tif,\n"
-        "tiff, png, gif, in any case; hidden files and subfolders are left out) are written into its folder\n"
-        "\"%1\" under their own names; a single file is written beside it as %2<name>.\n"
-        "With --modify the originals are replaced instead (each one atomically: an interrupted run leaves\n"
-        "either the old or the new file). Every output keeps its file's own format.\n"
-        "\n"
-        "Defaults come from the program's settings file system.txt (size, keep-aspect, JPEG quality, new or\n"
-        "modify); every option below overrides them. A width of 9999 means the same as --keep-size.\n"
-        "\n"
-        "Exit status: 0 when every file was converted, 1 when some were not (each is named on standard\n"
-        "error with the reason), 2 for a usage error. A progress bar is drawn on a terminal only.")
+               "Shrinks pictures with the rules of Brimvale.\n"
+               "\n"
+               "Each INPUT is a picture file or a folder. A folder's pictures (bmp, dib, jpg, jpeg, jpe, "
+               "jfif, tif,\n"
+               "tiff, png, gif, in any case; hidden files and subfolders are left out) are written into its "
+               "folder\n"
+               "\"%1\" under their own names; a single file is written beside it as %2<name>.\n"
+               "With --modify the originals are replaced instead (each one atomically: an interrupted run "
+               "leaves\n"
+               "either the old or the new file). Every output keeps its file's own format.\n"
+               "\n"
+               "Defaults come from the program's settings file system.txt (size, keep-aspect, JPEG quality, "
+               "new or\n"
+               "modify); every option below overrides them. A width of 9999 means the same as --keep-size.\n"
+               "\n"
+               "Exit status: 0 when every file was converted, 1 when some were not (each is named on "
+               "standard\n"
+               "error with the reason), 2 for a usage error. A progress bar is drawn on a terminal only.")
         .arg(QLatin1String(kResizedFolderName), QLatin1String(kNewFilePrefix));
 }
 
@@ -128,7 +150,8 @@ QString pathKey(const QString& path)
 {
     const QFileInfo info(path);
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName());
+    return QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') +
+                           info.fileName());
 }
 
 } // namespace
@@ -155,12 +178,14 @@ QString HelpText()
     QCommandLineParser parser;
     parser.setApplicationDescription(description());
     Options().addTo(parser);
-    parser.addPositionalArgument(QStringLiteral("INPUT"), QStringLiteral("Picture files and folders to convert."),
+    parser.addPositionalArgument(QStringLiteral("INPUT"),
+                                 QStringLiteral("Picture files and folders to convert."),
                                  QStringLiteral("INPUT..."));
     QString text = parser.helpText();
     text.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: brimvale-cli"));
     // One-letter options are listed as -x; they are documented (and accepted) as --x and --y too.
-    text.replace(QRegularExpression(QStringLiteral("\\n  -([xy]) <PCT> ")), QStringLiteral("\n  --\\1 <PCT>"));
+    text.replace(QRegularExpression(QStringLiteral("\\n  -([xy]) <PCT> ")),
+                 QStringLiteral("\n  --\\1 <PCT>"));
     return text;
 }
 
@@ -185,7 +210,8 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
     state.KeepAspect = 1;
     if (parser.isSet(o.settings)) {
         if (!ReadSettingsFile(parser.value(o.settings), state))
-            return {std::nullopt, QStringLiteral("cannot read the settings file '%1'").arg(parser.value(o.settings))};
+            return {std::nullopt,
+                    QStringLiteral("cannot read the settings file '%1'").arg(parser.value(o.settings))};
     } else if (!ReadSettingsFile(defaultSettingsFile, state)) {
         ApplyFirstRunDefaults(state);
     }
@@ -205,13 +231,15 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
     if (parser.isSet(o.width)) {
         const auto value = wholeNumber(parser.value(o.width), 1, 65535);
         if (!value)
-            return {std::nullopt, invalid(QStringLiteral("width"), parser.value(o.width), QStringLiteral("a whole number from 1 to 65535"))};
+            return {std::nullopt, invalid(QStringLiteral("width"), parser.value(o.width),
+                                          QStringLiteral("a whole number from 1 to 65535"))};
         request.settings.width = *value;
     }
     if (parser.isSet(o.height)) {
         const auto value = wholeNumber(parser.value(o.height), 1, 65535);
         if (!value)
-            return {std::nullopt, invalid(QStringLiteral("height"), parser.value(o.height), QStringLiteral("a whole number from 1 to 65535"))};
+            return {std::nullopt, invalid(QStringLiteral("height"), parser.value(o.height),
+                                          QStringLiteral("a whole number from 1 to 65535"))};
         request.settings.height = *value;
     }
     if (parser.isSet(o.stretch))
@@ -225,7 +253,8 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
     if (parser.isSet(o.quality)) {
         const auto value = wholeNumber(parser.value(o.quality), 1, 100);
         if (!value)
-            return {std::nullopt, invalid(QStringLiteral("quality"), parser.value(o.quality), QStringLiteral("a whole number from 1 to 100"))};
+            return {std::nullopt, invalid(QStringLiteral("quality"), parser.value(o.quality),
+                                          QStringLiteral("a whole number from 1 to 100"))};
         request.settings.quality = *value;
     }
     if (parser.isSet(o.modify))
@@ -236,7 +265,8 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
     const bool textStyle = parser.isSet(o.font) || parser.isSet(o.fontSize) || parser.isSet(o.color) ||
                            parser.isSet(o.x) || parser.isSet(o.y) || parser.isSet(o.angle);
     if (textStyle && !parser.isSet(o.watermark))
-        return {std::nullopt, QStringLiteral("--font, --font-size, --color, --x, --y and --angle need --watermark")};
+        return {std::nullopt,
+                QStringLiteral("--font, --font-size, --color, --x, --y and --angle need --watermark")};
     if (parser.isSet(o.watermark)) {
         // The watermark section's defaults: Arial, 12 points, black, 10 % from the left and the top.
         WatermarkSettings mark;
@@ -247,37 +277,43 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
         mark.yPercent = 10;
         if (parser.isSet(o.font)) {
             if (parser.value(o.font).trimmed().isEmpty())
-                return {std::nullopt, invalid(QStringLiteral("font"), parser.value(o.font), QStringLiteral("a font name"))};
+                return {std::nullopt,
+                        invalid(QStringLiteral("font"), parser.value(o.font), QStringLiteral("a font name"))};
             mark.font = parser.value(o.font);
         }
         if (parser.isSet(o.fontSize)) {
             const auto value = wholeNumber(parser.value(o.fontSize), 1, 1000);
             if (!value)
-                return {std::nullopt, invalid(QStringLiteral("font-size"), parser.value(o.fontSize), QStringLiteral("a whole number of points from 1 to 1000"))};
+                return {std::nullopt, invalid(QStringLiteral("font-size"), parser.value(o.fontSize),
+                                              QStringLiteral("a whole number of points from 1 to 1000"))};
             mark.sizePoints = *value;
         }
         if (parser.isSet(o.color)) {
             const auto value = colour(parser.value(o.color));
             if (!value)
-                return {std::nullopt, invalid(QStringLiteral("color"), parser.value(o.color), QStringLiteral("a colour written #RRGGBB"))};
+                return {std::nullopt, invalid(QStringLiteral("color"), parser.value(o.color),
+                                              QStringLiteral("a colour written #RRGGBB"))};
             mark.color = *value;
         }
         if (parser.isSet(o.x)) {
             const auto value = number(parser.value(o.x), 0, 999);
             if (!value)
-                return {std::nullopt, invalid(QStringLiteral("x"), parser.value(o.x), QStringLiteral("a percentage from 0 to 999"))};
+                return {std::nullopt, invalid(QStringLiteral("x"), parser.value(o.x),
+                                              QStringLiteral("a percentage from 0 to 999"))};
             mark.xPercent = *value;
         }
         if (parser.isSet(o.y)) {
             const auto value = wholeNumber(parser.value(o.y), 0, 999);
             if (!value)
-                return {std::nullopt, invalid(QStringLiteral("y"), parser.value(o.y), QStringLiteral("a whole percentage from 0 to 999"))};
+                return {std::nullopt, invalid(QStringLiteral("y"), parser.value(o.y),
+                                              QStringLiteral("a whole percentage from 0 to 999"))};
             mark.yPercent = *value;
         }
         if (parser.isSet(o.angle)) {
             const auto value = number(parser.value(o.angle), 0, 359);
             if (!value)
-                return {std::nullopt, invalid(QStringLiteral("angle"), parser.value(o.angle), QStringLiteral("degrees from 0 to 359"))};
+                return {std::nullopt, invalid(QStringLiteral("angle"), parser.value(o.angle),
+                                              QStringLiteral("degrees from 0 to 359"))};
             mark.angle = float(*value);
         }
         request.settings.watermark = mark;
@@ -292,7 +328,8 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
     if (parser.isSet(o.jobs)) {
         const auto value = wholeNumber(parser.value(o.jobs), 1, 256);
         if (!value)
-            return {std::nullopt, invalid(QStringLiteral("jobs"), parser.value(o.jobs), QStringLiteral("a whole number from 1 to 256"))};
+            return {std::nullopt, invalid(QStringLiteral("jobs"), parser.value(o.jobs),
+                                          QStringLiteral("a whole number from 1 to 256"))};
         request.workers = *value;
     }
 
@@ -351,7 +388,8 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
     for (BatchJob& job : jobs) {
         const QString key = pathKey(job.target);
         if (const auto owner = claimed.constFind(key); owner != claimed.constEnd()) {
-            job.refusal = QStringLiteral("skipped: its output %1 is already the output of %2").arg(job.target, *owner);
+            job.refusal =
+                QStringLiteral("skipped: its output %1 is already the output of %2").arg(job.target, *owner);
             continue;
         }
         if (!request.modify && sources.contains(key)) {

@@ -7,17 +7,18 @@
 #include <QStringList>
 #include <optional>
 
-namespace brimvale::cli {
+namespace brimvale::cli
+{
 
 enum ExitCode { kAllConverted = 0, kSomeNotConverted = 1, kUsageError = 2 };
 
 // What the command line asks for, with the settings file's values filled in where no option was given.
 struct Request {
     ConversionSettings settings;
-    bool modify = false;  // overwrite the originals instead of writing new files
-    QString outFolder;    // every output into this folder, under its own name (empty: the usual places)
+    bool modify = false; // overwrite the originals instead of writing new files
+    QString outFolder;   // every output into this folder, under its own name (empty: the usual places)
     int workers = 1;
-    QStringList inputs;   // files and folders, as given
+    QStringList inputs; // files and folders, as given
     bool showHelp = false;
     bool showVersion = false;
 };
@@ -39,9 +40,9 @@ QString PrintablePath(const QString& path);
 QString HelpText();
 
 // The jobs for the inputs: folders give their images (into their resized-images folder unless
-// modifying), single files give a new file beside them (see outputnames.h); with an out folder every output goes there. A job whose
-// output another job already claims, or that would replace an input without --modify, is refused.
-// Folders that cannot be listed are named in `unreadableFolders`.
+// modifying), single files give a new file beside them (see outputnames.h); with an out folder every output
+// goes there. A job whose output another job already claims, or that would replace an input without --modify,
+// is refused. Folders that cannot be listed are named in `unreadableFolders`.
 QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders);
 
 } // namespace brimvale::cli

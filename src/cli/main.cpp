@@ -11,10 +11,10 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <malloc.h>
 #include <memory>
-#include <cstdio>
 #include <pthread.h>
 #include <sys/ioctl.h>
 #include <thread>
@@ -22,7 +22,8 @@
 
 using namespace brimvale;
 
-namespace {
+namespace
+{
 
 void printError(const QString& text)
 {
@@ -30,21 +31,23 @@ void printError(const QString& text)
 }
 
 // The one-line progress bar, redrawn in place on a terminal.
-class ProgressBar {
-public:
+class ProgressBar
+{
+  public:
     explicit ProgressBar(bool enabled) : m_enabled(enabled) {}
 
     void show(int done, int total, const QString& name)
     {
         if (!m_enabled || total == 0)
             return;
-        winsize size {};
-        const int columns = ::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 20 ? size.ws_col : 80;
+        winsize size{};
+        const int columns =
+            ::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 20 ? size.ws_col : 80;
         const QString count = QStringLiteral(" %1/%2 ").arg(done).arg(total);
         const int barWidth = std::clamp(columns / 3, 10, 40);
         const int filled = int(qint64(barWidth) * done / total);
-        QString line = QLatin1Char('[') + QString(filled, QLatin1Char('#')) + QString(barWidth - filled, QLatin1Char('.')) +
-                       QLatin1Char(']') + count + name;
+        QString line = QLatin1Char('[') + QString(filled, QLatin1Char('#')) +
+                       QString(barWidth - filled, QLatin1Char('.')) + QLatin1Char(']') + count + name;
         line.truncate(columns - 1);
         std::fprintf(stderr, "\r\033[K%s", line.toLocal8Bit().constData());
         std::fflush(stderr);
@@ -59,7 +62,7 @@ public:
         m_drawn = false;
     }
 
-private:
+  private:
     bool m_enabled = false;
     bool m_drawn = false;
 };
@@ -104,8 +107,8 @@ int main(int argc, char* argv[])
     const bool drawsText = std::any_of(argv + 1, argv + argc, [](const char* argument) {
         return std::strcmp(argument, "--watermark") == 0 || std::strncmp(argument, "--watermark=", 12) == 0;
     });
-    const std::unique_ptr<QCoreApplication> app =
-        drawsText ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = drawsText ? std::make_unique<QGuiApplication>(argc, argv)
+                                                            : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("brimvale"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BRIMVALE_VERSION));
 
@@ -154,7 +157,8 @@ int main(int argc, char* argv[])
     }
 
     ProgressBar bar(::isatty(STDERR_FILENO) == 1);
-    const auto run = std::make_shared<BatchRun>(jobs, request.settings, request.workers, false, BatchRun::Order::LargestFirst);
+    const auto run = std::make_shared<BatchRun>(jobs, request.settings, request.workers, false,
+                                                BatchRun::Order::LargestFirst);
     watchForStop(run, stopSignals);
     const BatchSummary summary = run->run([&](int index, int total, const FileOutcome& outcome) {
         if (!outcome.written) {
@@ -165,7 +169,9 @@ int main(int argc, char* argv[])
     });
     bar.clear();
     if (summary.cancelled)
-        printError(QStringLiteral("stopped: %1 of %2 files were not started").arg(summary.total - summary.reported).arg(summary.total));
+        printError(QStringLiteral("stopped: %1 of %2 files were not started")
+                       .arg(summary.total - summary.reported)
+                       .arg(summary.total));
     if (::isatty(STDERR_FILENO) == 1 && summary.total > 0)
         std::fprintf(stderr, "%d of %d images converted\n", summary.converted, summary.total);
     vips_shutdown();

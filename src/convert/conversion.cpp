@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace brimvale {
+namespace brimvale
+{
 
-namespace {
+namespace
+{
 
 constexpr int kThumbnailBox = 150;
 
@@ -57,7 +59,8 @@ QSize TargetSizeFor(int sourceWidth, int sourceHeight, const ConversionSettings&
     else if (double(width) * height > double(settings.policy.maxPixels))
         reason = QStringLiteral("the size %1 by %2 is too large").arg(width).arg(std::llround(height));
     if (reason.isEmpty())
-        return QSize(width, settings.keepAspect ? HeightForWidth(sourceWidth, sourceHeight, width) : int(height));
+        return QSize(width,
+                     settings.keepAspect ? HeightForWidth(sourceWidth, sourceHeight, width) : int(height));
     if (problem)
         *problem = reason;
     return QSize();
@@ -88,14 +91,16 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
     }
 
     QString problem;
-    const QSize size = TargetSizeFor(outcome.sourceSize.width(), outcome.sourceSize.height(), settings, &problem);
+    const QSize size =
+        TargetSizeFor(outcome.sourceSize.width(), outcome.sourceSize.height(), settings, &problem);
     if (size.isEmpty())
         return refuse(outcome, problem);
 
     LoadResult resized = source.picture.isNull() ? LoadResized(source.path, header, size, settings.policy)
                                                  : ResizedCopy(source.picture.image(), size);
     if (!resized.image)
-        return refuse(outcome, source.picture.isNull() ? resized.error : QStringLiteral("could not be converted"));
+        return refuse(outcome,
+                      source.picture.isNull() ? resized.error : QStringLiteral("could not be converted"));
     vips::VImage image = *resized.image;
 
     if (settings.watermark) {

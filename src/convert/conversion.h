@@ -11,7 +11,8 @@
 #include <QString>
 #include <optional>
 
-namespace brimvale {
+namespace brimvale
+{
 
 // Everything one file's conversion needs, captured once so any thread can use it.
 struct ConversionSettings {

@@ -3,7 +3,6 @@
 #include "artwork/artwork.h"
 #include "batch/batchengine.h"
 #include "mainwindow/statustext.h"
-#include "state/sizepresets.h"
 #include "platform/filelist.h"
 #include "platform/imageviewer.h"
 #include "platform/picturebutton.h"
@@ -11,6 +10,7 @@
 #include "state/settingsfile.h"
 #include "state/settingssummary.h"
 #include "state/sharedstate.h"
+#include "state/sizepresets.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -22,9 +22,11 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-namespace brimvale {
+namespace brimvale
+{
 
-namespace {
+namespace
+{
 
 constexpr int kWindowWidth = 632;
 constexpr int kWindowHeight = 376;
@@ -48,8 +50,8 @@ const ButtonHover kButtonHovers[] = {
 };
 
 // Normal pictures, restored in this order when the pointer reaches the window background.
-const std::pair<PictureButton* frmMain::*, int> kNormalPictures[] = {
-    {&frmMain::btnFolder, 1},  {&frmMain::btnSingle, 3},  {&frmMain::btnReset, 5},
+const std::pair<PictureButton * frmMain::*, int> kNormalPictures[] = {
+    {&frmMain::btnFolder, 1},  {&frmMain::btnSingle, 3},     {&frmMain::btnReset, 5},
     {&frmMain::btnPreview, 7}, {&frmMain::btnWorkImage, 10}, {&frmMain::btnOptions, 12},
     {&frmMain::btnDoIt, 15},   {&frmMain::btnGetScreen, 16},
 };
@@ -60,7 +62,8 @@ frmMain::frmMain(SharedState& state, Services& services, const AppPaths& paths, 
     : QWidget(parent), m_state(state), m_services(services), m_paths(paths)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Brimvale Easy: The smartest, easiest, fastest way to modify and share your images!"));
+    setWindowTitle(
+        QStringLiteral("Brimvale Easy: The smartest, easiest, fastest way to modify and share your images!"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(kWindowWidth, kWindowHeight);
     setMouseTracking(true);
@@ -76,7 +79,8 @@ frmMain::frmMain(SharedState& state, Services& services, const AppPaths& paths, 
 
 frmMain::~frmMain() = default;
 
-PictureButton* frmMain::makeButton(const char* name, const QString& accessibleName, int pictureIndex, QRect geometry)
+PictureButton* frmMain::makeButton(const char* name, const QString& accessibleName, int pictureIndex,
+                                   QRect geometry)
 {
     auto* button = new PictureButton(this);
     button->setObjectName(QString::fromLatin1(name));
@@ -132,7 +136,8 @@ void frmMain::buildControls()
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("pnlSettings"));
     panel->setGeometry(176, 96, 189, 201);
-    panel->setStyleSheet(QStringLiteral("#pnlSettings { background: #2c3e47; border: 1px solid #46606c; border-radius: 6px; }"));
+    panel->setStyleSheet(QStringLiteral(
+        "#pnlSettings { background: #2c3e47; border: 1px solid #46606c; border-radius: 6px; }"));
 
     btnOptions = makeButton("btnOptions", QStringLiteral("Options"), 12, QRect(209, 100, 122, 29));
     btnOptions->setToolTip(QStringLiteral("display and set new image properties"));
@@ -149,8 +154,8 @@ void frmMain::buildControls()
     }
     // The two display areas look like a small LCD: dark glass, light teal text.
     for (int i = 0; i < 2; ++i) {
-        lblLCD[size_t(i)]->setStyleSheet(QStringLiteral(
-            "QLabel { background: #142027; color: #9fe3d6; border: 1px solid #46606c; border-radius: 3px; }"));
+        lblLCD[size_t(i)]->setStyleSheet(QStringLiteral("QLabel { background: #142027; color: #9fe3d6; "
+                                                        "border: 1px solid #46606c; border-radius: 3px; }"));
     }
     lblLCD[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblLCD[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -183,9 +188,10 @@ void frmMain::buildControls()
     Label1 = new QLabel(Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
-    Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: #c9d6dc; border: 1px solid #46606c; border-radius: 4px; "
-                                         "margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 8px; } "
-                                         "QLabel { color: #e6eef2; }"));
+    Frame1->setStyleSheet(
+        QStringLiteral("QGroupBox { color: #c9d6dc; border: 1px solid #46606c; border-radius: 4px; "
+                       "margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 8px; } "
+                       "QLabel { color: #e6eef2; }"));
     Label1->setAccessibleDescription(QStringLiteral("help line"));
     auto* frameLayout = new QVBoxLayout(Frame1);
     frameLayout->setContentsMargins(6, 2, 6, 4);
@@ -194,9 +200,11 @@ void frmMain::buildControls()
     btnDoIt = makeButton("btnDoIt", QStringLiteral("Convert"), 15, QRect(488, 304, 122, 29));
     btnDoIt->setToolTip(QStringLiteral("Convert the image or folder of images!"));
 
-    imgHelp = makeButton("imgHelp", QStringLiteral("Online support"), 0, QRect(kWindowWidth - 222, kWindowHeight - 30, 24, 24));
+    imgHelp = makeButton("imgHelp", QStringLiteral("Online support"), 0,
+                         QRect(kWindowWidth - 222, kWindowHeight - 30, 24, 24));
     imgHelp->setPicture(artwork::HelpPicture());
-    imgUpdate = makeButton("imgUpdate", QStringLiteral("Check for upgrades"), 0, QRect(kWindowWidth - 192, kWindowHeight - 30, 24, 24));
+    imgUpdate = makeButton("imgUpdate", QStringLiteral("Check for upgrades"), 0,
+                           QRect(kWindowWidth - 192, kWindowHeight - 30, 24, 24));
     imgUpdate->setPicture(artwork::UpdatePicture());
 
     // Frameless window: it needs its own way to close.

@@ -15,7 +15,8 @@ class QGroupBox;
 class QLabel;
 class QProgressBar;
 
-namespace brimvale {
+namespace brimvale
+{
 
 struct SharedState;
 struct BatchSummary;
@@ -30,9 +31,10 @@ class frmWorkImage;
 inline constexpr const char* kProductPage = "https://brimvale.example.org/";
 
 // The program's one main window: picture buttons, the settings summary, the status line, the viewer.
-class frmMain : public QWidget {
+class frmMain : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     frmMain(SharedState& state, Services& services, const AppPaths& paths, QWidget* parent = nullptr);
     ~frmMain() override;
 
@@ -75,7 +77,8 @@ public:
     // Number of window moves handed to the window system (each left-button press on a drag area).
     int windowMoveRequests() const { return m_windowMoveRequests; }
 
-    // Writes the status line for a keyword; "reset" also blanks the size report. Unknown keywords change nothing.
+    // Writes the status line for a keyword; "reset" also blanks the size report. Unknown keywords change
+    // nothing.
     void ShowStatus(const QString& keyword);
     // Reads the current image's size into SourceWidth/SourceHeight and resolves the keep-original size.
     void ResolveTargetSize();
@@ -123,7 +126,7 @@ public:
     // was written; otherwise the result says why, naming the file when it could not be written.
     WriteResult SaveConvertedImage();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -131,9 +134,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void buildControls();
-    PictureButton* makeButton(const char* name, const QString& accessibleName, int pictureIndex, QRect geometry);
+    PictureButton* makeButton(const char* name, const QString& accessibleName, int pictureIndex,
+                              QRect geometry);
     void hoverOver(QObject* control);
     void restoreButtonPictures();
     void dragWindow(Qt::MouseButton button);

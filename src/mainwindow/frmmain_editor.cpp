@@ -1,7 +1,8 @@
 #include "editor/frmworkimage.h"
 #include "mainwindow/frmmain.h"
 
-namespace brimvale {
+namespace brimvale
+{
 
 void frmMain::openWorkImage()
 {

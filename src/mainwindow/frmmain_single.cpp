@@ -1,9 +1,9 @@
 // The main window's single-image commands: choosing and loading one image, reset, the editor hand-over,
 // converting and previewing.
 #include "batch/batchengine.h"
-#include "mainwindow/frmmain.h"
 #include "convert/conversion.h"
 #include "convert/outputnames.h"
+#include "mainwindow/frmmain.h"
 #include "mainwindow/statustext.h"
 #include "platform/fileops.h"
 #include "platform/imageviewer.h"
@@ -251,9 +251,10 @@ void frmMain::btnPreview_Click()
     letPendingEventsRun();
     if (!outcome.written) {
         lblLCD[1]->setText(QString());
-        m_services.Message(this, (outcome.writeFailed ? QStringLiteral("The preview could not be written: %1.")
-                                                      : QStringLiteral("The preview could not be made: %1."))
-                                     .arg(outcome.reason));
+        m_services.Message(this,
+                           (outcome.writeFailed ? QStringLiteral("The preview could not be written: %1.")
+                                                : QStringLiteral("The preview could not be made: %1."))
+                               .arg(outcome.reason));
         return;
     }
     m_state.TargetPath = path;

@@ -5,12 +5,14 @@
 
 #include <cmath>
 
-namespace brimvale {
+namespace brimvale
+{
 
 QString InitialStatusText()
 {
-    return QStringLiteral("   Click on 'Folder' to process all images in a folder or click on the image to work on a "
-                          "single image.");
+    return QStringLiteral(
+        "   Click on 'Folder' to process all images in a folder or click on the image to work on a "
+        "single image.");
 }
 
 std::optional<QString> StatusText(const QString& keyword, const SharedState& state, int width, int height,
@@ -20,13 +22,15 @@ std::optional<QString> StatusText(const QString& keyword, const SharedState& sta
     // A single file's kilobytes are bytes / 1000; the folder's FolderKb is already in 1024-byte units.
     const QString kb = FormatFileKb(qint64(state.SourceBytes.toNumber()), locale);
     if (keyword == QLatin1String("newimage"))
-        return title + QStringLiteral(" ( ") + QString::number(width) + QStringLiteral(" by ") + QString::number(height) +
-               QStringLiteral("   ") + kb + QStringLiteral(" kb)  ===>  ") + NewFileName(title);
+        return title + QStringLiteral(" ( ") + QString::number(width) + QStringLiteral(" by ") +
+               QString::number(height) + QStringLiteral("   ") + kb + QStringLiteral(" kb)  ===>  ") +
+               NewFileName(title);
     if (keyword == QLatin1String("replaceimage"))
         return QStringLiteral("Caution: the original file: ") + title + QStringLiteral(" size ") + kb +
                QStringLiteral(" kb will be modified");
     if (keyword == QLatin1String("donenewimage"))
-        return QStringLiteral("file ") + NewFileName(title) + QStringLiteral(" has been created in the same folder");
+        return QStringLiteral("file ") + NewFileName(title) +
+               QStringLiteral(" has been created in the same folder");
     if (keyword == QLatin1String("donemodified"))
         return QStringLiteral("file ") + title + QStringLiteral(" has been permanently modified");
     if (keyword == QLatin1String("pickfolder"))

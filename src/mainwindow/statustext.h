@@ -6,7 +6,8 @@
 #include <QString>
 #include <optional>
 
-namespace brimvale {
+namespace brimvale
+{
 
 // The status line's text at start-up and after a reset.
 QString InitialStatusText();

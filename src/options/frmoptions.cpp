@@ -2,9 +2,9 @@
 
 #include "options/keypressfilter.h"
 #include "options/optionsconfirm.h"
-#include "state/sizepresets.h"
 #include "state/settingsfile.h"
 #include "state/sharedstate.h"
+#include "state/sizepresets.h"
 
 #include <QApplication>
 #include <QCheckBox>

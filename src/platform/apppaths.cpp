@@ -6,7 +6,8 @@
 #include <QStandardPaths>
 #include <unistd.h>
 
-namespace brimvale {
+namespace brimvale
+{
 
 AppPaths AppPaths::InFolder(const QString& folder)
 {

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace brimvale {
+namespace brimvale
+{
 
 // Where the program keeps its own files: system.txt, preview.<ext> and the capture screen.jpg.
 // The program folder is used when it is writable (a build tree, a portable copy); an installed

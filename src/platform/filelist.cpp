@@ -5,7 +5,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
-namespace brimvale {
+namespace brimvale
+{
 
 QString ImagePatterns()
 {

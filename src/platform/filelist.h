@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace brimvale {
+namespace brimvale
+{
 
 // The image patterns the main window's folder list and the batch use.
 QString ImagePatterns(); // "*.bmp;*.dib;*.jpg;..."
@@ -11,6 +12,7 @@ QString ImagePatterns(); // "*.bmp;*.dib;*.jpg;..."
 // Names (without folder) of the entries directly in `folder` that match any of the ';'-separated
 // patterns, case-insensitively, sorted by name. Folders never match. With `skipHidden`, names starting
 // with a dot and files marked hidden are left out. An unreadable folder gives `ok` false and no names.
-QStringList FileList(const QString& folder, const QString& patterns, bool skipHidden = false, bool* ok = nullptr);
+QStringList FileList(const QString& folder, const QString& patterns, bool skipHidden = false,
+                     bool* ok = nullptr);
 
 } // namespace brimvale

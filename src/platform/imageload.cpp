@@ -9,9 +9,11 @@
 #include <unistd.h>
 #include <vector>
 
-namespace brimvale {
+namespace brimvale
+{
 
-namespace {
+namespace
+{
 
 QString tooLarge(qint64 width, qint64 height)
 {
@@ -24,7 +26,8 @@ QString tooLarge(qint64 width, qint64 height)
 // (a PNG's slightly wrong colour profile), so errors alone count there.
 VipsFailOn failOnFor(const char* loader)
 {
-    return loader && QByteArray(loader).startsWith("VipsForeignLoadJpeg") ? VIPS_FAIL_ON_WARNING : VIPS_FAIL_ON_ERROR;
+    return loader && QByteArray(loader).startsWith("VipsForeignLoadJpeg") ? VIPS_FAIL_ON_WARNING
+                                                                          : VIPS_FAIL_ON_ERROR;
 }
 
 // The first bytes of the formats the program reads: a file that starts like a picture but that no
@@ -36,12 +39,14 @@ bool looksLikeAPicture(const QString& path)
         return false;
     const QByteArray head = file.read(8);
     return head.startsWith("\xFF\xD8\xFF") || head.startsWith("\x89PNG") || head.startsWith("GIF8") ||
-           head.startsWith(QByteArray("II*\0", 4)) || head.startsWith(QByteArray("MM\0*", 4)) || head.startsWith("BM");
+           head.startsWith(QByteArray("II*\0", 4)) || head.startsWith(QByteArray("MM\0*", 4)) ||
+           head.startsWith("BM");
 }
 
 QString unreadable(const QString& path)
 {
-    return looksLikeAPicture(path) ? QStringLiteral("damaged or incomplete picture") : QStringLiteral("not a picture");
+    return looksLikeAPicture(path) ? QStringLiteral("damaged or incomplete picture")
+                                   : QStringLiteral("not a picture");
 }
 
 // Checks what the path is before any loader opens it: a FIFO would block the loader forever, and a
@@ -49,11 +54,13 @@ QString unreadable(const QString& path)
 // really missing is called missing; every other failure says what is in the way.
 QString checkFileType(const QString& path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     const QByteArray native = QFile::encodeName(path);
     if (::stat(native.constData(), &st) != 0) {
         const int code = errno;
-        struct stat link {};
+        struct stat link {
+        };
         if (code == ENOENT && ::lstat(native.constData(), &link) == 0)
             return QStringLiteral("not a picture (a symbolic link to nothing)");
         switch (code) {
@@ -112,7 +119,8 @@ bool vipsLoaderUsable(const char* loader)
     if (!type)
         return false;
     gpointer klass = g_type_class_ref(type);
-    const bool held = VIPS_OPERATION_CLASS(klass)->flags & (VIPS_OPERATION_BLOCKED | VIPS_OPERATION_UNTRUSTED);
+    const bool held =
+        VIPS_OPERATION_CLASS(klass)->flags & (VIPS_OPERATION_BLOCKED | VIPS_OPERATION_UNTRUSTED);
     g_type_class_unref(klass);
     return !held;
 }

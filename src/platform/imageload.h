@@ -5,7 +5,8 @@
 #include <optional>
 #include <vips/vips8>
 
-namespace brimvale {
+namespace brimvale
+{
 
 // Limits applied before a file's pixels are decoded.
 struct LoadPolicy {
@@ -22,10 +23,10 @@ void InitImagingLibrary(const char* argv0);
 
 // What a picture file's header says, read without decoding its pixels.
 struct PictureHeader {
-    QString error;          // a reason a person understands when the file cannot be used
-    int width = 0;          // stored size, before any EXIF rotation
+    QString error; // a reason a person understands when the file cannot be used
+    int width = 0; // stored size, before any EXIF rotation
     int height = 0;
-    bool swapsAxes = false; // the EXIF orientation turns the picture by 90 degrees
+    bool swapsAxes = false;  // the EXIF orientation turns the picture by 90 degrees
     bool streamable = false; // OpenSequential() can read it; otherwise use LoadImageFile()
     bool jpeg = false;       // OpenSequential() can decode it at a reduced scale
 };

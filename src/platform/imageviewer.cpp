@@ -7,7 +7,8 @@
 #include <QPainter>
 #include <algorithm>
 
-namespace brimvale {
+namespace brimvale
+{
 
 ImageViewer::ImageViewer(QWidget* parent) : QWidget(parent)
 {
@@ -113,8 +114,8 @@ void ImageViewer::paintEvent(QPaintEvent*)
         const QRect selection = rectangle();
         const double sx = double(area.width()) / m_image.width();
         const double sy = double(area.height()) / m_image.height();
-        const QRectF shown(area.x() + selection.x() * sx, area.y() + selection.y() * sy, selection.width() * sx,
-                           selection.height() * sy);
+        const QRectF shown(area.x() + selection.x() * sx, area.y() + selection.y() * sy,
+                           selection.width() * sx, selection.height() * sy);
         // Black under white dashes: the outline stays visible on light and dark pictures alike.
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRect(shown);

@@ -5,16 +5,18 @@
 #include <QRect>
 #include <QWidget>
 
-namespace brimvale {
+namespace brimvale
+{
 
 class Imaging;
 
 // Shows a picture, or an image of an Imaging by id. Display mode 2 fits the picture inside the widget
 // keeping its aspect; mouse mode 1 lets the user drag a selection rectangle, or draw it with the arrow
 // keys and Space, reported in image pixels.
-class ImageViewer : public QWidget {
+class ImageViewer : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit ImageViewer(QWidget* parent = nullptr);
 
     void showPicture(const QImage& picture);
@@ -37,20 +39,20 @@ public:
     QRect pictureArea() const;
     QPoint toImage(const QPoint& widgetPos) const;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void clicked();
     void mouseMoved();
     void buttonPressed(Qt::MouseButton button, QPoint imagePos);
     void buttonReleased(Qt::MouseButton button, QPoint imagePos);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void describe();
     void beginSelection();
     void endSelection();

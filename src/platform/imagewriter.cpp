@@ -21,9 +21,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace brimvale {
+namespace brimvale
+{
 
-namespace {
+namespace
+{
 
 QString systemError(int code)
 {
@@ -70,10 +72,11 @@ QString temporarySibling(const QFileInfo& target)
 {
     const quint32 tag = QRandomGenerator::global()->generate();
     // One arg() call for all parts: chained calls would replace a "%2" inside the file's own name.
-    return target.dir().filePath(QStringLiteral(".%1.brimvale-%2-%3.%4")
-                                     .arg(shortenedBase(target.completeBaseName()), QString::number(::getpid()),
-                                          QStringLiteral("%1").arg(tag, 8, 16, QLatin1Char('0')),
-                                          target.suffix().isEmpty() ? QStringLiteral("tmp") : target.suffix()));
+    return target.dir().filePath(
+        QStringLiteral(".%1.brimvale-%2-%3.%4")
+            .arg(shortenedBase(target.completeBaseName()), QString::number(::getpid()),
+                 QStringLiteral("%1").arg(tag, 8, 16, QLatin1Char('0')),
+                 target.suffix().isEmpty() ? QStringLiteral("tmp") : target.suffix()));
 }
 
 void writePdf(const vips::VImage& image, const QString& path)
@@ -104,9 +107,10 @@ void writeFormat(const vips::VImage& image, const QString& path, OutputFormat fo
     const QByteArray native = QFile::encodeName(path);
     switch (format) {
     case OutputFormat::Jpeg: {
-        vips::VImage rgb = image.bands() == 4 || image.bands() == 2 ? image.flatten(
-                                                                          vips::VImage::option()->set("background", std::vector<double>{255, 255, 255}))
-                                                                    : image;
+        vips::VImage rgb =
+            image.bands() == 4 || image.bands() == 2
+                ? image.flatten(vips::VImage::option()->set("background", std::vector<double>{255, 255, 255}))
+                : image;
         rgb.jpegsave(native.constData(), vips::VImage::option()->set("Q", std::clamp(quality, 1, 100)));
         break;
     }
@@ -114,7 +118,8 @@ void writeFormat(const vips::VImage& image, const QString& path, OutputFormat fo
         image.pngsave(native.constData());
         break;
     case OutputFormat::Tiff:
-        image.tiffsave(native.constData(), vips::VImage::option()->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW));
+        image.tiffsave(native.constData(),
+                       vips::VImage::option()->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW));
         break;
     case OutputFormat::Gif:
         image.gifsave(native.constData());
@@ -147,8 +152,9 @@ OutputFormat SaveByExtension(const QString& extension)
         const char* upper;
         OutputFormat format;
     } table[] = {
-        {"jpg", "JPG", OutputFormat::Jpeg}, {"bmp", "BMP", OutputFormat::Bmp}, {"tif", "TIF", OutputFormat::Tiff},
-        {"png", "PNG", OutputFormat::Png},  {"gif", "GIF", OutputFormat::Gif}, {"ico", "ICO", OutputFormat::Ico},
+        {"jpg", "JPG", OutputFormat::Jpeg}, {"bmp", "BMP", OutputFormat::Bmp},
+        {"tif", "TIF", OutputFormat::Tiff}, {"png", "PNG", OutputFormat::Png},
+        {"gif", "GIF", OutputFormat::Gif},  {"ico", "ICO", OutputFormat::Ico},
         {"pdf", "PDF", OutputFormat::Pdf},
     };
     for (const auto& row : table) {
@@ -177,7 +183,8 @@ WriteResult WriteImageFile(const vips::VImage& image, const QString& path, Outpu
     const QFileInfo target(path);
     const QByteArray nativeTarget = QFile::encodeName(target.absoluteFilePath());
 
-    struct stat existing {};
+    struct stat existing {
+    };
     const bool exists = ::lstat(nativeTarget.constData(), &existing) == 0;
     if (exists) {
         if (S_ISDIR(existing.st_mode))
@@ -190,9 +197,10 @@ WriteResult WriteImageFile(const vips::VImage& image, const QString& path, Outpu
             return {false, QStringLiteral("read-only")};
     }
     // A folder marked read-only is respected even by root, as a read-only file is.
-    struct stat folder {};
-    if (::stat(QFile::encodeName(target.absolutePath()).constData(), &folder) == 0 && S_ISDIR(folder.st_mode) &&
-        (folder.st_mode & 0222) == 0)
+    struct stat folder {
+    };
+    if (::stat(QFile::encodeName(target.absolutePath()).constData(), &folder) == 0 &&
+        S_ISDIR(folder.st_mode) && (folder.st_mode & 0222) == 0)
         return {false, QStringLiteral("read-only")};
 
     const QString temporary = temporarySibling(target);
@@ -214,7 +222,8 @@ WriteResult WriteImageFile(const vips::VImage& image, const QString& path, Outpu
         return discard(QStringLiteral("could not be written (%1)").arg(detail));
     }
 
-    struct stat written {};
+    struct stat written {
+    };
     if (::stat(nativeTemporary.constData(), &written) != 0)
         return discard(QStringLiteral("could not be written (%1)").arg(systemError(errno)));
     if (written.st_size == 0)
@@ -222,8 +231,8 @@ WriteResult WriteImageFile(const vips::VImage& image, const QString& path, Outpu
 
     if (exists) {
         ::chmod(nativeTemporary.constData(), existing.st_mode & 07777);
-        if (::geteuid() == 0)
-            [[maybe_unused]] const int ignored = ::chown(nativeTemporary.constData(), existing.st_uid, existing.st_gid);
+        if (::geteuid() == 0) [[maybe_unused]]
+            const int ignored = ::chown(nativeTemporary.constData(), existing.st_uid, existing.st_gid);
     }
     if (!syncPath(nativeTemporary, O_RDONLY))
         return discard(QStringLiteral("could not be written (%1)").arg(systemError(errno)));
@@ -250,7 +259,8 @@ int RemoveStaleTemporaries(const QString& folder)
             !(::kill(pid_t(writer), 0) != 0 && errno == ESRCH))
             continue;
         const QByteArray path = QFile::encodeName(dir.filePath(name));
-        struct stat st {};
+        struct stat st {
+        };
         if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.constData()) == 0)
             ++removed;
     }

@@ -3,7 +3,8 @@
 #include <QString>
 #include <vips/vips8>
 
-namespace brimvale {
+namespace brimvale
+{
 
 // The seven formats the program writes.
 enum class OutputFormat { None, Jpeg, Bmp, Tiff, Png, Gif, Ico, Pdf };
@@ -24,7 +25,8 @@ struct WriteResult {
 // The write is atomic and durable: a temporary file in the target's folder is written, flushed to disk and
 // renamed over the target, then the folder is flushed. An existing target keeps its permissions (and
 // owner, when running as root); a read-only target or folder is refused, and so is a symbolic link. On
-// any failure the target is untouched and no temporary file is left. Safe to call from any thread (PDF needs a QGuiApplication).
+// any failure the target is untouched and no temporary file is left. Safe to call from any thread (PDF needs
+// a QGuiApplication).
 WriteResult WriteImageFile(const vips::VImage& image, const QString& path, OutputFormat format, int quality);
 
 // Removes the temporary files WriteImageFile left in `folder` when its process was killed mid-write

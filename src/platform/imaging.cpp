@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace brimvale {
+namespace brimvale
+{
 
 int HeightForWidth(int sourceWidth, int sourceHeight, int width)
 {

@@ -13,7 +13,8 @@
 
 class QPainter;
 
-namespace brimvale {
+namespace brimvale
+{
 
 // Status values read after each Imaging call.
 enum ImagingStatus : int {
@@ -25,8 +26,9 @@ enum ImagingStatus : int {
 // Holds images by 32-bit id, one of them current; operations act on the current image and leave their
 // outcome in status(). Every image is kept decoded in memory, so nothing streams from a file that a
 // later save might replace. Not shared between threads: each window owns its own instance.
-class Imaging {
-public:
+class Imaging
+{
+  public:
     // Accepted for compatibility with the windows' start-up sequence; it selects nothing today.
     void setStartupOption(int option) { m_startupOption = option; }
 
@@ -64,7 +66,7 @@ public:
 
     QImage toQImage(int id) const;
 
-private:
+  private:
     bool requireCurrent();
     void fail(const QString& reason);
 
@@ -75,7 +77,7 @@ private:
     int m_startupOption = 0;
     QString m_lastError;
 
-public:
+  public:
     // Writes the current image to `path` in `format` (JPEG at `quality`) through WriteImageFile, so an
     // existing file is replaced whole or not at all. Status is StatusOk only when the file was written.
     WriteResult writeFile(const QString& path, OutputFormat format, int quality);
@@ -118,7 +120,7 @@ public:
     // printable area in the painter's coordinates. Fails (status) when there is no image.
     void print(QPainter& painter, const QRect& page);
 
-private:
+  private:
     QRect m_workArea;
     std::map<int, std::array<quint32, 9>> m_grids;
     int m_nextGridId = 1;

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-namespace brimvale {
+namespace brimvale
+{
 
 PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent)
 {

@@ -3,13 +3,15 @@
 #include <QAbstractButton>
 #include <QImage>
 
-namespace brimvale {
+namespace brimvale
+{
 
 // A frameless button that shows a picture, swappable at any time (normal and highlighted looks).
 // Being a real button, it can be focused, pressed with Space and read by screen readers.
-class PictureButton : public QAbstractButton {
+class PictureButton : public QAbstractButton
+{
     Q_OBJECT
-public:
+  public:
     explicit PictureButton(QWidget* parent = nullptr);
 
     void setPicture(const QImage& picture);
@@ -20,10 +22,10 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QImage m_picture;
     int m_index = 0;
 };

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace brimvale {
+namespace brimvale
+{
 
 LoadResult RunVipsStep(const std::function<vips::VImage()>& step)
 {
@@ -55,7 +56,8 @@ LoadResult LoadResized(const QString& path, const PictureHeader& header, const Q
         if (!loaded.image)
             return loaded;
         const LoadResult resized = ResizedCopy(*loaded.image, upright);
-        return resized.image ? resized : LoadResult{std::nullopt, QStringLiteral("damaged or incomplete picture")};
+        return resized.image ? resized
+                             : LoadResult{std::nullopt, QStringLiteral("damaged or incomplete picture")};
     }
     // Resize in the file's own orientation and turn the small result upright afterwards.
     const QSize stored = header.swapsAxes ? upright.transposed() : upright;
@@ -80,7 +82,8 @@ QImage ThumbnailOf(const vips::VImage& image, int box)
     const double scale = std::min(double(box) / image.width(), double(box) / image.height());
     const QSize fitted(std::max(1, int(std::lround(image.width() * scale))),
                        std::max(1, int(std::lround(image.height() * scale))));
-    const int factor = std::max(1, std::min(image.width() / fitted.width(), image.height() / fitted.height()));
+    const int factor =
+        std::max(1, std::min(image.width() / fitted.width(), image.height() / fitted.height()));
     QImage picture;
     const LoadResult shrunk = RunVipsStep([&] {
         vips::VImage small = image;

@@ -9,7 +9,8 @@
 #include <optional>
 #include <vips/vips8>
 
-namespace brimvale {
+namespace brimvale
+{
 
 // What a conversion asks of libvips, behind calls that never throw: libvips reports failures as
 // exceptions, and this is the one place above the decoders that turns them into reasons.

@@ -12,9 +12,11 @@
 #include <QRegularExpression>
 #include <QScreen>
 
-namespace brimvale {
+namespace brimvale
+{
 
-namespace {
+namespace
+{
 
 QColor fromBgr(quint32 bgr)
 {
@@ -83,7 +85,8 @@ std::optional<FontChoice> QtServices::ChooseFont(QWidget* parent, const FontChoi
     if (!ok)
         return std::nullopt;
     // Closing the colour step keeps the font just chosen, with the colour it had.
-    const QColor color = QColorDialog::getColor(fromBgr(initial.color), parent, QStringLiteral("Text colour"));
+    const QColor color =
+        QColorDialog::getColor(fromBgr(initial.color), parent, QStringLiteral("Text colour"));
     const quint32 bgr = color.isValid() ? toBgr(color) : initial.color;
     return FontChoice{chosen.family(), chosen.pointSizeF(), chosen.bold(), chosen.italic(), bgr};
 }
@@ -96,7 +99,8 @@ bool QtServices::SetupPrinter(QWidget* parent, QPrinter& printer)
 
 void QtServices::Message(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    parent);
     box.exec();
 }
 

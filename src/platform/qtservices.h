@@ -2,11 +2,13 @@
 
 #include "platform/services.h"
 
-namespace brimvale {
+namespace brimvale
+{
 
 // The real dialogs and shell of the desktop.
-class QtServices : public Services {
-public:
+class QtServices : public Services
+{
+  public:
     QString OpenFile(QWidget* parent, const QString& title, const QString& filter) override;
     std::optional<QString> SaveFile(QWidget* parent, const QString& title, const QString& filter,
                                     const QString& defaultExtension, const QString& fileName) override;

@@ -11,12 +11,14 @@
 class QPrinter;
 class QWidget;
 
-namespace brimvale {
+namespace brimvale
+{
 
 // The desktop's dialogs and shell, behind one interface so tests can script them. All calls are made on
 // the UI thread and return when the user has answered.
-class Services {
-public:
+class Services
+{
+  public:
     virtual ~Services() = default;
 
     // Open dialog: the chosen file's full path, or the empty text on cancel.

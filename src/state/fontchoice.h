@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace brimvale {
+namespace brimvale
+{
 
 // A font as the font dialog takes and gives it back, and as the watermark uses it.
 struct FontChoice {

@@ -1,6 +1,7 @@
 #include "state/numberformat.h"
 
-namespace brimvale {
+namespace brimvale
+{
 
 QString FormatGrouped(qint64 number, const QLocale& locale)
 {

@@ -3,7 +3,8 @@
 #include <QLocale>
 #include <QString>
 
-namespace brimvale {
+namespace brimvale
+{
 
 // A whole number with the locale's thousands separators; 0 gives the empty text, as users of the
 // program's size reports have always seen it.

@@ -8,9 +8,11 @@
 #include <QList>
 #include <QSaveFile>
 
-namespace brimvale {
+namespace brimvale
+{
 
-namespace {
+namespace
+{
 
 QList<QString> splitLines(const QByteArray& text)
 {
@@ -88,7 +90,8 @@ QByteArray SettingsText(const SettingsToSave& settings)
     text += QStringLiteral("<n") + crlf + settings.ModifyFlag + crlf;
     text += QStringLiteral("<c") + crlf + settings.Quality + crlf;
     // The keep-aspect digit is written with a blank on each side.
-    text += QStringLiteral("<a") + crlf + (settings.KeepAspectTicked ? QStringLiteral(" 1 ") : QStringLiteral(" 0 ")) + crlf;
+    text += QStringLiteral("<a") + crlf +
+            (settings.KeepAspectTicked ? QStringLiteral(" 1 ") : QStringLiteral(" 0 ")) + crlf;
     return text.toUtf8();
 }
 
@@ -97,9 +100,10 @@ SaveResult WriteSettingsFile(const QString& path, const SettingsToSave& settings
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(SettingsText(settings)) < 0 || !file.commit()) {
-        return {false, QStringLiteral("Your settings could not be saved to %1 (%2). They stay in force until the "
-                                      "program is closed.")
-                           .arg(QDir::toNativeSeparators(path), file.errorString())};
+        return {false,
+                QStringLiteral("Your settings could not be saved to %1 (%2). They stay in force until the "
+                               "program is closed.")
+                    .arg(QDir::toNativeSeparators(path), file.errorString())};
     }
     return {true, QString()};
 }

@@ -5,7 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace brimvale {
+namespace brimvale
+{
 
 // The choices the options dialog confirms, as they are written to system.txt.
 struct SettingsToSave {

@@ -2,7 +2,8 @@
 
 #include "state/sizepresets.h"
 
-namespace brimvale {
+namespace brimvale
+{
 
 QString SettingsSummary(const SharedState& state, SummaryMoment moment)
 {
@@ -12,14 +13,16 @@ QString SettingsSummary(const SharedState& state, SummaryMoment moment)
     if (state.NewWidth.equals(kKeepOriginalSize))
         text += QStringLiteral("Size: No change");
     else
-        text += QStringLiteral("Size: ") + state.NewWidth.toText() + QStringLiteral(" by ") + state.NewHeight.toText();
+        text += QStringLiteral("Size: ") + state.NewWidth.toText() + QStringLiteral(" by ") +
+                state.NewHeight.toText();
     text += crlf + QStringLiteral("Quality: ") + state.Quality + QStringLiteral("%") + crlf;
     text += state.ModifyFlag == QLatin1String("n") ? QStringLiteral("Create new image/s")
                                                    : QStringLiteral("Modify original image");
     text += crlf;
     // The two moments differ by a full stop and one hyphen; both wordings are deliberate.
     if (state.KeepAspect == 1)
-        text += afterOptions ? QStringLiteral("Maintain aspect ratio.") : QStringLiteral("Maintain aspect ratio");
+        text +=
+            afterOptions ? QStringLiteral("Maintain aspect ratio.") : QStringLiteral("Maintain aspect ratio");
     else
         text += QString(afterOptions ? 18 : 17, QLatin1Char('-'));
     if (afterOptions && state.WatermarkOn)

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace brimvale {
+namespace brimvale
+{
 
 // When the summary is built: the two moments word a few lines differently.
 enum class SummaryMoment { StartUp, OptionsConfirmed };

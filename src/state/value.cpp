@@ -3,7 +3,8 @@
 #include <cmath>
 #include <limits>
 
-namespace brimvale {
+namespace brimvale
+{
 
 double Value::toNumber(bool* ok) const
 {

@@ -4,12 +4,14 @@
 #include <QString>
 #include <variant>
 
-namespace brimvale {
+namespace brimvale
+{
 
 // A slot that holds nothing, a number or a text, as its writer put it. The settings file stores texts
 // ("640"), presets store numbers, and every reader converts where it needs to.
-class Value {
-public:
+class Value
+{
+  public:
     Value() = default;
     Value(double number) : m_data(number) {}
     Value(int number) : m_data(static_cast<double>(number)) {}
@@ -32,7 +34,7 @@ public:
 
     bool operator==(const Value& other) const { return m_data == other.m_data; }
 
-private:
+  private:
     std::variant<std::monostate, double, QString> m_data;
 };
 

@@ -5,7 +5,8 @@
 
 using namespace brimvale;
 
-namespace {
+namespace
+{
 
 const QColor kBlack(0, 0, 0);
 const QColor kResting(206, 207, 156); // 0x9CCFCE as red, green, blue
@@ -30,9 +31,10 @@ int blackPair(const frmSplashScreen& splash)
 
 } // namespace
 
-class TestSplashScreen : public QObject {
+class TestSplashScreen : public QObject
+{
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void markerWalksAndMainWindowFollowsAfter24Ticks()
     {
         int mainShown = 0;

@@ -10,12 +10,14 @@
 #include <sys/stat.h>
 
 // Small real picture files for the batch tests: pictures of every listed kind and damaged ones.
-namespace brimvale::test {
+namespace brimvale::test
+{
 
 // The bytes of a regular file (nothing for a FIFO, which would block the reader).
 inline QByteArray readBytes(const QString& path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return QByteArray();
     QFile file(path);
@@ -39,20 +41,22 @@ inline bool makePicture(const QString& path, int width, int height, int bands = 
         picture.fill(QColor(40, 120, 200));
         return picture.save(path, "BMP");
     }
-    const char* saver = suffix == QLatin1String("png")    ? ".png"
-                        : suffix == QLatin1String("gif")  ? ".gif"
+    const char* saver = suffix == QLatin1String("png")            ? ".png"
+                        : suffix == QLatin1String("gif")          ? ".gif"
                         : suffix.startsWith(QLatin1String("tif")) ? ".tif"
-                                                          : ".jpg";
+                                                                  : ".jpg";
     try {
         const std::vector<unsigned char> data = [&] {
             void* buffer = nullptr;
             size_t size = 0;
             image.write_to_buffer(saver, &buffer, &size);
-            std::vector<unsigned char> bytes(static_cast<unsigned char*>(buffer), static_cast<unsigned char*>(buffer) + size);
+            std::vector<unsigned char> bytes(static_cast<unsigned char*>(buffer),
+                                             static_cast<unsigned char*>(buffer) + size);
             g_free(buffer);
             return bytes;
         }();
-        return writeBytes(path, QByteArray(reinterpret_cast<const char*>(data.data()), qsizetype(data.size())));
+        return writeBytes(path,
+                          QByteArray(reinterpret_cast<const char*>(data.data()), qsizetype(data.size())));
     } catch (const vips::VError&) {
         vips_error_clear();
         return false;

@@ -8,7 +8,8 @@
 
 using namespace brimvale;
 
-namespace {
+namespace
+{
 
 ConversionSettings width(int pixels)
 {
@@ -24,7 +25,8 @@ QList<BatchJob> folderJobs(const QString& folder)
     QList<BatchJob> jobs;
     MakeFolder(folder);
     for (const QString& name : PlanFolder(folder).names)
-        jobs.append({QDir(folder).filePath(name), BatchTargetPath(folder, name, QStringLiteral("n")), QString()});
+        jobs.append(
+            {QDir(folder).filePath(name), BatchTargetPath(folder, name, QStringLiteral("n")), QString()});
     return jobs;
 }
 
@@ -33,16 +35,18 @@ void fillFolder(const QString& folder, int count)
 {
     for (int i = 0; i < count; ++i) {
         const bool large = i % 3 == 0;
-        QVERIFY(test::makePicture(QDir(folder).filePath(QStringLiteral("img%1.jpg").arg(i, 2, 10, QLatin1Char('0'))),
-                                  large ? 1200 : 90, large ? 900 : 60));
+        QVERIFY(test::makePicture(
+            QDir(folder).filePath(QStringLiteral("img%1.jpg").arg(i, 2, 10, QLatin1Char('0'))),
+            large ? 1200 : 90, large ? 900 : 60));
     }
 }
 
 } // namespace
 
-class TestBatchEngine : public QObject {
+class TestBatchEngine : public QObject
+{
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     // However the workers take and finish them, files are reported once each, in file order, with
     // their outcomes.
     void reportsEveryFileInOrder_data()
@@ -60,7 +64,8 @@ private Q_SLOTS:
         QVERIFY(test::makeDamaged(dir.filePath(QStringLiteral("text.png"))));
         QList<BatchJob> jobs = folderJobs(dir.path());
         QCOMPARE(jobs.size(), 10);
-        jobs.append({dir.filePath(QStringLiteral("img00.jpg")), jobs[0].target, QStringLiteral("skipped: taken")});
+        jobs.append(
+            {dir.filePath(QStringLiteral("img00.jpg")), jobs[0].target, QStringLiteral("skipped: taken")});
 
         QList<int> indices;
         QStringList sources;
@@ -146,13 +151,14 @@ private Q_SLOTS:
         BatchEngine engine;
         QList<int> indices;
         bool onWindowThread = true;
-        connect(&engine, &BatchEngine::fileReported, this, [&](int index, int total, const FileOutcome& outcome) {
-            indices.append(index);
-            onWindowThread = onWindowThread && QThread::currentThread() == thread();
-            QCOMPARE(total, 6);
-            QVERIFY(!outcome.thumbnail.isNull());
-            QVERIFY(outcome.thumbnail.width() <= 150 && outcome.thumbnail.height() <= 150);
-        });
+        connect(&engine, &BatchEngine::fileReported, this,
+                [&](int index, int total, const FileOutcome& outcome) {
+                    indices.append(index);
+                    onWindowThread = onWindowThread && QThread::currentThread() == thread();
+                    QCOMPARE(total, 6);
+                    QVERIFY(!outcome.thumbnail.isNull());
+                    QVERIFY(outcome.thumbnail.width() <= 150 && outcome.thumbnail.height() <= 150);
+                });
         QSignalSpy finished(&engine, &BatchEngine::finished);
 
         QVERIFY(engine.start(folderJobs(dir.path()), width(50), 2));

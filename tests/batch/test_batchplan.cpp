@@ -5,9 +5,10 @@
 
 using namespace brimvale;
 
-class TestBatchPlan : public QObject {
+class TestBatchPlan : public QObject
+{
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     // The folder's images by pattern, any case; hidden files, other types and subfolders are not listed.
     void listsTheFoldersImagesAndTheirSize()
     {
@@ -22,7 +23,8 @@ private Q_SLOTS:
 
         const FolderPlan plan = PlanFolder(dir.path());
         QVERIFY(plan.ok);
-        QCOMPARE(plan.names, (QStringList{QStringLiteral("A.PNG"), QStringLiteral("b.jpg"), QStringLiteral("c.Jpeg")}));
+        QCOMPARE(plan.names,
+                 (QStringList{QStringLiteral("A.PNG"), QStringLiteral("b.jpg"), QStringLiteral("c.Jpeg")}));
         QCOMPARE(plan.totalBytes, qint64(1800));
         QCOMPARE(plan.FolderKb, 1.0); // three 600-byte files: 1800 / 1024 rounded down
     }
@@ -43,10 +45,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("modifyFlag");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("n: new file in the resized folder") << "n" << "/pics/Brimvale Resized Images/photo.Jpg";
-        QTest::newRow("m: the source itself") << "m" << "/pics/photo.Jpg";
-        QTest::newRow("empty: new file") << "" << "/pics/Brimvale Resized Images/photo.Jpg";
-        QTest::newRow("other letter: new file") << "x" << "/pics/Brimvale Resized Images/photo.Jpg";
+        QTest::newRow("n: new file in the resized folder") << "n"
+                                                           << "/pics/Brimvale Resized Images/photo.Jpg";
+        QTest::newRow("m: the source itself") << "m"
+                                              << "/pics/photo.Jpg";
+        QTest::newRow("empty: new file") << ""
+                                         << "/pics/Brimvale Resized Images/photo.Jpg";
+        QTest::newRow("other letter: new file") << "x"
+                                                << "/pics/Brimvale Resized Images/photo.Jpg";
     }
     void namesTheOutputs()
     {
@@ -62,7 +68,8 @@ private Q_SLOTS:
         QVERIFY(MakeFolder(dir.path())); // already there: fine
 
         QTemporaryDir blocked;
-        QVERIFY(test::writeBytes(blocked.filePath(QStringLiteral("Brimvale Resized Images")), "a file in the way"));
+        QVERIFY(test::writeBytes(blocked.filePath(QStringLiteral("Brimvale Resized Images")),
+                                 "a file in the way"));
         QVERIFY(!MakeFolder(blocked.path()));
     }
 };

@@ -6,7 +6,8 @@
 
 using namespace brimvale;
 
-namespace {
+namespace
+{
 
 struct Run {
     int exitCode = -1;
@@ -21,32 +22,31 @@ Run runCli(const QStringList& arguments)
     if (!process.waitForFinished(120000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
 }
 
 // A settings file as the options dialog writes it.
-QString settingsFile(const QString& folder, const QByteArray& size, const QByteArray& modify, const QByteArray& quality,
-                     const QByteArray& aspect)
+QString settingsFile(const QString& folder, const QByteArray& size, const QByteArray& modify,
+                     const QByteArray& quality, const QByteArray& aspect)
 {
     const QString path = QDir(folder).filePath(QStringLiteral("system.txt"));
-    test::writeBytes(path, "<r\r\n" + size + "\r\ncaption\r\n<n\r\n" + modify + "\r\n<c\r\n" + quality + "\r\n<a\r\n " +
-                               aspect + " \r\n");
+    test::writeBytes(path, "<r\r\n" + size + "\r\ncaption\r\n<n\r\n" + modify + "\r\n<c\r\n" + quality +
+                               "\r\n<a\r\n " + aspect + " \r\n");
     return path;
 }
 
 } // namespace
 
-class TestCli : public QObject {
+class TestCli : public QObject
+{
     Q_OBJECT
-private:
+  private:
     QTemporaryDir m_dir;
     QString m_settings; // width 200, aspect kept, new files, quality 75
 
-private Q_SLOTS:
-    void initTestCase()
-    {
-        m_settings = settingsFile(m_dir.path(), "200 150", "n", "75", "1");
-    }
+  private Q_SLOTS:
+    void initTestCase() { m_settings = settingsFile(m_dir.path(), "200 150", "n", "75", "1"); }
 
     void usageErrors_data()
     {
@@ -54,23 +54,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown option") << QStringList{"--bogus", "x.jpg"} << "Unknown option 'bogus'.";
         QTest::newRow("no input") << QStringList{"--width", "100"} << "no input files or folders given";
-        QTest::newRow("width not a number") << QStringList{"--width", "big", "x.jpg"}
-                                            << "invalid value 'big' for --width: a whole number from 1 to 65535";
-        QTest::newRow("quality out of range") << QStringList{"--quality", "0", "x.jpg"}
-                                              << "invalid value '0' for --quality: a whole number from 1 to 100";
-        QTest::newRow("modify and new") << QStringList{"--modify", "--new", "x.jpg"} << "--modify and --new exclude each other";
-        QTest::newRow("style without text") << QStringList{"--font", "Arial", "x.jpg"}
-                                            << "--font, --font-size, --color, --x, --y and --angle need --watermark";
+        QTest::newRow("width not a number")
+            << QStringList{"--width", "big", "x.jpg"}
+            << "invalid value 'big' for --width: a whole number from 1 to 65535";
+        QTest::newRow("quality out of range")
+            << QStringList{"--quality", "0", "x.jpg"}
+            << "invalid value '0' for --quality: a whole number from 1 to 100";
+        QTest::newRow("modify and new")
+            << QStringList{"--modify", "--new", "x.jpg"} << "--modify and --new exclude each other";
+        QTest::newRow("style without text")
+            << QStringList{"--font", "Arial", "x.jpg"}
+            << "--font, --font-size, --color, --x, --y and --angle need --watermark";
         QTest::newRow("bad colour") << QStringList{"--watermark", "hi", "--color", "red", "x.jpg"}
                                     << "invalid value 'red' for --color: a colour written #RRGGBB";
         QTest::newRow("angle past 359") << QStringList{"--watermark", "hi", "--angle", "360", "x.jpg"}
                                         << "invalid value '360' for --angle: degrees from 0 to 359";
         QTest::newRow("no workers") << QStringList{"-j", "0", "x.jpg"}
                                     << "invalid value '0' for --jobs: a whole number from 1 to 256";
-        QTest::newRow("pixel limit zero") << QStringList{"--max-pixels", "0", "x.jpg"}
-                                          << "invalid value '0' for --max-pixels: a whole number from 1 to 10000000000";
-        QTest::newRow("missing settings file") << QStringList{"--settings", "/nonexistent/system.txt", "x.jpg"}
-                                               << "cannot read the settings file '/nonexistent/system.txt'";
+        QTest::newRow("pixel limit zero")
+            << QStringList{"--max-pixels", "0", "x.jpg"}
+            << "invalid value '0' for --max-pixels: a whole number from 1 to 10000000000";
+        QTest::newRow("missing settings file")
+            << QStringList{"--settings", "/nonexistent/system.txt", "x.jpg"}
+            << "cannot read the settings file '/nonexistent/system.txt'";
     }
     void usageErrors()
     {
@@ -86,9 +92,27 @@ private Q_SLOTS:
     {
         const Run help = runCli({QStringLiteral("--help")});
         QCOMPARE(help.exitCode, 0);
-        for (const char* option : {"--width", "--height", "--stretch", "--keep-size", "--quality", "--modify", "--new",
-                                   "--watermark", "--font", "--font-size", "--color", "--x", "--y", "--angle", "--out",
-                                   "-j", "--settings", "--version", "Brimvale Resized Images", "BV_", "Exit status"})
+        for (const char* option : {"--width",
+                                   "--height",
+                                   "--stretch",
+                                   "--keep-size",
+                                   "--quality",
+                                   "--modify",
+                                   "--new",
+                                   "--watermark",
+                                   "--font",
+                                   "--font-size",
+                                   "--color",
+                                   "--x",
+                                   "--y",
+                                   "--angle",
+                                   "--out",
+                                   "-j",
+                                   "--settings",
+                                   "--version",
+                                   "Brimvale Resized Images",
+                                   "BV_",
+                                   "Exit status"})
             QVERIFY2(help.out.contains(QLatin1String(option)), option);
         const Run version = runCli({QStringLiteral("--version")});
         QCOMPARE(version.exitCode, 0);
@@ -107,10 +131,12 @@ private Q_SLOTS:
 
         const Run run = runCli({QStringLiteral("--settings"), m_settings, dir.path()});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.err, QStringLiteral("brimvale-cli: %1: damaged or incomplete picture\n").arg(dir.filePath(QStringLiteral("cut.jpg"))));
+        QCOMPARE(run.err, QStringLiteral("brimvale-cli: %1: damaged or incomplete picture\n")
+                              .arg(dir.filePath(QStringLiteral("cut.jpg"))));
         QVERIFY(run.out.isEmpty());
         const QDir out(dir.filePath(QStringLiteral("Brimvale Resized Images")));
-        QCOMPARE(test::entriesOf(out.path()), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.PNG")}));
+        QCOMPARE(test::entriesOf(out.path()),
+                 (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.PNG")}));
         QCOMPARE(test::decodedSize(out.filePath(QStringLiteral("a.jpg"))), QSize(200, 150));
         QCOMPARE(test::decodedSize(out.filePath(QStringLiteral("b.PNG"))), QSize(200, 400));
         QCOMPARE(test::formatOf(out.filePath(QStringLiteral("b.PNG"))), QStringLiteral("png"));
@@ -130,12 +156,13 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::newRow("settings file") << QStringList{} << "BV_photo.jpg" << QSize(200, 150);
         QTest::newRow("width") << QStringList{"--width", "100"} << "BV_photo.jpg" << QSize(100, 75);
-        QTest::newRow("stretch") << QStringList{"--stretch", "--width", "90", "--height", "70"} << "BV_photo.jpg"
-                                 << QSize(90, 70);
+        QTest::newRow("stretch") << QStringList{"--stretch", "--width", "90", "--height", "70"}
+                                 << "BV_photo.jpg" << QSize(90, 70);
         QTest::newRow("keep size") << QStringList{"--keep-size"} << "BV_photo.jpg" << QSize(640, 480);
         QTest::newRow("modify") << QStringList{"--modify", "--width", "120"} << "photo.jpg" << QSize(120, 90);
-        QTest::newRow("watermark") << QStringList{"--watermark", "Hello", "--font-size", "30", "--color", "#FF0000",
-                                                  "--x", "5", "--y", "5", "--angle", "10"}
+        QTest::newRow("watermark") << QStringList{"--watermark", "Hello",   "--font-size", "30",
+                                                  "--color",     "#FF0000", "--x",         "5",
+                                                  "--y",         "5",       "--angle",     "10"}
                                    << "BV_photo.jpg" << QSize(200, 150);
     }
     void singleFilesWithOptions()
@@ -146,7 +173,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
         QVERIFY(test::makePicture(photo, 640, 480));
-        const Run run = runCli(QStringList{QStringLiteral("--settings"), m_settings} + options + QStringList{photo});
+        const Run run =
+            runCli(QStringList{QStringLiteral("--settings"), m_settings} + options + QStringList{photo});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QCOMPARE(test::decodedSize(dir.filePath(output)), size);
         const int expectedFiles = output == QLatin1String("photo.jpg") ? 1 : 2;
@@ -164,8 +192,8 @@ private Q_SLOTS:
         QCOMPARE(refused.exitCode, 1);
         QCOMPARE(refused.err, QStringLiteral("brimvale-cli: %1: too large: 640 × 480 pixels\n").arg(photo));
         QCOMPARE(test::entriesOf(dir.path()), QStringList{QStringLiteral("photo.jpg")});
-        const Run converted = runCli({QStringLiteral("--settings"), m_settings, QStringLiteral("--max-pixels"),
-                                      QStringLiteral("307200"), photo});
+        const Run converted = runCli({QStringLiteral("--settings"), m_settings,
+                                      QStringLiteral("--max-pixels"), QStringLiteral("307200"), photo});
         QVERIFY2(converted.exitCode == 0, qPrintable(converted.err));
     }
 
@@ -177,7 +205,8 @@ private Q_SLOTS:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("pics")));
         const QString photo = dir.filePath(QStringLiteral("pics/p.gif"));
         QVERIFY(test::makePicture(photo, 300, 300));
-        const Run run = runCli({QStringLiteral("--settings"), settings, dir.filePath(QStringLiteral("pics"))});
+        const Run run =
+            runCli({QStringLiteral("--settings"), settings, dir.filePath(QStringLiteral("pics"))});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QCOMPARE(test::decodedSize(photo), QSize(60, 40));
         QCOMPARE(test::formatOf(photo), QStringLiteral("gif"));
@@ -194,18 +223,22 @@ private Q_SLOTS:
         QVERIFY(test::makePicture(dir.filePath(QStringLiteral("a/photo.jpg")), 400, 200));
         QVERIFY(test::makePicture(dir.filePath(QStringLiteral("b/photo.jpg")), 200, 400));
         const QString out = dir.filePath(QStringLiteral("out"));
-        const Run run = runCli({QStringLiteral("--settings"), m_settings, QStringLiteral("--width"), QStringLiteral("100"),
-                                QStringLiteral("--out"), out, dir.filePath(QStringLiteral("a/photo.jpg")),
+        const Run run = runCli({QStringLiteral("--settings"), m_settings, QStringLiteral("--width"),
+                                QStringLiteral("100"), QStringLiteral("--out"), out,
+                                dir.filePath(QStringLiteral("a/photo.jpg")),
                                 dir.filePath(QStringLiteral("b/photo.jpg"))});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.err, QStringLiteral("brimvale-cli: %1: skipped: its output %2 is already the output of %3\n")
-                              .arg(dir.filePath(QStringLiteral("b/photo.jpg")), QDir(out).filePath(QStringLiteral("photo.jpg")),
-                                   dir.filePath(QStringLiteral("a/photo.jpg"))));
+        QCOMPARE(run.err,
+                 QStringLiteral("brimvale-cli: %1: skipped: its output %2 is already the output of %3\n")
+                     .arg(dir.filePath(QStringLiteral("b/photo.jpg")),
+                          QDir(out).filePath(QStringLiteral("photo.jpg")),
+                          dir.filePath(QStringLiteral("a/photo.jpg"))));
         QCOMPARE(test::decodedSize(QDir(out).filePath(QStringLiteral("photo.jpg"))), QSize(100, 50));
 
         const QByteArray before = test::readBytes(dir.filePath(QStringLiteral("a/photo.jpg")));
-        const Run intoSources = runCli({QStringLiteral("--settings"), m_settings, QStringLiteral("--out"),
-                                        dir.filePath(QStringLiteral("a")), dir.filePath(QStringLiteral("a"))});
+        const Run intoSources =
+            runCli({QStringLiteral("--settings"), m_settings, QStringLiteral("--out"),
+                    dir.filePath(QStringLiteral("a")), dir.filePath(QStringLiteral("a"))});
         QCOMPARE(intoSources.exitCode, 1);
         QVERIFY(intoSources.err.contains(QLatin1String("would replace an original")));
         QCOMPARE(test::readBytes(dir.filePath(QStringLiteral("a/photo.jpg"))), before);
@@ -221,7 +254,8 @@ private Q_SLOTS:
         QVERIFY(test::makePicture(dir.filePath(QStringLiteral("a.jpg")), 100, 100));
         QVERIFY(test::makePicture(dir.filePath(QStringLiteral("b.jpg")), 100, 100));
         QProcess process;
-        const QString command = QStringLiteral("'%1' --settings '%2' '%3'").arg(QStringLiteral(BRIMVALE_CLI), m_settings, dir.path());
+        const QString command = QStringLiteral("'%1' --settings '%2' '%3'")
+                                    .arg(QStringLiteral(BRIMVALE_CLI), m_settings, dir.path());
         process.start(script, {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
         QVERIFY(process.waitForFinished(60000));
         const QString screen = QString::fromUtf8(process.readAllStandardOutput());

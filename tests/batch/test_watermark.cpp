@@ -1,8 +1,8 @@
 #include "batch/watermark.h"
+#include "coretestsupport.h"
 #include "platform/imageload.h"
 #include "platform/imagewriter.h"
 #include "state/sharedstate.h"
-#include "coretestsupport.h"
 
 #include <QTemporaryDir>
 #include <thread>

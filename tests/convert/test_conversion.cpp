@@ -1,5 +1,5 @@
-#include "convert/conversion.h"
 #include "../batch/fixtures.h"
+#include "convert/conversion.h"
 
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -7,7 +7,8 @@
 
 using namespace brimvale;
 
-namespace {
+namespace
+{
 
 ConversionSettings sized(int width, int height, bool keepAspect)
 {
@@ -20,13 +21,14 @@ ConversionSettings sized(int width, int height, bool keepAspect)
 
 } // namespace
 
-class TestConversion : public QObject {
+class TestConversion : public QObject
+{
     Q_OBJECT
-private:
+  private:
     QTemporaryDir m_dir;
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void targetSize_data()
     {
         QTest::addColumn<int>("width");
@@ -34,10 +36,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("keepAspect");
         QTest::addColumn<QSize>("source");
         QTest::addColumn<QSize>("expected");
-        QTest::newRow("aspect kept, height follows") << 640 << 480 << true << QSize(1000, 2000) << QSize(640, 1280);
-        QTest::newRow("aspect kept, height rounded") << 150 << 0 << true << QSize(1600, 1200) << QSize(150, 113);
-        QTest::newRow("stretched to the exact size") << 640 << 480 << false << QSize(1000, 2000) << QSize(640, 480);
-        QTest::newRow("keep-original, aspect kept") << 9999 << 9999 << true << QSize(333, 222) << QSize(333, 222);
+        QTest::newRow("aspect kept, height follows")
+            << 640 << 480 << true << QSize(1000, 2000) << QSize(640, 1280);
+        QTest::newRow("aspect kept, height rounded")
+            << 150 << 0 << true << QSize(1600, 1200) << QSize(150, 113);
+        QTest::newRow("stretched to the exact size")
+            << 640 << 480 << false << QSize(1000, 2000) << QSize(640, 480);
+        QTest::newRow("keep-original, aspect kept")
+            << 9999 << 9999 << true << QSize(333, 222) << QSize(333, 222);
         QTest::newRow("keep-original, stretched") << 9999 << 5 << false << QSize(333, 222) << QSize(333, 222);
         QTest::newRow("no width") << 0 << 480 << true << QSize(100, 100) << QSize();
         QTest::newRow("stretched without height") << 640 << 0 << false << QSize(100, 100) << QSize();
@@ -76,12 +82,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("keepAspect");
         QTest::addColumn<QSize>("expected");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("aspect kept, portrait") << QSize(900, 1200) << "640" << "480" << 1 << QSize(640, 853) << "";
-        QTest::newRow("stretched") << QSize(900, 1200) << "640" << "480" << 9 << QSize(640, 480) << "";
-        QTest::newRow("thin strip keeps one row") << QSize(4000, 3) << "100" << "" << 1 << QSize(100, 1) << "";
-        QTest::newRow("empty size") << QSize(900, 1200) << "" << "" << 9 << QSize() << "the size 0 by 0 cannot be used";
-        QTest::newRow("over the pixel limit") << QSize(900, 1200) << "20000" << "20000" << 9 << QSize() << "the size 20000 by 20000 is too large";
-        QTest::newRow("tall source, huge width") << QSize(1, 100000) << "90000" << "" << 1 << QSize() << "the size 90000 by 9000000000 is too large";
+        QTest::newRow("aspect kept, portrait") << QSize(900, 1200) << "640"
+                                               << "480" << 1 << QSize(640, 853) << "";
+        QTest::newRow("stretched") << QSize(900, 1200) << "640"
+                                   << "480" << 9 << QSize(640, 480) << "";
+        QTest::newRow("thin strip keeps one row") << QSize(4000, 3) << "100"
+                                                  << "" << 1 << QSize(100, 1) << "";
+        QTest::newRow("empty size") << QSize(900, 1200) << ""
+                                    << "" << 9 << QSize() << "the size 0 by 0 cannot be used";
+        QTest::newRow("over the pixel limit")
+            << QSize(900, 1200) << "20000"
+            << "20000" << 9 << QSize() << "the size 20000 by 20000 is too large";
+        QTest::newRow("tall source, huge width")
+            << QSize(1, 100000) << "90000"
+            << "" << 1 << QSize() << "the size 90000 by 9000000000 is too large";
     }
     void targetSizeProblems()
     {
@@ -124,18 +138,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("format");
-        QTest::newRow("jpg") << "a.jpg" << "jpeg";
-        QTest::newRow("JPG") << "b.JPG" << "jpeg";
-        QTest::newRow("mixed case Jpg") << "c.Jpg" << "jpeg";
-        QTest::newRow("jpeg") << "d.jpeg" << "jpeg";
-        QTest::newRow("jpe") << "e.jpe" << "jpeg";
-        QTest::newRow("jfif") << "f.JFIF" << "jpeg";
-        QTest::newRow("png") << "g.png" << "png";
-        QTest::newRow("tif") << "h.tif" << "tiff";
-        QTest::newRow("tiff") << "i.Tiff" << "tiff";
-        QTest::newRow("gif") << "j.gif" << "gif";
-        QTest::newRow("bmp") << "k.bmp" << "bmp";
-        QTest::newRow("dib") << "l.dib" << "bmp";
+        QTest::newRow("jpg") << "a.jpg"
+                             << "jpeg";
+        QTest::newRow("JPG") << "b.JPG"
+                             << "jpeg";
+        QTest::newRow("mixed case Jpg") << "c.Jpg"
+                                        << "jpeg";
+        QTest::newRow("jpeg") << "d.jpeg"
+                              << "jpeg";
+        QTest::newRow("jpe") << "e.jpe"
+                             << "jpeg";
+        QTest::newRow("jfif") << "f.JFIF"
+                              << "jpeg";
+        QTest::newRow("png") << "g.png"
+                             << "png";
+        QTest::newRow("tif") << "h.tif"
+                             << "tiff";
+        QTest::newRow("tiff") << "i.Tiff"
+                              << "tiff";
+        QTest::newRow("gif") << "j.gif"
+                             << "gif";
+        QTest::newRow("bmp") << "k.bmp"
+                             << "bmp";
+        QTest::newRow("dib") << "l.dib"
+                             << "bmp";
     }
     void writesEachFileInItsOwnFormat()
     {
@@ -162,8 +188,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("keepAspect");
         QTest::addColumn<QSize>("expected");
         // Large enough for the JPEG decoder to start at a reduced scale.
-        QTest::newRow("shrink-on-load, aspect kept") << QSize(1600, 1200) << 150 << 0 << true << QSize(150, 113);
-        QTest::newRow("shrink-on-load, stretched") << QSize(1600, 1200) << 190 << 70 << false << QSize(190, 70);
+        QTest::newRow("shrink-on-load, aspect kept")
+            << QSize(1600, 1200) << 150 << 0 << true << QSize(150, 113);
+        QTest::newRow("shrink-on-load, stretched")
+            << QSize(1600, 1200) << 190 << 70 << false << QSize(190, 70);
         QTest::newRow("enlarged") << QSize(50, 40) << 101 << 0 << true << QSize(101, 81);
         QTest::newRow("keep-original") << QSize(321, 123) << 9999 << 9999 << true << QSize(321, 123);
     }
@@ -176,7 +204,8 @@ private Q_SLOTS:
         QFETCH(QSize, expected);
         QVERIFY(test::makePicture(path(QStringLiteral("size.jpg")), source.width(), source.height()));
         const FileOutcome outcome =
-            ConvertFile(path(QStringLiteral("size.jpg")), path(QStringLiteral("size-out.jpg")), sized(width, height, keepAspect));
+            ConvertFile(path(QStringLiteral("size.jpg")), path(QStringLiteral("size-out.jpg")),
+                        sized(width, height, keepAspect));
         QVERIFY2(outcome.written, qPrintable(outcome.reason));
         QCOMPARE(test::decodedSize(path(QStringLiteral("size-out.jpg"))), expected);
     }
@@ -187,8 +216,8 @@ private Q_SLOTS:
         vips::VImage stored = test::makeTestImage(800, 400).copy();
         stored.set("orientation", 6);
         stored.jpegsave(QFile::encodeName(path(QStringLiteral("turned.jpg"))).constData());
-        const FileOutcome outcome =
-            ConvertFile(path(QStringLiteral("turned.jpg")), path(QStringLiteral("turned-out.jpg")), sized(100, 0, true));
+        const FileOutcome outcome = ConvertFile(path(QStringLiteral("turned.jpg")),
+                                                path(QStringLiteral("turned-out.jpg")), sized(100, 0, true));
         QVERIFY2(outcome.written, qPrintable(outcome.reason));
         QImageReader reader(path(QStringLiteral("turned-out.jpg")));
         reader.setAutoTransform(true);
@@ -198,13 +227,14 @@ private Q_SLOTS:
     void keepsTransparency()
     {
         QVERIFY(test::makePicture(path(QStringLiteral("alpha.png")), 200, 100, 4));
-        const FileOutcome outcome =
-            ConvertFile(path(QStringLiteral("alpha.png")), path(QStringLiteral("alpha-out.png")), sized(50, 0, true));
+        const FileOutcome outcome = ConvertFile(path(QStringLiteral("alpha.png")),
+                                                path(QStringLiteral("alpha-out.png")), sized(50, 0, true));
         QVERIFY2(outcome.written, qPrintable(outcome.reason));
         QVERIFY(test::readWithQt(path(QStringLiteral("alpha-out.png"))).hasAlphaChannel());
     }
 
-    // The picture a batch shows for each file fits 150 x 150 in the output's proportions, enlarged when smaller.
+    // The picture a batch shows for each file fits 150 x 150 in the output's proportions, enlarged when
+    // smaller.
     void thumbnailFitsTheBox_data()
     {
         QTest::addColumn<QSize>("output");
@@ -219,8 +249,9 @@ private Q_SLOTS:
         QFETCH(QSize, output);
         QFETCH(QSize, thumbnail);
         QVERIFY(test::makePicture(path(QStringLiteral("box.png")), output.width(), output.height()));
-        const FileOutcome outcome = ConvertFile(path(QStringLiteral("box.png")), path(QStringLiteral("box-out.png")),
-                                                sized(9999, 9999, true), true);
+        const FileOutcome outcome =
+            ConvertFile(path(QStringLiteral("box.png")), path(QStringLiteral("box-out.png")),
+                        sized(9999, 9999, true), true);
         QVERIFY2(outcome.written, qPrintable(outcome.reason));
         QCOMPARE(outcome.thumbnail.size(), thumbnail);
     }
@@ -235,8 +266,9 @@ private Q_SLOTS:
                 picture.setPixel(x, y, qRgba(255, 0, 0, 0));
         }
         QVERIFY(picture.save(path(QStringLiteral("half.png"))));
-        const FileOutcome outcome = ConvertFile(path(QStringLiteral("half.png")), path(QStringLiteral("half-out.png")),
-                                                sized(9999, 9999, true), true);
+        const FileOutcome outcome =
+            ConvertFile(path(QStringLiteral("half.png")), path(QStringLiteral("half-out.png")),
+                        sized(9999, 9999, true), true);
         QVERIFY2(outcome.written, qPrintable(outcome.reason));
         const QImage shown = outcome.thumbnail.convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown.size(), QSize(150, 75));
@@ -247,10 +279,11 @@ private Q_SLOTS:
                 if (qAlpha(pixel) == 0)
                     continue;
                 ++visible;
-                QVERIFY2(qRed(pixel) <= 8, qPrintable(QStringLiteral("pixel %1, %2 is %3")
-                                                          .arg(x)
-                                                          .arg(y)
-                                                          .arg(QColor::fromRgba(pixel).name(QColor::HexArgb))));
+                QVERIFY2(qRed(pixel) <= 8,
+                         qPrintable(QStringLiteral("pixel %1, %2 is %3")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(QColor::fromRgba(pixel).name(QColor::HexArgb))));
             }
         }
         QVERIFY(visible >= 75 * 74);
@@ -261,12 +294,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("truncated jpeg") << "cut.jpg" << "damaged or incomplete picture";
-        QTest::newRow("png with a bad checksum") << "crc.png" << "damaged or incomplete picture";
-        QTest::newRow("words named .jpg") << "text.jpg" << "not a picture";
-        QTest::newRow("missing") << "gone.jpg" << "does not exist";
-        QTest::newRow("fifo") << "pipe.jpg" << "not a picture (not a regular file)";
-        QTest::newRow("over the pixel limit") << "huge.png" << "too large: 200 × 100 pixels";
+        QTest::newRow("truncated jpeg") << "cut.jpg"
+                                        << "damaged or incomplete picture";
+        QTest::newRow("png with a bad checksum") << "crc.png"
+                                                 << "damaged or incomplete picture";
+        QTest::newRow("words named .jpg") << "text.jpg"
+                                          << "not a picture";
+        QTest::newRow("missing") << "gone.jpg"
+                                 << "does not exist";
+        QTest::newRow("fifo") << "pipe.jpg"
+                              << "not a picture (not a regular file)";
+        QTest::newRow("over the pixel limit") << "huge.png"
+                                              << "too large: 200 × 100 pixels";
     }
     void refusesUnusableFilesWithReasons()
     {
@@ -285,7 +324,8 @@ private Q_SLOTS:
         const QByteArray before = test::readBytes(source);
         const QStringList entries = test::entriesOf(dir.path());
 
-        const FileOutcome newFile = ConvertFile(source, dir.filePath(QStringLiteral("out-") + name), settings);
+        const FileOutcome newFile =
+            ConvertFile(source, dir.filePath(QStringLiteral("out-") + name), settings);
         QVERIFY(!newFile.written);
         QCOMPARE(newFile.reason, reason);
         const FileOutcome replaced = ConvertFile(source, source, settings);
@@ -312,7 +352,8 @@ private Q_SLOTS:
     {
         QVERIFY(test::makePicture(path(QStringLiteral("mark.png")), 400, 200));
         ConversionSettings settings = sized(400, 0, true);
-        const FileOutcome plain = ConvertFile(path(QStringLiteral("mark.png")), path(QStringLiteral("plain.png")), settings, true);
+        const FileOutcome plain =
+            ConvertFile(path(QStringLiteral("mark.png")), path(QStringLiteral("plain.png")), settings, true);
         WatermarkSettings mark;
         mark.text = QStringLiteral("Brimvale");
         mark.font = QStringLiteral("Arial");
@@ -321,7 +362,8 @@ private Q_SLOTS:
         mark.xPercent = 10;
         mark.yPercent = 10;
         settings.watermark = mark;
-        const FileOutcome marked = ConvertFile(path(QStringLiteral("mark.png")), path(QStringLiteral("marked.png")), settings);
+        const FileOutcome marked =
+            ConvertFile(path(QStringLiteral("mark.png")), path(QStringLiteral("marked.png")), settings);
         QVERIFY(plain.written && marked.written);
 
         const QImage before = test::readWithQt(path(QStringLiteral("plain.png")));

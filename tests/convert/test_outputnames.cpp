@@ -12,16 +12,36 @@ class TestOutputNames : public QObject
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("targetFormat");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("same") << "photo.jpg" << "jpg" << "photo.jpg";
-        QTest::newRow("upper case kept") << "photo.JPG" << "jpg" << "photo.JPG";
-        QTest::newRow("mixed case kept") << "photo.Jpg" << "jpg" << "photo.Jpg";
-        QTest::newRow("format changed") << "photo.jpg" << "png" << "photo.png";
-        QTest::newRow("four letters") << "photo.jpeg" << "jpeg" << "photo.jpeg";
-        QTest::newRow("jpg for a jpeg keeps the spelling") << "photo.jpeg" << "jpg" << "photo.jpeg";
-        QTest::newRow("tiff to pdf") << "scan.tiff" << "pdf" << "scan.pdf";
-        QTest::newRow("dots in the stem") << "my.holiday.bmp" << "gif" << "my.holiday.gif";
-        QTest::newRow("no extension") << "README" << "png" << "README.png";
-        QTest::newRow("unknown stays") << "scan.ppm" << "ppm" << "scan.ppm";
+        QTest::newRow("same") << "photo.jpg"
+                              << "jpg"
+                              << "photo.jpg";
+        QTest::newRow("upper case kept") << "photo.JPG"
+                                         << "jpg"
+                                         << "photo.JPG";
+        QTest::newRow("mixed case kept") << "photo.Jpg"
+                                         << "jpg"
+                                         << "photo.Jpg";
+        QTest::newRow("format changed") << "photo.jpg"
+                                        << "png"
+                                        << "photo.png";
+        QTest::newRow("four letters") << "photo.jpeg"
+                                      << "jpeg"
+                                      << "photo.jpeg";
+        QTest::newRow("jpg for a jpeg keeps the spelling") << "photo.jpeg"
+                                                           << "jpg"
+                                                           << "photo.jpeg";
+        QTest::newRow("tiff to pdf") << "scan.tiff"
+                                     << "pdf"
+                                     << "scan.pdf";
+        QTest::newRow("dots in the stem") << "my.holiday.bmp"
+                                          << "gif"
+                                          << "my.holiday.gif";
+        QTest::newRow("no extension") << "README"
+                                      << "png"
+                                      << "README.png";
+        QTest::newRow("unknown stays") << "scan.ppm"
+                                       << "ppm"
+                                       << "scan.ppm";
     }
     void outputTitle()
     {

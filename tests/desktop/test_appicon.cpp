@@ -8,9 +8,10 @@
 
 // The menu shows the hand-drawn brimvale.svg at large sizes, the window its painted twin: both must
 // show the same logo.
-class TestAppIcon : public QObject {
+class TestAppIcon : public QObject
+{
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void scalableIconMatchesPaintedIcon_data()
     {
         QTest::addColumn<int>("size");

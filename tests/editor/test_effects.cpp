@@ -1,5 +1,5 @@
-#include "editor/effects.h"
 #include "coretestsupport.h"
+#include "editor/effects.h"
 
 #include <QSet>
 #include <vector>

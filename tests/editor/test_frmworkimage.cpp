@@ -116,19 +116,24 @@ class TestWorkImage : public QObject
         QTest::addColumn<QString>("shown"); // the picture's own format as the labels name it
         QTest::newRow("jpg") << "holiday.jpg"
                              << "OptionJPG"
-                             << "jpg" << "jpg";
+                             << "jpg"
+                             << "jpg";
         QTest::newRow("upper case") << "PHOTO.JPG"
                                     << "OptionJPG"
-                                    << "jpg" << "jpg";
+                                    << "jpg"
+                                    << "jpg";
         QTest::newRow("four letters") << "photo.jpeg"
                                       << "OptionJPG"
-                                      << "jpg" << "jpeg";
+                                      << "jpg"
+                                      << "jpeg";
         QTest::newRow("tif") << "scan.tif"
                              << "OptionTIF"
-                             << "tif" << "tif";
+                             << "tif"
+                             << "tif";
         QTest::newRow("icon") << "app.ico"
                               << "OptionIcon"
-                              << "ico" << "ico";
+                              << "ico"
+                              << "ico";
     }
     void opensOnThePicture()
     {

@@ -1,6 +1,7 @@
 #include "fakes/fakeservices.h"
 
-namespace brimvale::test {
+namespace brimvale::test
+{
 
 QString FakeServices::OpenFile(QWidget*, const QString& title, const QString& filter)
 {

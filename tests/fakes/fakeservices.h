@@ -7,12 +7,14 @@
 #include <QStringList>
 #include <functional>
 
-namespace brimvale::test {
+namespace brimvale::test
+{
 
 // Scripted stand-in for the desktop's dialogs and shell: answers are queued per dialog, and every
 // message, open and capture is recorded for the test to check.
-class FakeServices : public Services {
-public:
+class FakeServices : public Services
+{
+  public:
     QQueue<QString> openFileAnswers;                // "" means cancel; an empty queue cancels too
     QQueue<std::optional<QString>> saveFileAnswers; // nullopt means cancel
     QQueue<QString> folderAnswers;

@@ -1,8 +1,8 @@
 // Every input of the saved fuzz corpus and every past finding (fuzz/crashers), run through the fuzz
 // targets with the ordinary build: a finding once fixed stays fixed.
 
-#include "fuzztargets.h"
 #include "coretestsupport.h"
+#include "fuzztargets.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -170,7 +170,8 @@ class TestHostile : public QObject
                            QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
         while (files.hasNext()) {
             files.next();
-            if (files.fileName() != QLatin1String(kResizedFolderName) && files.fileName() != QLatin1String("sealed") &&
+            if (files.fileName() != QLatin1String(kResizedFolderName) &&
+                files.fileName() != QLatin1String("sealed") &&
                 files.fileName() != QLatin1String("read-only folder"))
                 QVERIFY2(expectationFor(files.fileName()), qPrintable(files.fileName()));
         }
@@ -203,9 +204,9 @@ class TestHostile : public QObject
         for (const bool modify : {false, true}) {
             const QDir folder(corpus(modify ? QStringLiteral("modify") : QStringLiteral("new")));
             const QString source = folder.filePath(name);
-            const QString target =
-                modify ? source
-                       : QDir(folder.filePath(QLatin1String(kResizedFolderName))).filePath(QFileInfo(name).fileName());
+            const QString target = modify ? source
+                                          : QDir(folder.filePath(QLatin1String(kResizedFolderName)))
+                                                .filePath(QFileInfo(name).fileName());
             const QByteArray before = test::readBytes(source);
             const char* reason = modify ? expected.inModifyMode : expected.inNewMode;
             const QString mode = modify ? QStringLiteral("modify mode") : QStringLiteral("new mode");
@@ -293,7 +294,8 @@ class TestHostile : public QObject
         expected.sort();
         QCOMPARE(lines, expected);
         if (!modify)
-            QCOMPARE(test::entriesOf(QDir(folder).filePath(QLatin1String(kResizedFolderName))).size(), converted);
+            QCOMPARE(test::entriesOf(QDir(folder).filePath(QLatin1String(kResizedFolderName))).size(),
+                     converted);
         QVERIFY2(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("PWNED"))),
                  "a file name was run as a command");
     }

@@ -129,7 +129,6 @@ class TestFrmMainBatch : public test::WindowTestBase
         return seen;
     }
 
-
     // The window as a finished batch leaves it.
     void verifyBatchEnded()
     {

@@ -11,9 +11,10 @@
 using namespace brimvale;
 
 // The editor button opens the real editor window over the main window and takes its result back.
-class TestFrmMainEditor : public QObject {
+class TestFrmMainEditor : public QObject
+{
     Q_OBJECT
-private:
+  private:
     // Clicks the editor button; while the editor is open, clicks `names` in it, in order.
     static void editWith(frmMain& window, const QStringList& names)
     {
@@ -34,7 +35,7 @@ private:
         QTest::mouseClick(window.btnWorkImage, Qt::LeftButton);
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void okHandsBackTheEditAndCancelKeepsThePicture()
     {
         QTemporaryDir pics;
@@ -57,7 +58,8 @@ private Q_SLOTS:
         editWith(window, {"btnRotateR", "OptionPNG", "btnOK"});
         QCOMPARE(QSize(window.Imaging1.width(), window.Imaging1.height()), QSize(80, 120));
         QCOMPARE(state.TargetFormat, QStringLiteral("png"));
-        QCOMPARE(window.lblLCD[2]->text(), QStringLiteral("Note: you requested photo.jpg to be saved to a new format - png"));
+        QCOMPARE(window.lblLCD[2]->text(),
+                 QStringLiteral("Note: you requested photo.jpg to be saved to a new format - png"));
 
         state.NewWidth = 40;
         state.KeepAspect = 1;

@@ -41,22 +41,86 @@ class TestFrmMainSingle : public test::WindowTestBase
         QTest::addColumn<QString>("editorFormat"); // empty: no format chosen in the editor
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("format");
-        QTest::newRow("new file") << "photo.jpg" << "n" << "" << "BV_photo.jpg" << "jpeg";
-        QTest::newRow("modify") << "photo.jpg" << "m" << "" << "photo.jpg" << "jpeg";
-        QTest::newRow("png chosen, new") << "photo.jpg" << "n" << "png" << "BV_photo.png" << "png";
-        QTest::newRow("png chosen, modify") << "photo.jpg" << "m" << "png" << "photo.png" << "png";
-        QTest::newRow("upper case") << "photo.JPG" << "n" << "" << "BV_photo.JPG" << "jpeg";
-        QTest::newRow("mixed case") << "photo.Jpg" << "m" << "" << "photo.Jpg" << "jpeg";
-        QTest::newRow("jpeg") << "photo.jpeg" << "n" << "" << "BV_photo.jpeg" << "jpeg";
-        QTest::newRow("jfif") << "a.jfif" << "n" << "" << "BV_a.jfif" << "jpeg";
-        QTest::newRow("jpe") << "b.jpe" << "n" << "" << "BV_b.jpe" << "jpeg";
-        QTest::newRow("tiff") << "scan.tiff" << "m" << "" << "scan.tiff" << "tiff";
-        QTest::newRow("dib") << "pic.dib" << "n" << "" << "BV_pic.dib" << "bmp";
-        QTest::newRow("to bmp") << "photo.png" << "n" << "bmp" << "BV_photo.bmp" << "bmp";
-        QTest::newRow("to tif") << "photo.png" << "n" << "tif" << "BV_photo.tif" << "tiff";
-        QTest::newRow("to gif") << "photo.png" << "n" << "gif" << "BV_photo.gif" << "gif";
-        QTest::newRow("to ico") << "photo.png" << "n" << "ico" << "BV_photo.ico" << "ico";
-        QTest::newRow("to pdf") << "photo.png" << "n" << "pdf" << "BV_photo.pdf" << "pdf";
+        QTest::newRow("new file") << "photo.jpg"
+                                  << "n"
+                                  << ""
+                                  << "BV_photo.jpg"
+                                  << "jpeg";
+        QTest::newRow("modify") << "photo.jpg"
+                                << "m"
+                                << ""
+                                << "photo.jpg"
+                                << "jpeg";
+        QTest::newRow("png chosen, new") << "photo.jpg"
+                                         << "n"
+                                         << "png"
+                                         << "BV_photo.png"
+                                         << "png";
+        QTest::newRow("png chosen, modify") << "photo.jpg"
+                                            << "m"
+                                            << "png"
+                                            << "photo.png"
+                                            << "png";
+        QTest::newRow("upper case") << "photo.JPG"
+                                    << "n"
+                                    << ""
+                                    << "BV_photo.JPG"
+                                    << "jpeg";
+        QTest::newRow("mixed case") << "photo.Jpg"
+                                    << "m"
+                                    << ""
+                                    << "photo.Jpg"
+                                    << "jpeg";
+        QTest::newRow("jpeg") << "photo.jpeg"
+                              << "n"
+                              << ""
+                              << "BV_photo.jpeg"
+                              << "jpeg";
+        QTest::newRow("jfif") << "a.jfif"
+                              << "n"
+                              << ""
+                              << "BV_a.jfif"
+                              << "jpeg";
+        QTest::newRow("jpe") << "b.jpe"
+                             << "n"
+                             << ""
+                             << "BV_b.jpe"
+                             << "jpeg";
+        QTest::newRow("tiff") << "scan.tiff"
+                              << "m"
+                              << ""
+                              << "scan.tiff"
+                              << "tiff";
+        QTest::newRow("dib") << "pic.dib"
+                             << "n"
+                             << ""
+                             << "BV_pic.dib"
+                             << "bmp";
+        QTest::newRow("to bmp") << "photo.png"
+                                << "n"
+                                << "bmp"
+                                << "BV_photo.bmp"
+                                << "bmp";
+        QTest::newRow("to tif") << "photo.png"
+                                << "n"
+                                << "tif"
+                                << "BV_photo.tif"
+                                << "tiff";
+        QTest::newRow("to gif") << "photo.png"
+                                << "n"
+                                << "gif"
+                                << "BV_photo.gif"
+                                << "gif";
+        QTest::newRow("to ico") << "photo.png"
+                                << "n"
+                                << "ico"
+                                << "BV_photo.ico"
+                                << "ico";
+        QTest::newRow("to pdf") << "photo.png"
+                                << "n"
+                                << "pdf"
+                                << "BV_photo.pdf"
+                                << "pdf";
     }
     void namingTable()
     {
@@ -132,9 +196,13 @@ class TestFrmMainSingle : public test::WindowTestBase
         QTest::addColumn<int>("orientation");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QSize>("thumbnail");
-        QTest::newRow("new file, under 1000 bytes") << "n" << 1 << "small.jpg ( 8 by 6    kb)  ===>  BV_small.jpg" << QSize(180, 135);
-        QTest::newRow("modify, under 1000 bytes") << "m" << 1 << "Caution: the original file: small.jpg size  kb will be modified" << QSize(180, 135);
-        QTest::newRow("EXIF orientation shown upright") << "n" << 6 << "small.jpg ( 6 by 8    kb)  ===>  BV_small.jpg" << QSize(135, 180);
+        QTest::newRow("new file, under 1000 bytes")
+            << "n" << 1 << "small.jpg ( 8 by 6    kb)  ===>  BV_small.jpg" << QSize(180, 135);
+        QTest::newRow("modify, under 1000 bytes")
+            << "m" << 1 << "Caution: the original file: small.jpg size  kb will be modified"
+            << QSize(180, 135);
+        QTest::newRow("EXIF orientation shown upright")
+            << "n" << 6 << "small.jpg ( 6 by 8    kb)  ===>  BV_small.jpg" << QSize(135, 180);
     }
     void loadShowsThumbnailAndPlan()
     {
@@ -236,9 +304,12 @@ class TestFrmMainSingle : public test::WindowTestBase
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("imageLoadedBefore");
         QTest::addColumn<QString>("message");
-        QTest::newRow("truncated jpeg") << "cut.jpg" << false << "cut.jpg could not be opened: damaged or incomplete picture.";
-        QTest::newRow("png with a bad checksum") << "crc.png" << false << "crc.png could not be opened: damaged or incomplete picture.";
-        QTest::newRow("text named .jpg, image kept") << "words.jpg" << true << "words.jpg could not be opened: not a picture.";
+        QTest::newRow("truncated jpeg")
+            << "cut.jpg" << false << "cut.jpg could not be opened: damaged or incomplete picture.";
+        QTest::newRow("png with a bad checksum")
+            << "crc.png" << false << "crc.png could not be opened: damaged or incomplete picture.";
+        QTest::newRow("text named .jpg, image kept")
+            << "words.jpg" << true << "words.jpg could not be opened: not a picture.";
     }
     void unloadablePicturesAreRefused()
     {
@@ -279,11 +350,26 @@ class TestFrmMainSingle : public test::WindowTestBase
         QTest::addColumn<QString>("editorFormat");
         QTest::addColumn<QString>("preview");
         QTest::addColumn<QString>("format");
-        QTest::newRow("jpg") << "photo.jpg" << "" << "preview.jpg" << "jpeg";
-        QTest::newRow("upper case keeps its case") << "photo.JPG" << "" << "preview.JPG" << "jpeg";
-        QTest::newRow("mixed case") << "photo.Jpg" << "" << "preview.Jpg" << "jpeg";
-        QTest::newRow("jpeg") << "photo.jpeg" << "" << "preview.jpeg" << "jpeg";
-        QTest::newRow("png chosen in the editor") << "photo.jpg" << "png" << "preview.png" << "png";
+        QTest::newRow("jpg") << "photo.jpg"
+                             << ""
+                             << "preview.jpg"
+                             << "jpeg";
+        QTest::newRow("upper case keeps its case") << "photo.JPG"
+                                                   << ""
+                                                   << "preview.JPG"
+                                                   << "jpeg";
+        QTest::newRow("mixed case") << "photo.Jpg"
+                                    << ""
+                                    << "preview.Jpg"
+                                    << "jpeg";
+        QTest::newRow("jpeg") << "photo.jpeg"
+                              << ""
+                              << "preview.jpeg"
+                              << "jpeg";
+        QTest::newRow("png chosen in the editor") << "photo.jpg"
+                                                  << "png"
+                                                  << "preview.png"
+                                                  << "png";
     }
     void preview()
     {
@@ -332,7 +418,8 @@ class TestFrmMainSingle : public test::WindowTestBase
         QFETCH(QString, source);
         QFETCH(bool, keepAspect);
         QFETCH(bool, watermark);
-        vips::VImage picture = test::makeTestImage(900, 600, source.endsWith(QLatin1String(".png")) ? 4 : 3).copy();
+        vips::VImage picture =
+            test::makeTestImage(900, 600, source.endsWith(QLatin1String(".png")) ? 4 : 3).copy();
         if (source == QLatin1String("turned.jpg"))
             picture.set("orientation", 6);
         QVERIFY(test::writeImage(picture, pic(source)));
@@ -352,11 +439,12 @@ class TestFrmMainSingle : public test::WindowTestBase
             m_state->WatermarkX = 10;
             m_state->WatermarkY = 70;
             m_state->WatermarkAngle = 15;
-            options += {QStringLiteral("--watermark"), QStringLiteral("© Ann"), QStringLiteral("--font"),
-                        QStringLiteral("Arial"),       QStringLiteral("--font-size"), QStringLiteral("20"),
-                        QStringLiteral("--color"),     QStringLiteral("#FF0000"),     QStringLiteral("--x"),
-                        QStringLiteral("10"),          QStringLiteral("--y"),         QStringLiteral("70"),
-                        QStringLiteral("--angle"),     QStringLiteral("15")};
+            options +=
+                {QStringLiteral("--watermark"), QStringLiteral("© Ann"),       QStringLiteral("--font"),
+                 QStringLiteral("Arial"),       QStringLiteral("--font-size"), QStringLiteral("20"),
+                 QStringLiteral("--color"),     QStringLiteral("#FF0000"),     QStringLiteral("--x"),
+                 QStringLiteral("10"),          QStringLiteral("--y"),         QStringLiteral("70"),
+                 QStringLiteral("--angle"),     QStringLiteral("15")};
         }
 
         load(pic(source));
@@ -370,15 +458,15 @@ class TestFrmMainSingle : public test::WindowTestBase
 
         QTemporaryDir cliDir;
         QProcess cli;
-        cli.start(QStringLiteral(BRIMVALE_CLI), options + QStringList{QStringLiteral("--out"), cliDir.path(), pic(source)});
+        cli.start(QStringLiteral(BRIMVALE_CLI),
+                  options + QStringList{QStringLiteral("--out"), cliDir.path(), pic(source)});
         QVERIFY(cli.waitForFinished(60000));
         QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
 
         const QImage fromWindow = test::readWithQt(single);
-        QCOMPARE(fromWindow.size(),
-                 source == QLatin1String("turned.jpg") ? QSize(300, 450)
-                 : keepAspect                          ? QSize(300, 200)
-                                                       : QSize(300, 120));
+        QCOMPARE(fromWindow.size(), source == QLatin1String("turned.jpg") ? QSize(300, 450)
+                                    : keepAspect                          ? QSize(300, 200)
+                                                                          : QSize(300, 120));
         for (const QString& other : {batched, cliDir.filePath(source)}) {
             QCOMPARE(test::fileBytes(other), test::fileBytes(single));
             QCOMPARE(test::readWithQt(other), fromWindow);
@@ -446,9 +534,12 @@ class TestFrmMainSingle : public test::WindowTestBase
     {
         QTest::addColumn<QString>("modifyFlag");
         QTest::addColumn<QString>("status");
-        QTest::newRow("overwrite cut off half-way") << "m" << "file photo.jpg was not converted: photo.jpg cannot be written (";
-        QTest::newRow("folder in the way")
-            << "n" << "file photo.jpg was not converted: BV_photo.jpg cannot be written (a folder of that name is in the way)";
+        QTest::newRow("overwrite cut off half-way")
+            << "m"
+            << "file photo.jpg was not converted: photo.jpg cannot be written (";
+        QTest::newRow("folder in the way") << "n"
+                                           << "file photo.jpg was not converted: BV_photo.jpg cannot be "
+                                              "written (a folder of that name is in the way)";
     }
     void failedWriteKeepsTheOriginal()
     {

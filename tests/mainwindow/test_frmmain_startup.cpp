@@ -13,7 +13,8 @@
 
 using namespace brimvale;
 
-namespace {
+namespace
+{
 
 void moveOver(QWidget* widget)
 {
@@ -22,38 +23,44 @@ void moveOver(QWidget* widget)
 
 } // namespace
 
-class TestFrmMainStartup : public QObject {
+class TestFrmMainStartup : public QObject
+{
     Q_OBJECT
-private:
+  private:
     QTemporaryDir m_dir;
     test::FakeServices m_services;
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void startUpState()
     {
         SharedState state;
         state.WatermarkOn = true;
         state.WorkMode = QStringLiteral("image");
         QVERIFY(WriteSettingsFile(m_dir.filePath(QStringLiteral("system.txt")),
-                                  {Value(640), Value(480), QStringLiteral("cap"), QStringLiteral("m"), QStringLiteral("90"), false})
+                                  {Value(640), Value(480), QStringLiteral("cap"), QStringLiteral("m"),
+                                   QStringLiteral("90"), false})
                     .ok);
         frmMain window(state, m_services, AppPaths::InFolder(m_dir.path()));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QCOMPARE(window.windowTitle(),
-                 QStringLiteral("Brimvale Easy: The smartest, easiest, fastest way to modify and share your images!"));
+                 QStringLiteral(
+                     "Brimvale Easy: The smartest, easiest, fastest way to modify and share your images!"));
         QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(test::visibleButtons(window),
-                 QStringList({"btnClose", "btnFolder", "btnGetScreen", "btnOptions", "btnSingle", "imgHelp", "imgUpdate"}));
+                 QStringList({"btnClose", "btnFolder", "btnGetScreen", "btnOptions", "btnSingle", "imgHelp",
+                              "imgUpdate"}));
         QVERIFY(!state.WatermarkOn);
         QVERIFY(state.WorkMode.isEmpty());
         QVERIFY(!window.CancelRequested);
         QCOMPARE(window.lblLCD[2]->text(),
-                 QStringLiteral("   Click on 'Folder' to process all images in a folder or click on the image to work on a single image."));
+                 QStringLiteral("   Click on 'Folder' to process all images in a folder or click on the "
+                                "image to work on a single image."));
         QCOMPARE(window.Label1->text(), QStringLiteral("Chose to process an image or an entire folder"));
         QCOMPARE(window.lblLCD[0]->text(),
-                 QStringLiteral("Current settings:\r\nSize: 640 by 480\r\nQuality: 90%\r\nModify original image\r\n-----------------"));
+                 QStringLiteral("Current settings:\r\nSize: 640 by 480\r\nQuality: 90%\r\nModify original "
+                                "image\r\n-----------------"));
         QCOMPARE(state.KeepAspect, qint16(0));
         QCOMPARE(window.GdViewerPreview->shownImage(), window.imgDefaultPic);
         QCOMPARE(window.GdViewerPreview->displayMode(), 2);
@@ -73,7 +80,8 @@ private Q_SLOTS:
         SharedState state;
         frmMain window(state, m_services, AppPaths::InFolder(empty.path()));
         QCOMPARE(window.lblLCD[0]->text(),
-                 QStringLiteral("Current settings:\r\nSize: 800 by 600\r\nQuality: 75%\r\nCreate new image/s\r\nMaintain aspect ratio"));
+                 QStringLiteral("Current settings:\r\nSize: 800 by 600\r\nQuality: 75%\r\nCreate new "
+                                "image/s\r\nMaintain aspect ratio"));
         QVERIFY(QDir(empty.path()).isEmpty());
     }
 
@@ -82,9 +90,9 @@ private Q_SLOTS:
         SharedState state;
         frmMain window(state, m_services, AppPaths::InFolder(m_dir.path()));
         const QMap<QString, QString> expected = {
-            {"btnFolder", "Folder"},   {"btnSingle", "Single image"}, {"btnGetScreen", "Capture screen"},
-            {"btnOptions", "Options"}, {"btnDoIt", "Convert"},        {"btnPreview", "Preview"},
-            {"btnWorkImage", "Edit image"}, {"btnReset", "Reset"},    {"btncancel", "Cancel"},
+            {"btnFolder", "Folder"},        {"btnSingle", "Single image"}, {"btnGetScreen", "Capture screen"},
+            {"btnOptions", "Options"},      {"btnDoIt", "Convert"},        {"btnPreview", "Preview"},
+            {"btnWorkImage", "Edit image"}, {"btnReset", "Reset"},         {"btncancel", "Cancel"},
         };
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             auto* button = window.findChild<PictureButton*>(it.key());
@@ -130,9 +138,11 @@ private Q_SLOTS:
             QCOMPARE(window.Label1->text(), QStringLiteral(" "));
         }
         moveOver(window.lblLCD[1]);
-        QCOMPARE(window.Label1->text(), QStringLiteral("your current display settings. Click options to change"));
+        QCOMPARE(window.Label1->text(),
+                 QStringLiteral("your current display settings. Click options to change"));
         moveOver(window.GdViewerPreview);
-        QCOMPARE(window.Label1->text(), QStringLiteral("Image display window. Click to select a single image"));
+        QCOMPARE(window.Label1->text(),
+                 QStringLiteral("Image display window. Click to select a single image"));
         moveOver(window.imgHelp);
         QCOMPARE(window.Label1->text(), QStringLiteral("Go to the online support page"));
         moveOver(window.imgUpdate);

@@ -1,11 +1,12 @@
-#include "mainwindow/statustext.h"
 #include "coretestsupport.h"
+#include "mainwindow/statustext.h"
 
 using namespace brimvale;
 
-class TestStatusText : public QObject {
+class TestStatusText : public QObject
+{
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void texts_data()
     {
         QTest::addColumn<QString>("keyword");
@@ -18,15 +19,20 @@ private Q_SLOTS:
                                           << "photo.jpg ( 2560 by 1600   1,500 kb)  ===>  BV_photo.jpg";
         QTest::newRow("replaceimage") << "replaceimage" << qint64(264999) << 0.0
                                       << "Caution: the original file: photo.jpg size 264 kb will be modified";
-        QTest::newRow("replaceimage under 1000 bytes") << "replaceimage" << qint64(999) << 0.0
-                                                       << "Caution: the original file: photo.jpg size  kb will be modified";
-        QTest::newRow("donenewimage") << "donenewimage" << qint64(0) << 0.0
-                                      << "file BV_photo.jpg has been created in the same folder";
-        QTest::newRow("donemodified") << "donemodified" << qint64(0) << 0.0 << "file photo.jpg has been permanently modified";
-        QTest::newRow("pickfolder") << "pickfolder" << qint64(0) << 2048.0 << "/home/ann/pics... total size = 2,048kb";
-        QTest::newRow("pickfolder empty") << "pickfolder" << qint64(0) << 0.0 << "/home/ann/pics... total size = kb";
+        QTest::newRow("replaceimage under 1000 bytes")
+            << "replaceimage" << qint64(999) << 0.0
+            << "Caution: the original file: photo.jpg size  kb will be modified";
+        QTest::newRow("donenewimage")
+            << "donenewimage" << qint64(0) << 0.0 << "file BV_photo.jpg has been created in the same folder";
+        QTest::newRow("donemodified")
+            << "donemodified" << qint64(0) << 0.0 << "file photo.jpg has been permanently modified";
+        QTest::newRow("pickfolder") << "pickfolder" << qint64(0) << 2048.0
+                                    << "/home/ann/pics... total size = 2,048kb";
+        QTest::newRow("pickfolder empty")
+            << "pickfolder" << qint64(0) << 0.0 << "/home/ann/pics... total size = kb";
         QTest::newRow("reset") << "reset" << qint64(0) << 0.0
-                               << "   Click on 'Folder' to process all images in a folder or click on the image to work on a single image.";
+                               << "   Click on 'Folder' to process all images in a folder or click on the "
+                                  "image to work on a single image.";
     }
     void texts()
     {
@@ -39,7 +45,8 @@ private Q_SLOTS:
         state.SourceBytes = double(bytes);
         state.FolderPath = QStringLiteral("/home/ann/pics");
         state.FolderKb = folderKb;
-        const auto text = StatusText(keyword, state, 2560, 1600, QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto text =
+            StatusText(keyword, state, 2560, 1600, QLocale(QLocale::English, QLocale::UnitedStates));
         QVERIFY(text.has_value());
         QCOMPARE(*text, expected);
     }

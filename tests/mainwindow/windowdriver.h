@@ -4,9 +4,9 @@
 
 #include "fakes/fakeservices.h"
 #include "mainwindow/frmmain.h"
-#include "state/sharedstate.h"
 #include "platform/picturebutton.h"
 #include "results/frmfinished.h"
+#include "state/sharedstate.h"
 #include "testsupport.h"
 
 #include <QDir>

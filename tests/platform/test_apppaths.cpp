@@ -1,5 +1,5 @@
-#include "platform/apppaths.h"
 #include "coretestsupport.h"
+#include "platform/apppaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,9 +8,10 @@
 
 using namespace brimvale;
 
-class TestAppPaths : public QObject {
+class TestAppPaths : public QObject
+{
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void ownFolderOnlyForBuildTreesAndPortableCopies_data()
     {
         QTest::addColumn<bool>("installed");

@@ -1,5 +1,5 @@
-#include "platform/filelist.h"
 #include "coretestsupport.h"
+#include "platform/filelist.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,13 +7,15 @@
 
 using namespace brimvale;
 
-class TestFileList : public QObject {
+class TestFileList : public QObject
+{
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void matchesPatternsCaseInsensitivelySorted()
     {
         QTemporaryDir dir;
-        for (const char* name : {"b.JPG", "a.jpeg", "c.Png", "notes.txt", ".hidden.jpg", "d.tiff", "e.gif.bak"}) {
+        for (const char* name :
+             {"b.JPG", "a.jpeg", "c.Png", "notes.txt", ".hidden.jpg", "d.tiff", "e.gif.bak"}) {
             QFile f(dir.filePath(QString::fromUtf8(name)));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }

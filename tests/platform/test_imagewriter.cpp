@@ -1,6 +1,6 @@
+#include "coretestsupport.h"
 #include "platform/imageload.h"
 #include "platform/imagewriter.h"
-#include "coretestsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,8 @@
 
 using namespace brimvale;
 
-namespace {
+namespace
+{
 
 QByteArray readAll(const QString& path)
 {
@@ -25,9 +26,10 @@ QStringList entries(const QString& folder)
 
 } // namespace
 
-class TestImageWriter : public QObject {
+class TestImageWriter : public QObject
+{
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void writerTable_data()
     {
         QTest::addColumn<QString>("extension");
@@ -60,8 +62,9 @@ private Q_SLOTS:
         const struct {
             const char* name;
             OutputFormat format;
-        } rows[] = {{"a.jpg", OutputFormat::Jpeg}, {"a.png", OutputFormat::Png}, {"a.gif", OutputFormat::Gif},
-                    {"a.bmp", OutputFormat::Bmp},  {"a.ico", OutputFormat::Ico}, {"a.tif", OutputFormat::Tiff},
+        } rows[] = {{"a.jpg", OutputFormat::Jpeg}, {"a.png", OutputFormat::Png},
+                    {"a.gif", OutputFormat::Gif},  {"a.bmp", OutputFormat::Bmp},
+                    {"a.ico", OutputFormat::Ico},  {"a.tif", OutputFormat::Tiff},
                     {"a.pdf", OutputFormat::Pdf}};
         for (const auto& row : rows) {
             const QString path = dir.filePath(QString::fromUtf8(row.name));
@@ -72,7 +75,8 @@ private Q_SLOTS:
             } else if (row.format == OutputFormat::Pdf) {
                 const QByteArray pdf = readAll(path);
                 QVERIFY(pdf.startsWith("%PDF-"));
-                QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
+                QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "),
+                         1);
             } else {
                 QCOMPARE(test::readWithQt(path).size(), QSize(90, 60));
             }
@@ -97,7 +101,8 @@ private Q_SLOTS:
         QVERIFY(test::writeImage(test::makeTestImage(40, 40), path));
         QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
         QVERIFY(WriteImageFile(test::makeTestImage(20, 20), path, OutputFormat::Png, 75).ok);
-        struct stat st {};
+        struct stat st {
+        };
         QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
         QCOMPARE(int(st.st_mode & 0777), 0640);
         QCOMPARE(test::readWithQt(path).size(), QSize(20, 20));
@@ -123,8 +128,9 @@ private Q_SLOTS:
         QVERIFY(cutFile.open(QIODevice::WriteOnly));
         cutFile.write(original.left(original.size() / 3));
         cutFile.close();
-        const vips::VImage lazy = vips::VImage::new_from_file(
-            QFile::encodeName(cut).constData(), vips::VImage::option()->set("fail_on", VIPS_FAIL_ON_TRUNCATED));
+        const vips::VImage lazy =
+            vips::VImage::new_from_file(QFile::encodeName(cut).constData(),
+                                        vips::VImage::option()->set("fail_on", VIPS_FAIL_ON_TRUNCATED));
         result = WriteImageFile(lazy, target, OutputFormat::Jpeg, 75);
         QVERIFY(!result.ok);
 
@@ -136,9 +142,11 @@ private Q_SLOTS:
     void writesTargetsWithLongNames()
     {
         QTemporaryDir dir;
-        const QString name = QString(60, QChar(0x00E9)) + QString(120, QLatin1Char('x')) + QStringLiteral(".png");
+        const QString name =
+            QString(60, QChar(0x00E9)) + QString(120, QLatin1Char('x')) + QStringLiteral(".png");
         QCOMPARE(QFile::encodeName(name).size(), 244);
-        const WriteResult result = WriteImageFile(test::makeTestImage(30, 20), dir.filePath(name), OutputFormat::Png, 75);
+        const WriteResult result =
+            WriteImageFile(test::makeTestImage(30, 20), dir.filePath(name), OutputFormat::Png, 75);
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(entries(dir.path()), QStringList{name});
     }
@@ -159,8 +167,7 @@ private Q_SLOTS:
         const QStringList kept{QStringLiteral(".photo.brimvale-%1-0123abcd.jpg").arg(alive),
                                QStringLiteral("photo.brimvale-%1-0123abcd.jpg").arg(dead),
                                QStringLiteral(".photo.brimvale-%1-notes.jpg").arg(dead),
-                               QStringLiteral(".photo.brimvale-0123abcd.jpg"),
-                               QStringLiteral("photo.jpg")};
+                               QStringLiteral(".photo.brimvale-0123abcd.jpg"), QStringLiteral("photo.jpg")};
         for (const QString& name : removed + kept) {
             QFile file(dir.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));

@@ -1,18 +1,19 @@
-#include "platform/imaging.h"
 #include "coretestsupport.h"
+#include "platform/imaging.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 using namespace brimvale;
 
-class TestImaging : public QObject {
+class TestImaging : public QObject
+{
     Q_OBJECT
-private:
+  private:
     QTemporaryDir m_dir;
     QString path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void loadsFormatsWithIdsAndStatus_data()
     {
         QTest::addColumn<QString>("name");
@@ -31,7 +32,8 @@ private Q_SLOTS:
         if (name.endsWith(QLatin1String(".bmp")) || name.endsWith(QLatin1String(".dib")))
             QVERIFY(test::readWithQt(m_dir.filePath(QStringLiteral("a.jpg"))).save(file, "BMP"));
         else
-            QVERIFY(test::writeImage(test::makeTestImage(120, 80, name.endsWith(QLatin1String(".png")) ? 4 : 3), file));
+            QVERIFY(test::writeImage(
+                test::makeTestImage(120, 80, name.endsWith(QLatin1String(".png")) ? 4 : 3), file));
         Imaging imaging;
         const int id = imaging.loadFile(file);
         QCOMPARE(imaging.status(), int(StatusOk));
@@ -72,8 +74,9 @@ private Q_SLOTS:
             Imaging imaging;
             QCOMPARE(imaging.loadFile(path(row.name)), 0);
             QCOMPARE(imaging.status(), int(StatusFailed));
-            QVERIFY2(imaging.lastError().startsWith(QString::fromUtf8(row.reason)),
-                     qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(row.name), imaging.lastError())));
+            QVERIFY2(
+                imaging.lastError().startsWith(QString::fromUtf8(row.reason)),
+                qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(row.name), imaging.lastError())));
             QCOMPARE(imaging.currentId(), 0);
         }
     }

@@ -1,5 +1,5 @@
-#include "platform/imaging.h"
 #include "coretestsupport.h"
+#include "platform/imaging.h"
 
 #include <QPainter>
 

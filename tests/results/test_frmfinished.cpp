@@ -1,5 +1,5 @@
-#include "fakes/fakeservices.h"
 #include "convert/outputnames.h"
+#include "fakes/fakeservices.h"
 #include "platform/picturebutton.h"
 #include "results/frmfinished.h"
 #include "state/sharedstate.h"
@@ -64,13 +64,50 @@ class TestFrmFinished : public QObject
         QTest::addColumn<qint64>("bytes");
         QTest::addColumn<QString>("summary");
         QTest::addColumn<QString>("titleAfter");
-        QTest::newRow("new file") << "n" << "photo.jpg" << "jpg" << "pics/BV_photo.jpg" << qint64(264'000) << "BV_photo.jpg\r\n\r\nSize: 264 kb\r\nHeight: 480\r\n Width: 640" << "photo.jpg";
-        QTest::newRow("999 bytes") << "n" << "photo.jpg" << "jpg" << "pics/BV_photo.jpg" << qint64(999) << "BV_photo.jpg\r\n\r\nSize:  kb\r\nHeight: 480\r\n Width: 640" << "photo.jpg";
-        QTest::newRow("1,500,000 bytes") << "n" << "photo.jpg" << "jpg" << "pics/BV_photo.jpg" << qint64(1'500'000) << "BV_photo.jpg\r\n\r\nSize: 1,500 kb\r\nHeight: 480\r\n Width: 640" << "photo.jpg";
-        QTest::newRow("modified") << "m" << "photo.jpg" << "jpg" << "pics/photo.jpg" << qint64(2000) << "Original modified\r\n\r\nSize: 2 kb\r\nHeight: 480\r\n Width: 640" << "photo.jpg";
-        QTest::newRow("format chosen in the editor") << "n" << "photo.jpg" << "png" << "pics/BV_photo.png" << qint64(2000) << "BV_photo.png\r\n\r\nSize: 2 kb\r\nHeight: 480\r\n Width: 640" << "photo.png";
-        QTest::newRow("four-letter extension") << "n" << "photo.jpeg" << "jpeg" << "pics/BV_photo.jpeg" << qint64(2000) << "BV_photo.jpeg\r\n\r\nSize: 2 kb\r\nHeight: 480\r\n Width: 640" << "photo.jpeg";
-        QTest::newRow("screen capture") << "n" << "screen.jpg" << "jpg" << "Desktop/screen.jpg" << qint64(2000) << "screen.jpg\r\n\r\nSize: 2 kb\r\nHeight: 480\r\n Width: 640" << "screen.jpg";
+        QTest::newRow("new file") << "n"
+                                  << "photo.jpg"
+                                  << "jpg"
+                                  << "pics/BV_photo.jpg" << qint64(264'000)
+                                  << "BV_photo.jpg\r\n\r\nSize: 264 kb\r\nHeight: 480\r\n Width: 640"
+                                  << "photo.jpg";
+        QTest::newRow("999 bytes") << "n"
+                                   << "photo.jpg"
+                                   << "jpg"
+                                   << "pics/BV_photo.jpg" << qint64(999)
+                                   << "BV_photo.jpg\r\n\r\nSize:  kb\r\nHeight: 480\r\n Width: 640"
+                                   << "photo.jpg";
+        QTest::newRow("1,500,000 bytes") << "n"
+                                         << "photo.jpg"
+                                         << "jpg"
+                                         << "pics/BV_photo.jpg" << qint64(1'500'000)
+                                         << "BV_photo.jpg\r\n\r\nSize: 1,500 kb\r\nHeight: 480\r\n Width: 640"
+                                         << "photo.jpg";
+        QTest::newRow("modified") << "m"
+                                  << "photo.jpg"
+                                  << "jpg"
+                                  << "pics/photo.jpg" << qint64(2000)
+                                  << "Original modified\r\n\r\nSize: 2 kb\r\nHeight: 480\r\n Width: 640"
+                                  << "photo.jpg";
+        QTest::newRow("format chosen in the editor")
+            << "n"
+            << "photo.jpg"
+            << "png"
+            << "pics/BV_photo.png" << qint64(2000)
+            << "BV_photo.png\r\n\r\nSize: 2 kb\r\nHeight: 480\r\n Width: 640"
+            << "photo.png";
+        QTest::newRow("four-letter extension")
+            << "n"
+            << "photo.jpeg"
+            << "jpeg"
+            << "pics/BV_photo.jpeg" << qint64(2000)
+            << "BV_photo.jpeg\r\n\r\nSize: 2 kb\r\nHeight: 480\r\n Width: 640"
+            << "photo.jpeg";
+        QTest::newRow("screen capture") << "n"
+                                        << "screen.jpg"
+                                        << "jpg"
+                                        << "Desktop/screen.jpg" << qint64(2000)
+                                        << "screen.jpg\r\n\r\nSize: 2 kb\r\nHeight: 480\r\n Width: 640"
+                                        << "screen.jpg";
     }
     void singleResult()
     {
@@ -125,8 +162,17 @@ class TestFrmFinished : public QObject
         QTest::addColumn<QString>("summary");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("browsed");
-        QTest::newRow("new files") << "n" << "/Brimvale Resized Images was created" << "New folder size: 1,464 kb" << "" << "/Brimvale Resized Images";
-        QTest::newRow("modified") << "m" << "" << "Original images were modified according to the settings in the options menu" << "Click 'Browse' to browse the folder: " << "";
+        QTest::newRow("new files") << "n"
+                                   << "/Brimvale Resized Images was created"
+                                   << "New folder size: 1,464 kb"
+                                   << ""
+                                   << "/Brimvale Resized Images";
+        QTest::newRow("modified")
+            << "m"
+            << ""
+            << "Original images were modified according to the settings in the options menu"
+            << "Click 'Browse' to browse the folder: "
+            << "";
     }
     void folderResult()
     {
@@ -215,12 +261,24 @@ class TestFrmFinished : public QObject
         QTest::addColumn<bool>("existing");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("message");
-        QTest::newRow("new name") << "BV_photo.jpg" << "copies/renamed.jpg" << false << "*.jpg" << "";
-        QTest::newRow("replaces a file") << "BV_photo.jpg" << "copies/renamed.jpg" << true << "*.jpg" << "";
-        QTest::newRow("onto itself") << "BV_photo.jpg" << "BV_photo.jpg" << false << "*.jpg" << "";
-        QTest::newRow("four-letter extension") << "BV_photo.jpeg" << "copies/renamed.jpeg" << false << "*.jpeg" << "";
-        QTest::newRow("cancelled") << "BV_photo.jpg" << "" << false << "*.jpg" << "";
-        QTest::newRow("missing folder") << "BV_photo.jpg" << "nowhere/renamed.jpg" << false << "*.jpg" << "The copy could not be made: ";
+        QTest::newRow("new name") << "BV_photo.jpg"
+                                  << "copies/renamed.jpg" << false << "*.jpg"
+                                  << "";
+        QTest::newRow("replaces a file") << "BV_photo.jpg"
+                                         << "copies/renamed.jpg" << true << "*.jpg"
+                                         << "";
+        QTest::newRow("onto itself") << "BV_photo.jpg"
+                                     << "BV_photo.jpg" << false << "*.jpg"
+                                     << "";
+        QTest::newRow("four-letter extension") << "BV_photo.jpeg"
+                                               << "copies/renamed.jpeg" << false << "*.jpeg"
+                                               << "";
+        QTest::newRow("cancelled") << "BV_photo.jpg"
+                                   << "" << false << "*.jpg"
+                                   << "";
+        QTest::newRow("missing folder") << "BV_photo.jpg"
+                                        << "nowhere/renamed.jpg" << false << "*.jpg"
+                                        << "The copy could not be made: ";
     }
     void copy()
     {

@@ -1,12 +1,13 @@
-#include "state/settingsfile.h"
 #include "coretestsupport.h"
+#include "state/settingsfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 using namespace brimvale;
 
-namespace {
+namespace
+{
 
 struct Fields {
     QString width, height, caption, modify, quality;
@@ -25,13 +26,18 @@ void startUp(SharedState& s)
 
 } // namespace
 
-class TestSettingsFile : public QObject {
+class TestSettingsFile : public QObject
+{
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void writesNineCrLfLines()
     {
-        SettingsToSave settings{Value(640), Value(480), QStringLiteral("email small:     fills around quarter of screen 640 x 480"),
-                                QStringLiteral("n"), QStringLiteral("75"), true};
+        SettingsToSave settings{Value(640),
+                                Value(480),
+                                QStringLiteral("email small:     fills around quarter of screen 640 x 480"),
+                                QStringLiteral("n"),
+                                QStringLiteral("75"),
+                                true};
         QCOMPARE(SettingsText(settings),
                  QByteArray("<r\r\n640 480\r\nemail small:     fills around quarter of screen 640 x 480\r\n"
                             "<n\r\nn\r\n<c\r\n75\r\n<a\r\n 1 \r\n"));
@@ -46,10 +52,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("modify");
         QTest::addColumn<QString>("quality");
         QTest::addColumn<bool>("keep");
-        QTest::newRow("preset") << "640" << "480" << "n" << "75" << true;
-        QTest::newRow("four-digit height") << "1280" << "1024" << "m" << "100" << false;
-        QTest::newRow("keep original") << "9999" << "9999" << "n" << "10" << true;
-        QTest::newRow("typed text") << "12" << "3456" << "m" << "55" << false;
+        QTest::newRow("preset") << "640"
+                                << "480"
+                                << "n"
+                                << "75" << true;
+        QTest::newRow("four-digit height") << "1280"
+                                           << "1024"
+                                           << "m"
+                                           << "100" << false;
+        QTest::newRow("keep original") << "9999"
+                                       << "9999"
+                                       << "n"
+                                       << "10" << true;
+        QTest::newRow("typed text") << "12"
+                                    << "3456"
+                                    << "m"
+                                    << "55" << false;
     }
     void roundTrip()
     {
@@ -83,24 +101,72 @@ private Q_SLOTS:
         QTest::addColumn<QString>("modify");
         QTest::addColumn<QString>("quality");
         QTest::addColumn<int>("keepAspect");
-        QTest::newRow("empty file") << QByteArray() << "" << "" << "" << "" << "" << 1;
-        QTest::newRow("LF only") << QByteArray("<r\n800 600\ncap\n<n\nm\n<c\n90\n<a\n 0 \n") << "800" << "600" << "cap"
-                                 << "m" << "90" << 0;
-        QTest::newRow("quality with blanks") << QByteArray("<c\r\n   75  \r\n") << "" << "" << "" << "" << "75" << 1;
-        QTest::newRow("aspect blank-digit-blank") << QByteArray("<a\r\n 0 \r\n") << "" << "" << "" << "" << "" << 0;
-        QTest::newRow("aspect not a digit") << QByteArray("<a\r\n x \r\n") << "" << "" << "" << "" << "" << 1;
-        QTest::newRow("no blank in size") << QByteArray("<r\r\n640\r\ncap\r\n") << "" << "640" << "cap" << "" << "" << 1;
-        QTest::newRow("modify takes first character") << QByteArray("<n\r\nmodify\r\n") << "" << "" << "" << "m" << "" << 1;
-        QTest::newRow("repeated record, later wins")
-            << QByteArray("<c\r\n60\r\n<c\r\n80\r\n") << "" << "" << "" << "" << "80" << 1;
+        QTest::newRow("empty file") << QByteArray() << ""
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "" << 1;
+        QTest::newRow("LF only") << QByteArray("<r\n800 600\ncap\n<n\nm\n<c\n90\n<a\n 0 \n") << "800"
+                                 << "600"
+                                 << "cap"
+                                 << "m"
+                                 << "90" << 0;
+        QTest::newRow("quality with blanks") << QByteArray("<c\r\n   75  \r\n") << ""
+                                             << ""
+                                             << ""
+                                             << ""
+                                             << "75" << 1;
+        QTest::newRow("aspect blank-digit-blank") << QByteArray("<a\r\n 0 \r\n") << ""
+                                                  << ""
+                                                  << ""
+                                                  << ""
+                                                  << "" << 0;
+        QTest::newRow("aspect not a digit") << QByteArray("<a\r\n x \r\n") << ""
+                                            << ""
+                                            << ""
+                                            << ""
+                                            << "" << 1;
+        QTest::newRow("no blank in size") << QByteArray("<r\r\n640\r\ncap\r\n") << ""
+                                          << "640"
+                                          << "cap"
+                                          << ""
+                                          << "" << 1;
+        QTest::newRow("modify takes first character") << QByteArray("<n\r\nmodify\r\n") << ""
+                                                      << ""
+                                                      << ""
+                                                      << "m"
+                                                      << "" << 1;
+        QTest::newRow("repeated record, later wins") << QByteArray("<c\r\n60\r\n<c\r\n80\r\n") << ""
+                                                     << ""
+                                                     << ""
+                                                     << ""
+                                                     << "80" << 1;
         // A foreign tag's next line is examined as a tag itself.
-        QTest::newRow("foreign tag then record") << QByteArray("<x\r\n<c\r\n42\r\n") << "" << "" << "" << "" << "42" << 1;
-        QTest::newRow("blank and one-character lines")
-            << QByteArray("\r\nx\r\n<n\r\nn\r\n") << "" << "" << "" << "n" << "" << 1;
-        QTest::newRow("tags are case-sensitive") << QByteArray("<C\r\n42\r\n") << "" << "" << "" << "" << "" << 1;
+        QTest::newRow("foreign tag then record") << QByteArray("<x\r\n<c\r\n42\r\n") << ""
+                                                 << ""
+                                                 << ""
+                                                 << ""
+                                                 << "42" << 1;
+        QTest::newRow("blank and one-character lines") << QByteArray("\r\nx\r\n<n\r\nn\r\n") << ""
+                                                       << ""
+                                                       << ""
+                                                       << "n"
+                                                       << "" << 1;
+        QTest::newRow("tags are case-sensitive") << QByteArray("<C\r\n42\r\n") << ""
+                                                 << ""
+                                                 << ""
+                                                 << ""
+                                                 << "" << 1;
         // A record cut off by the end of the file leaves its fields alone (not the tag text).
-        QTest::newRow("cut-off quality") << QByteArray("<n\r\nm\r\n<c") << "" << "" << "" << "m" << "" << 1;
-        QTest::newRow("cut-off size caption") << QByteArray("<c\r\n70\r\n<r\r\n640 480\r\n") << "" << "" << "" << ""
+        QTest::newRow("cut-off quality") << QByteArray("<n\r\nm\r\n<c") << ""
+                                         << ""
+                                         << ""
+                                         << "m"
+                                         << "" << 1;
+        QTest::newRow("cut-off size caption") << QByteArray("<c\r\n70\r\n<r\r\n640 480\r\n") << ""
+                                              << ""
+                                              << ""
+                                              << ""
                                               << "70" << 1;
     }
     void reading()
@@ -126,7 +192,8 @@ private Q_SLOTS:
         ApplyFirstRunDefaults(state);
         QCOMPARE(state.NewWidth.toInt32(), 800);
         QCOMPARE(state.NewHeight.toInt32(), 600);
-        QCOMPARE(state.SizeCaption, QStringLiteral("email medium: fills around half of the screen 800 x 600"));
+        QCOMPARE(state.SizeCaption,
+                 QStringLiteral("email medium: fills around half of the screen 800 x 600"));
         QCOMPARE(state.Quality, QStringLiteral("75"));
         QCOMPARE(state.ModifyFlag, QStringLiteral("n"));
         QCOMPARE(state.KeepAspect, qint16(1));
@@ -137,14 +204,21 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("system.txt"));
-        QVERIFY(WriteSettingsFile(path, {Value(640), Value(480), QStringLiteral("a"), QStringLiteral("n"), QStringLiteral("75"), true}).ok);
-        const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        QVERIFY(WriteSettingsFile(path, {Value(640), Value(480), QStringLiteral("a"), QStringLiteral("n"),
+                                         QStringLiteral("75"), true})
+                    .ok);
+        const QByteArray before = [&] {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
         // A folder standing where the settings file's folder should be makes the write fail.
         QFile blocker(dir.filePath(QStringLiteral("blocked")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        const SaveResult result = WriteSettingsFile(dir.filePath(QStringLiteral("blocked/system.txt")),
-                                                    {Value(1), Value(2), QString(), QStringLiteral("n"), QStringLiteral("75"), true});
+        const SaveResult result = WriteSettingsFile(
+            dir.filePath(QStringLiteral("blocked/system.txt")),
+            {Value(1), Value(2), QString(), QStringLiteral("n"), QStringLiteral("75"), true});
         QVERIFY(!result.ok);
         QVERIFY(result.error.contains(QStringLiteral("could not be saved")));
         QFile f(path);

@@ -1,12 +1,13 @@
+#include "coretestsupport.h"
 #include "state/numberformat.h"
 #include "state/value.h"
-#include "coretestsupport.h"
 
 using brimvale::Value;
 
-class TestValue : public QObject {
+class TestValue : public QObject
+{
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void conversions_data()
     {
         QTest::addColumn<Value>("value");
@@ -76,7 +77,6 @@ private Q_SLOTS:
         QCOMPARE(brimvale::FormatFileKb(1500000, english), QStringLiteral("1,500"));
     }
 };
-
 
 BRIMVALE_TEST_MAIN(TestValue)
 #include "test_value.moc"

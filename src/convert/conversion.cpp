@@ -5,6 +5,7 @@
 #include "platform/imaging.h"
 #include "state/sizepresets.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -79,6 +80,13 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
         return refuse(outcome, QStringLiteral("no writer for this file type"));
     }
 
+    // An original about to be replaced is pinned as it is now, before it is read: whatever another program
+    // does to it from here on, the conversion must not land over a newer file or bring back a deleted one.
+    std::optional<FileIdentity> original;
+    if (!source.path.isEmpty() &&
+        QFileInfo(target).absoluteFilePath() == QFileInfo(source.path).absoluteFilePath())
+        original = IdentityOf(source.path);
+
     PictureHeader header;
     if (source.picture.isNull()) {
         header = ReadPictureHeader(source.path, settings.policy);
@@ -112,7 +120,7 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
     if (wantThumbnail)
         outcome.thumbnail = ThumbnailOf(image, kThumbnailBox);
 
-    const WriteResult written = WriteImageFile(image, target, format, settings.quality);
+    const WriteResult written = WriteImageFile(image, target, format, settings.quality, original);
     if (!written.ok) {
         outcome.writeFailed = true;
         return refuse(outcome, written.error);

@@ -4,9 +4,11 @@
 
 #include "platform/imageload.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
@@ -38,16 +40,6 @@ QString systemError(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
-bool syncPath(const QByteArray& path, int flags)
-{
-    const int fd = ::open(path.constData(), flags | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 // The name part of a temporary kept short, so a target whose own name is near the system's limit can
 // still be written (the temporary only needs to be recognisable, not to carry the whole name).
 QString shortenedBase(QString base)
@@ -60,87 +52,130 @@ QString shortenedBase(QString base)
 
 const QRegularExpression& temporaryPattern()
 {
-    // Keep in step with temporarySibling(): ".<name>.brimvale-<process id>-<8 hex digits>.<extension>".
-    static const QRegularExpression pattern(QStringLiteral("^\\..*\\.brimvale-([0-9]+)-[0-9a-f]{8}\\.[^.]+$"),
-                                            QRegularExpression::DotMatchesEverythingOption);
+    // Keep in step with temporaryName(): ".<name>.brimvale-<process id>-<8 hex digits>.<extension>".
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\.(.*)\\.brimvale-([0-9]+)-[0-9a-f]{8}\\.([^.]+)$"),
+        QRegularExpression::DotMatchesEverythingOption);
     return pattern;
 }
 
-// A hidden sibling of the target that keeps the real extension, so every saver recognises it. The
-// writer's process id in the name tells a later run whether its writer is gone.
-QString temporarySibling(const QFileInfo& target)
+// The name part and extension a temporary of `target` carries.
+QString temporaryBase(const QFileInfo& target)
+{
+    return shortenedBase(target.completeBaseName());
+}
+QString temporaryExtension(const QFileInfo& target)
+{
+    return target.suffix().isEmpty() ? QStringLiteral("tmp") : target.suffix();
+}
+
+// A hidden sibling of the target that keeps the real extension. The writer's process id in the name
+// tells a later run whether its writer is gone.
+QString temporaryName(const QFileInfo& target)
 {
     const quint32 tag = QRandomGenerator::global()->generate();
     // One arg() call for all parts: chained calls would replace a "%2" inside the file's own name.
-    return target.dir().filePath(
-        QStringLiteral(".%1.brimvale-%2-%3.%4")
-            .arg(shortenedBase(target.completeBaseName()), QString::number(::getpid()),
-                 QStringLiteral("%1").arg(tag, 8, 16, QLatin1Char('0')),
-                 target.suffix().isEmpty() ? QStringLiteral("tmp") : target.suffix()));
+    return QStringLiteral(".%1.brimvale-%2-%3.%4")
+        .arg(temporaryBase(target), QString::number(::getpid()),
+             QStringLiteral("%1").arg(tag, 8, 16, QLatin1Char('0')), temporaryExtension(target));
 }
 
-void writePdf(const vips::VImage& image, const QString& path)
+QByteArray fromBlob(VipsBlob* blob)
+{
+    size_t length = 0;
+    const void* data = vips_blob_get(blob, &length);
+    QByteArray bytes(static_cast<const char*>(data), qsizetype(length));
+    vips_area_unref(VIPS_AREA(blob));
+    return bytes;
+}
+
+QByteArray encodePdf(const vips::VImage& image)
 {
     const QImage picture = ToQImage(image);
-    QPdfWriter pdf(path);
-    pdf.setResolution(96);
-    pdf.setPageSize(QPageSize(QSizeF(picture.width(), picture.height()), QPageSize::Point));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        throw vips::VError("cannot start the PDF");
-    const QRect page = painter.viewport();
-    const QSize fitted = picture.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRect(page.topLeft(), fitted), picture);
-    painter.end();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(96);
+        pdf.setPageSize(QPageSize(QSizeF(picture.width(), picture.height()), QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            throw vips::VError("cannot start the PDF");
+        const QRect page = painter.viewport();
+        const QSize fitted = picture.size().scaled(page.size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRect(page.topLeft(), fitted), picture);
+        painter.end();
+    }
+    return buffer.data();
 }
 
-void writeWithQt(const vips::VImage& image, const QString& path, const char* format)
+QByteArray encodeWithQt(const vips::VImage& image, const char* format)
 {
-    QImageWriter writer(path, format);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     if (!writer.write(ToQImage(image)))
         throw vips::VError(writer.errorString().toStdString());
+    return buffer.data();
 }
 
-void writeFormat(const vips::VImage& image, const QString& path, OutputFormat format, int quality)
+// The whole file in memory: encoding failures (a lazy source's damage among them) are over before the
+// disk is touched, and every disk error then comes from our own calls.
+QByteArray encode(const vips::VImage& image, OutputFormat format, int quality)
 {
-    const QByteArray native = QFile::encodeName(path);
     switch (format) {
     case OutputFormat::Jpeg: {
         vips::VImage rgb =
             image.bands() == 4 || image.bands() == 2
                 ? image.flatten(vips::VImage::option()->set("background", std::vector<double>{255, 255, 255}))
                 : image;
-        rgb.jpegsave(native.constData(), vips::VImage::option()->set("Q", std::clamp(quality, 1, 100)));
-        break;
+        return fromBlob(rgb.jpegsave_buffer(vips::VImage::option()->set("Q", std::clamp(quality, 1, 100))));
     }
     case OutputFormat::Png:
-        image.pngsave(native.constData());
-        break;
+        return fromBlob(image.pngsave_buffer());
     case OutputFormat::Tiff:
-        image.tiffsave(native.constData(),
-                       vips::VImage::option()->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW));
-        break;
+        return fromBlob(image.tiffsave_buffer(
+            vips::VImage::option()->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW)));
     case OutputFormat::Gif:
-        image.gifsave(native.constData());
-        break;
+        return fromBlob(image.gifsave_buffer());
     case OutputFormat::Bmp:
-        writeWithQt(image, path, "bmp");
-        break;
+        return encodeWithQt(image, "bmp");
     case OutputFormat::Ico: {
         // The icon format holds at most 256 x 256 pixels: a larger picture is fitted inside, aspect kept.
         const double scale = std::min({1.0, 256.0 / image.width(), 256.0 / image.height()});
-        writeWithQt(ResizeExact(image, std::max(1, int(std::lround(image.width() * scale))),
-                                std::max(1, int(std::lround(image.height() * scale)))),
-                    path, "ico");
-        break;
+        return encodeWithQt(ResizeExact(image, std::max(1, int(std::lround(image.width() * scale))),
+                                        std::max(1, int(std::lround(image.height() * scale)))),
+                            "ico");
     }
     case OutputFormat::Pdf:
-        writePdf(image, path);
-        break;
+        return encodePdf(image);
     case OutputFormat::None:
-        throw vips::VError("no writer for this file type");
+        break;
     }
+    throw vips::VError("no writer for this file type");
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+FileIdentity identityFrom(const struct stat& st)
+{
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
 }
 
 } // namespace
@@ -176,12 +211,34 @@ OutputFormat FormatForExtension(const QString& extension)
     return SaveByExtension(lower);
 }
 
-WriteResult WriteImageFile(const vips::VImage& image, const QString& path, OutputFormat format, int quality)
+bool FileIdentity::operator==(const FileIdentity& other) const
+{
+    return device == other.device && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
+
+std::optional<FileIdentity> IdentityOf(const QString& path)
+{
+    struct stat st {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return identityFrom(st);
+}
+
+QString ChangedWhileConvertedReason()
+{
+    return QStringLiteral("changed while it was converted; left as it is");
+}
+
+WriteResult WriteImageFile(const vips::VImage& image, const QString& path, OutputFormat format, int quality,
+                           const std::optional<FileIdentity>& original)
 {
     if (format == OutputFormat::None)
         return {false, QStringLiteral("no writer for this file type")};
     const QFileInfo target(path);
     const QByteArray nativeTarget = QFile::encodeName(target.absoluteFilePath());
+    const QByteArray name = QFile::encodeName(target.fileName());
 
     struct stat existing {
     };
@@ -196,64 +253,105 @@ WriteResult WriteImageFile(const vips::VImage& image, const QString& path, Outpu
         if ((existing.st_mode & 0222) == 0)
             return {false, QStringLiteral("read-only")};
     }
-    // A folder marked read-only is respected even by root, as a read-only file is.
-    struct stat folder {
-    };
-    if (::stat(QFile::encodeName(target.absolutePath()).constData(), &folder) == 0 &&
-        S_ISDIR(folder.st_mode) && (folder.st_mode & 0222) == 0)
-        return {false, QStringLiteral("read-only")};
+    if (original && !(exists && identityFrom(existing) == *original))
+        return {false, ChangedWhileConvertedReason()};
 
-    const QString temporary = temporarySibling(target);
-    const QByteArray nativeTemporary = QFile::encodeName(temporary);
-    auto discard = [&](const QString& reason) {
-        ::unlink(nativeTemporary.constData());
+    QByteArray bytes;
+    try {
+        bytes = encode(image, format, quality);
+    } catch (const vips::VError&) {
+        TakeVipsError();
+        return {false, QStringLiteral("could not be encoded")};
+    }
+    if (bytes.isEmpty())
+        return {false, QStringLiteral("could not be encoded")};
+
+    const int folder =
+        ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return {false, systemError(errno)};
+    struct stat folderStat {
+    };
+    // A folder marked read-only is respected even by root, as a read-only file is.
+    if (::fstat(folder, &folderStat) == 0 && (folderStat.st_mode & 0222) == 0) {
+        ::close(folder);
+        return {false, QStringLiteral("read-only")};
+    }
+
+    // A new name, created here and never a name someone else put in place (no link is followed).
+    const QByteArray temporary = QFile::encodeName(temporaryName(target));
+    const int fd =
+        ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int code = errno;
+        ::close(folder);
+        return {false, systemError(code)};
+    }
+    auto fail = [&](const QString& reason) {
+        ::unlinkat(folder, temporary.constData(), 0);
+        ::close(fd);
+        ::close(folder);
         return WriteResult{false, reason};
     };
 
-    try {
-        writeFormat(image, temporary, format, quality);
-    } catch (const vips::VError& error) {
-        const int code = errno;
-        QString detail = TakeVipsError();
-        if (!QFileInfo(temporary).exists() && (code == EACCES || code == EROFS || code == ENOSPC))
-            return discard(systemError(code));
-        if (detail.isEmpty())
-            detail = QString::fromUtf8(error.what());
-        return discard(QStringLiteral("could not be written (%1)").arg(detail));
-    }
-
-    struct stat written {
-    };
-    if (::stat(nativeTemporary.constData(), &written) != 0)
-        return discard(QStringLiteral("could not be written (%1)").arg(systemError(errno)));
-    if (written.st_size == 0)
-        return discard(QStringLiteral("could not be written (empty result)"));
-
+    if (!writeAll(fd, bytes))
+        return fail(systemError(errno));
     if (exists) {
-        ::chmod(nativeTemporary.constData(), existing.st_mode & 07777);
+        // Through the descriptor: whatever the temporary's name points to by now is not touched.
+        ::fchmod(fd, existing.st_mode & 07777);
         if (::geteuid() == 0) [[maybe_unused]]
-            const int ignored = ::chown(nativeTemporary.constData(), existing.st_uid, existing.st_gid);
+            const int ignored = ::fchown(fd, existing.st_uid, existing.st_gid);
     }
-    if (!syncPath(nativeTemporary, O_RDONLY))
-        return discard(QStringLiteral("could not be written (%1)").arg(systemError(errno)));
-    if (::rename(nativeTemporary.constData(), nativeTarget.constData()) != 0)
-        return discard(systemError(errno));
-    syncPath(QFile::encodeName(target.absolutePath()), O_RDONLY | O_DIRECTORY);
+    if (::fsync(fd) != 0)
+        return fail(systemError(errno));
+
+    // The name must still lead to what was written, and the original must still be the file that was
+    // read: a newer or deleted original stays as it is.
+    struct stat mine {
+    };
+    struct stat named {
+    };
+    if (::fstat(fd, &mine) != 0 ||
+        ::fstatat(folder, temporary.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        mine.st_dev != named.st_dev || mine.st_ino != named.st_ino)
+        return fail(QStringLiteral("its temporary file was replaced by another program"));
+    if (original) {
+        struct stat now {
+        };
+        if (::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !(identityFrom(now) == *original))
+            return fail(ChangedWhileConvertedReason());
+    }
+    if (::renameat(folder, temporary.constData(), folder, name.constData()) != 0)
+        return fail(systemError(errno));
+    ::close(fd);
+    ::fsync(folder);
+    ::close(folder);
     return {true, QString()};
 }
 
 int RemoveStaleTemporaries(const QString& folder)
 {
     const QDir dir(folder);
-    int removed = 0;
     const QStringList names = dir.entryList(QStringList{QStringLiteral(".*.brimvale-*")},
                                             QDir::Files | QDir::Hidden | QDir::System);
+    if (names.isEmpty())
+        return 0;
+    // The originals a temporary could belong to, by the base and extension their temporaries carry.
+    QHash<QString, QList<uid_t>> owners;
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        struct stat st {
+        };
+        if (::lstat(QFile::encodeName(file.filePath()).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            owners[temporaryBase(file) + QLatin1Char('/') + temporaryExtension(file)].append(st.st_uid);
+    }
+    int removed = 0;
     for (const QString& name : names) {
         const QRegularExpressionMatch match = temporaryPattern().match(name);
         if (!match.hasMatch())
             continue;
         bool ok = false;
-        const qint64 writer = match.captured(1).toLongLong(&ok);
+        const qint64 writer = match.captured(2).toLongLong(&ok);
         // A writer that still runs (this process included) is left alone; only ESRCH says it is gone.
         if (!ok || writer <= 0 || writer == ::getpid() || pid_t(writer) != writer ||
             !(::kill(pid_t(writer), 0) != 0 && errno == ESRCH))
@@ -261,7 +359,10 @@ int RemoveStaleTemporaries(const QString& folder)
         const QByteArray path = QFile::encodeName(dir.filePath(name));
         struct stat st {
         };
-        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.constData()) == 0)
+        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        const QList<uid_t> originals = owners.value(match.captured(1) + QLatin1Char('/') + match.captured(3));
+        if (originals.contains(st.st_uid) && ::unlink(path.constData()) == 0)
             ++removed;
     }
     return removed;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <ctime>
+#include <optional>
+#include <sys/types.h>
 #include <vips/vips8>
 
 namespace brimvale
@@ -21,17 +24,40 @@ struct WriteResult {
     QString error; // a reason a person understands when ok is false
 };
 
+// What tells one state of a file from another: a replacement (a new inode), an edit (size, time) or a
+// removal all change it.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    bool operator==(const FileIdentity& other) const;
+};
+
+// The identity of the file at `path` itself (a symbolic link is not followed); nothing when there is none.
+std::optional<FileIdentity> IdentityOf(const QString& path);
+
 // Writes `image` to `path` in `format` (JPEG at `quality`, clamped to 1..100; TIFF with LZW compression).
 // The write is atomic and durable: a temporary file in the target's folder is written, flushed to disk and
 // renamed over the target, then the folder is flushed. An existing target keeps its permissions (and
 // owner, when running as root); a read-only target or folder is refused, and so is a symbolic link. On
-// any failure the target is untouched and no temporary file is left. Safe to call from any thread (PDF needs
-// a QGuiApplication).
-WriteResult WriteImageFile(const vips::VImage& image, const QString& path, OutputFormat format, int quality);
+// any failure the target is untouched and no temporary file is left. The picture is encoded in memory
+// first; the temporary is then made (never following or reusing a name another program put there) and
+// its mode, owner and flush are set through its own descriptor, so nothing done to the folder's names
+// in the meantime can turn the write against another file. With `original` set, the target must still
+// be exactly that file right before it is replaced: a file replaced, edited or deleted in the meantime is
+// left as it then is. Reasons are our own calls' (errno), in plain words. Safe to call from any thread
+// (PDF needs a QGuiApplication).
+WriteResult WriteImageFile(const vips::VImage& image, const QString& path, OutputFormat format, int quality,
+                           const std::optional<FileIdentity>& original = std::nullopt);
 
-// Removes the temporary files WriteImageFile left in `folder` when its process was killed mid-write
-// (recognised by their name, and only when the process that wrote them no longer runs). Returns how
-// many were removed; anything else in the folder is left alone.
+// The reason given when the original changed while it was converted.
+QString ChangedWhileConvertedReason();
+
+// Removes the temporary files WriteImageFile left in `folder` when its process was killed mid-write:
+// recognised by their name, only when the process that wrote them no longer runs, and only when the
+// original they were to replace (the same name without the hidden prefix and the suffix) is in the same
+// folder, owned by the same user. Returns how many were removed; anything else in the folder is left alone.
 int RemoveStaleTemporaries(const QString& folder);
 
 } // namespace brimvale

@@ -1,5 +1,7 @@
 #include "../batch/fixtures.h"
 #include "convert/conversion.h"
+#include "folderwatch.h"
+#include "state/sizepresets.h"
 
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -336,6 +338,57 @@ class TestConversion : public QObject
     }
 
     // Replacing the source: the new picture takes its place and no temporary file is left behind.
+    // An original replaced (as editors and sync tools save) or deleted while it is converted is left as
+    // it then is: the old picture's conversion must not land over the newer file or bring a deleted one back.
+    void leavesAnOriginalChangedWhileConverting_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("replaced by rename") << false;
+        QTest::newRow("deleted") << true;
+    }
+    void leavesAnOriginalChangedWhileConverting()
+    {
+        QFETCH(bool, deleted);
+        QTemporaryDir dir;
+        const QString original = dir.filePath(QStringLiteral("photo.jpg"));
+        const QString newer = dir.filePath(QStringLiteral("newer.jpg.part"));
+        // Noise at full quality makes a large file, so its writing takes long enough for the other
+        // program to act while it goes on.
+        const vips::VImage noise =
+            vips::VImage::gaussnoise(2400, 1600, vips::VImage::option()->set("sigma", 60))
+                .bandjoin({vips::VImage::gaussnoise(2400, 1600), vips::VImage::gaussnoise(2400, 1600)})
+                .cast(VIPS_FORMAT_UCHAR);
+        noise.jpegsave(QFile::encodeName(original).constData(), vips::VImage::option()->set("Q", 100));
+        QVERIFY(test::makePicture(newer, 320, 240));
+        const QByteArray newerBytes = test::readBytes(newer);
+        {
+            // Once the picture is read and its replacement starts to be written, another program acts on it.
+            test::FolderWatch watch(
+                dir.path(), IN_CREATE,
+                [](const QString& name) { return name.startsWith(QLatin1String(".photo")); },
+                [&](const QString&) {
+                    if (deleted)
+                        ::unlink(QFile::encodeName(original).constData());
+                    else
+                        ::rename(QFile::encodeName(newer).constData(),
+                                 QFile::encodeName(original).constData());
+                });
+            QVERIFY(watch.ready());
+            ConversionSettings settings = sized(kKeepOriginalSize, 0, true);
+            settings.quality = 100;
+            const FileOutcome outcome = ConvertFile(original, original, settings);
+            QVERIFY(watch.fired());
+            QVERIFY(!outcome.written);
+            QCOMPARE(outcome.reason, QStringLiteral("changed while it was converted; left as it is"));
+        }
+        if (deleted)
+            QVERIFY(!QFileInfo::exists(original));
+        else
+            QCOMPARE(test::readBytes(original), newerBytes);
+        QCOMPARE(test::entriesOf(dir.path()), deleted ? QStringList{QStringLiteral("newer.jpg.part")}
+                                                      : QStringList{QStringLiteral("photo.jpg")});
+    }
+
     void modifiesTheOriginalInPlace()
     {
         QTemporaryDir dir;

@@ -1,4 +1,5 @@
 #include "coretestsupport.h"
+#include "folderwatch.h"
 #include "platform/imageload.h"
 #include "platform/imagewriter.h"
 
@@ -7,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace brimvale;
 
@@ -138,6 +140,53 @@ class TestImageWriter : public QObject
         QCOMPARE(entries(dir.path()), QStringList({"cut.jpg", "photo.jpg"}));
     }
 
+    // Run by root in a folder someone else owns, the writer must not be turned against another file: a
+    // temporary swapped for a symbolic link the moment it appears must not hand the link's target the
+    // original's owner or mode, and the original never becomes that link.
+    void aSwappedTemporaryGivesNothingAway()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root: the owner of the original is only handed on by root");
+        QTemporaryDir dir;
+        QTemporaryDir safe;
+        const QString original = dir.filePath(QStringLiteral("photo.jpg"));
+        const QString victim = safe.filePath(QStringLiteral("secret"));
+        QVERIFY(test::writeImage(test::makeTestImage(1200, 900), original));
+        QVERIFY(::chown(QFile::encodeName(original).constData(), 65534, 65534) == 0);
+        QVERIFY(::chmod(QFile::encodeName(original).constData(), 0644) == 0);
+        QFile secret(victim);
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.write("not yours");
+        secret.close();
+        QVERIFY(::chmod(QFile::encodeName(victim).constData(), 0600) == 0);
+        const QByteArray before = readAll(original);
+        {
+            test::FolderWatch watch(
+                dir.path(), IN_CREATE,
+                [](const QString& name) { return name.startsWith(QLatin1String(".photo")); },
+                [&](const QString& name) {
+                    const QByteArray temporary = QFile::encodeName(dir.filePath(name));
+                    ::unlink(temporary.constData());
+                    [[maybe_unused]] const int ignored =
+                        ::symlink(QFile::encodeName(victim).constData(), temporary.constData());
+                });
+            QVERIFY(watch.ready());
+            WriteImageFile(test::makeTestImage(600, 450), original, OutputFormat::Jpeg, 75);
+            QVERIFY(watch.fired());
+        }
+        struct stat st {
+        };
+        QVERIFY(::lstat(QFile::encodeName(victim).constData(), &st) == 0);
+        QCOMPARE(int(st.st_uid), 0);
+        QCOMPARE(int(st.st_mode & 07777), 0600);
+        QCOMPARE(readAll(victim), QByteArray("not yours"));
+        QVERIFY(::lstat(QFile::encodeName(original).constData(), &st) == 0);
+        QVERIFY2(S_ISREG(st.st_mode), "the original was replaced by something other than a picture");
+        QCOMPARE(int(st.st_uid), 65534);
+        if (readAll(original) != before)
+            QCOMPARE(test::readWithQt(original).size(), QSize(600, 450));
+    }
+
     // A name near the system's limit of 255 bytes still gets its temporary, and no temporary stays.
     void writesTargetsWithLongNames()
     {
@@ -151,8 +200,9 @@ class TestImageWriter : public QObject
         QCOMPARE(entries(dir.path()), QStringList{name});
     }
 
-    // Only temporaries of writers that are gone are removed: never a live writer's, never a file that
-    // merely looks similar.
+    // Only temporaries of writers that are gone are removed, and only beside the original they were to
+    // replace, owned as it is: never a live writer's, never a file that merely looks similar, never one
+    // whose original is not there.
     void removesOnlyStaleTemporaries()
     {
         QTemporaryDir dir;
@@ -163,22 +213,77 @@ class TestImageWriter : public QObject
         QVERIFY(gone.waitForFinished());
         const QString alive = QString::number(QCoreApplication::applicationPid());
         const QStringList removed{QStringLiteral(".photo.brimvale-%1-0123abcd.jpg").arg(dead),
-                                  QStringLiteral(".a b.c.brimvale-%1-ffffffff.png").arg(dead)};
-        const QStringList kept{QStringLiteral(".photo.brimvale-%1-0123abcd.jpg").arg(alive),
-                               QStringLiteral("photo.brimvale-%1-0123abcd.jpg").arg(dead),
-                               QStringLiteral(".photo.brimvale-%1-notes.jpg").arg(dead),
-                               QStringLiteral(".photo.brimvale-0123abcd.jpg"), QStringLiteral("photo.jpg")};
+                                  QStringLiteral(".a b.c.brimvale-%1-ffffffff.png").arg(dead),
+                                  QStringLiteral(".README.brimvale-%1-00000000.tmp").arg(dead)};
+        QStringList kept{QStringLiteral(".photo.brimvale-%1-0123abcd.jpg").arg(alive),
+                         QStringLiteral("photo.brimvale-%1-0123abcd.jpg").arg(dead),
+                         QStringLiteral(".photo.brimvale-%1-notes.jpg").arg(dead),
+                         QStringLiteral(".photo.brimvale-0123abcd.jpg"),
+                         QStringLiteral(".photo.brimvale-%1-0123abcd.png").arg(dead),
+                         QStringLiteral(".holiday.brimvale-%1-0123abcd.jpg").arg(dead),
+                         QStringLiteral("photo.jpg"),
+                         QStringLiteral("a b.c.png"),
+                         QStringLiteral("README")};
+        QString foreign;
+        if (::geteuid() == 0) {
+            // Someone else's file beside our original is theirs, whatever its name says.
+            foreign = QStringLiteral(".README.brimvale-%1-11111111.tmp").arg(dead);
+            kept.append(foreign);
+        }
         for (const QString& name : removed + kept) {
             QFile file(dir.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("x");
         }
+        if (!foreign.isEmpty())
+            QVERIFY(::chown(QFile::encodeName(dir.filePath(foreign)).constData(), 65534, 65534) == 0);
         QCOMPARE(RemoveStaleTemporaries(dir.path()), int(removed.size()));
-        QStringList expected = kept;
-        expected.sort();
+        kept.sort();
         QStringList left = entries(dir.path());
         left.sort();
-        QCOMPARE(left, expected);
+        QCOMPARE(left, kept);
+    }
+
+    // The writer itself refuses to replace an original that is no longer the file that was read.
+    void leavesAnOriginalThatChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("replaced") << "replaced";
+        QTest::newRow("edited in place") << "edited";
+        QTest::newRow("deleted") << "deleted";
+    }
+    void leavesAnOriginalThatChanged()
+    {
+        QFETCH(QString, change);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("photo.png"));
+        QVERIFY(test::writeImage(test::makeTestImage(40, 30), target));
+        const std::optional<FileIdentity> read = IdentityOf(target);
+        QVERIFY(read.has_value());
+        if (change == QLatin1String("replaced")) {
+            QVERIFY(test::writeImage(test::makeTestImage(50, 30), dir.filePath(QStringLiteral("new.png"))));
+            QVERIFY(QFile::remove(target));
+            QVERIFY(QFile::rename(dir.filePath(QStringLiteral("new.png")), target));
+        } else if (change == QLatin1String("edited")) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("more");
+        } else {
+            QVERIFY(QFile::remove(target));
+        }
+        const QByteArray now = readAll(target);
+        const WriteResult result =
+            WriteImageFile(test::makeTestImage(20, 15), target, OutputFormat::Png, 75, read);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error, QStringLiteral("changed while it was converted; left as it is"));
+        QCOMPARE(readAll(target), now);
+        QCOMPARE(entries(dir.path()),
+                 change == QLatin1String("deleted") ? QStringList() : QStringList{"photo.png"});
+        // Unchanged, the same identity lets it through.
+        if (change != QLatin1String("deleted"))
+            QVERIFY(
+                WriteImageFile(test::makeTestImage(20, 15), target, OutputFormat::Png, 75, IdentityOf(target))
+                    .ok);
     }
 };
 

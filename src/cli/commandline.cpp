@@ -205,16 +205,21 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
         return {request, QString()};
     }
 
-    // Settings: the file first, as the program reads it at start-up.
+    // Settings: the file first, as the program reads it at start-up. The window makes the best of a
+    // damaged file; here a file that cannot be used stops the run before any picture is touched, as a
+    // script's wrong path should. Only a missing program settings file is a first run.
     SharedState state;
     state.KeepAspect = 1;
-    if (parser.isSet(o.settings)) {
-        if (!ReadSettingsFile(parser.value(o.settings), state))
-            return {std::nullopt,
-                    QStringLiteral("cannot read the settings file '%1'").arg(parser.value(o.settings))};
-    } else if (!ReadSettingsFile(defaultSettingsFile, state)) {
+    const QString settingsPath = parser.isSet(o.settings) ? parser.value(o.settings) : defaultSettingsFile;
+    const SettingsFileRead read = ReadSettingsFileChecked(settingsPath, state);
+    if (!read.ok && (read.found || parser.isSet(o.settings)))
+        return {std::nullopt, QStringLiteral("cannot read the settings file '%1': %2")
+                                  .arg(PrintablePath(settingsPath), read.error)};
+    if (read.ok && read.records == 0)
+        return {std::nullopt, QStringLiteral("'%1' is not a settings file: it holds none of its records")
+                                  .arg(PrintablePath(settingsPath))};
+    if (!read.ok)
         ApplyFirstRunDefaults(state);
-    }
     request.settings = ConversionSettingsFromState(state);
     request.modify = state.ModifyFlag == QLatin1String("m");
     request.settings.watermark.reset();
@@ -250,6 +255,17 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
     if (!request.settings.keepAspect && request.settings.width != kKeepOriginalSize &&
         request.settings.height == kKeepOriginalSize && !parser.isSet(o.height))
         return {std::nullopt, QStringLiteral("--stretch needs a --height")};
+    // A damaged size record reads as no size at all: said once here, not as a refusal of every picture.
+    if (request.settings.width < 1)
+        return {std::nullopt,
+                QStringLiteral("the settings file '%1' gives no size: give --width or --keep-size")
+                    .arg(PrintablePath(settingsPath))};
+    if (!request.settings.keepAspect && request.settings.width != kKeepOriginalSize &&
+        request.settings.height < 1)
+        return {std::nullopt,
+                QStringLiteral(
+                    "the settings file '%1' gives no height to stretch to: give --height or --keep-aspect")
+                    .arg(PrintablePath(settingsPath))};
     if (parser.isSet(o.quality)) {
         const auto value = wholeNumber(parser.value(o.quality), 1, 100);
         if (!value)

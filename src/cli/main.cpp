@@ -84,13 +84,6 @@ void watchForStop(std::shared_ptr<BatchRun> run, sigset_t signals)
 
 int main(int argc, char* argv[])
 {
-    // Blocked before any thread starts, so only the watcher thread receives them.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-
     // Workers free their pixel buffers after every file; keep those buffers mapped only while in use and
     // the allocator's per-thread pools few, so the memory in use stays flat however long the batch.
     mallopt(M_ARENA_MAX, 2);
@@ -129,6 +122,15 @@ int main(int argc, char* argv[])
         std::printf("brimvale-cli %s\n", BRIMVALE_VERSION);
         return cli::kAllConverted;
     }
+
+    // Ctrl+C and termination requests keep their usual effect while the command line and its files are
+    // read (nothing has been written yet). From here on they are blocked, before libvips starts the first
+    // thread, so every thread inherits the block and only the watcher thread receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     // Reasons are reported per file; libvips' own warnings about damaged data would only repeat them.
     qputenv("VIPS_WARNING", "0");

@@ -80,10 +80,21 @@ void watchForStop(std::shared_ptr<BatchRun> run, sigset_t signals)
     }).detach();
 }
 
+// A file that was ready but could not be written is reported against its output, where the trouble is
+// (a symbolic link, a read-only file or folder), unless the output is the input itself.
+QString failureMessage(const FileOutcome& outcome)
+{
+    if (outcome.writeFailed && outcome.target != outcome.source)
+        return QStringLiteral("%1: %2 (the output of %3)")
+            .arg(cli::PrintablePath(outcome.target), outcome.reason, cli::PrintablePath(outcome.source));
+    return QStringLiteral("%1: %2").arg(cli::PrintablePath(outcome.source), outcome.reason);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+
     // Workers free their pixel buffers after every file; keep those buffers mapped only while in use and
     // the allocator's per-thread pools few, so the memory in use stays flat however long the batch.
     mallopt(M_ARENA_MAX, 2);
@@ -165,7 +176,7 @@ int main(int argc, char* argv[])
     const BatchSummary summary = run->run([&](int index, int total, const FileOutcome& outcome) {
         if (!outcome.written) {
             bar.clear();
-            printError(QStringLiteral("%1: %2").arg(cli::PrintablePath(outcome.source), outcome.reason));
+            printError(failureMessage(outcome));
         }
         bar.show(index + 1, total, QFileInfo(outcome.source).fileName());
     });

@@ -412,6 +412,40 @@ class TestCli : public QObject
             QCOMPARE(test::strictlyDecodedSize(QDir(out).filePath(name)), QSize(200, 150));
     }
 
+    // A symbolic link where an output is to go is left alone, and the message names that output.
+    void symbolicLinkInAnOutputSlotIsNamed_data()
+    {
+        QTest::addColumn<bool>("intoOut");
+        QTest::newRow("BV_ file beside the picture") << false;
+        QTest::newRow("file in --out") << true;
+    }
+    void symbolicLinkInAnOutputSlotIsNamed()
+    {
+        QFETCH(bool, intoOut);
+        QTemporaryDir dir;
+        const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(test::makePicture(photo, 640, 480));
+        const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.txt"));
+        QVERIFY(test::writeBytes(elsewhere, "not to be replaced\n"));
+        const QString out = dir.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(out));
+        const QString output = intoOut ? QDir(out).filePath(QStringLiteral("photo.jpg"))
+                                       : dir.filePath(QStringLiteral("BV_photo.jpg"));
+        QVERIFY(QFile::link(elsewhere, output));
+
+        QStringList arguments{QStringLiteral("--settings"), m_settings};
+        if (intoOut)
+            arguments << QStringLiteral("--out") << out;
+        const Run run = runCli(arguments << photo);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err,
+                 QStringLiteral("brimvale-cli: %1: a symbolic link (the file it points to is left as it is) "
+                                "(the output of %2)\n")
+                     .arg(output, photo));
+        QCOMPARE(test::readBytes(elsewhere), QByteArray("not to be replaced\n"));
+        QVERIFY(QFileInfo(output).isSymLink());
+    }
+
     // On a terminal a progress bar is drawn; piped, it is not (checked in convertsAFolder).
     void progressBarOnATerminal()
     {

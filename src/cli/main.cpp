@@ -10,9 +10,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <malloc.h>
 #include <memory>
 #include <pthread.h>
@@ -90,10 +92,25 @@ QString failureMessage(const FileOutcome& outcome)
     return QStringLiteral("%1: %2").arg(cli::PrintablePath(outcome.source), outcome.reason);
 }
 
+// A standard stream the caller closed (2>&-) gets /dev/null: otherwise the next file opened would take
+// its number, and a message meant for standard error would be written into a picture.
+void keepStandardStreamsOpen()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        // open() takes the lowest free number, which is this one: the lower ones are open by now.
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF)
+            ::open("/dev/null", O_RDWR);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // Messages are worth less than the conversions: with standard error or output going to a pipe whose
+    // reader has gone, a write fails instead of ending the program, and the run ends with its own status.
+    std::signal(SIGPIPE, SIG_IGN);
+    keepStandardStreamsOpen();
 
     // Workers free their pixel buffers after every file; keep those buffers mapped only while in use and
     // the allocator's per-thread pools few, so the memory in use stays flat however long the batch.

@@ -446,6 +446,50 @@ class TestCli : public QObject
         QVERIFY(QFileInfo(output).isSymLink());
     }
 
+    // Standard error closed, or a pipe whose reader has gone: the messages are lost, the work is not.
+    void closedStandardErrorDoesNotStopTheRun_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("closed") << true;
+        QTest::newRow("pipe without a reader") << false;
+    }
+    void closedStandardErrorDoesNotStopTheRun()
+    {
+        QFETCH(bool, closed);
+        QTemporaryDir dir;
+        QVERIFY(test::makeDamaged(dir.filePath(QStringLiteral("a.jpg"))));
+        QVERIFY(test::makePicture(dir.filePath(QStringLiteral("b.jpg")), 400, 300));
+        QVERIFY(test::makePicture(dir.filePath(QStringLiteral("c.jpg")), 400, 300));
+        const auto childSetup = [closed] {
+            if (closed) {
+                ::close(STDERR_FILENO);
+                return;
+            }
+            int ends[2];
+            if (::pipe(ends) != 0)
+                ::_exit(127);
+            ::close(ends[0]);
+            ::dup2(ends[1], STDERR_FILENO);
+            ::close(ends[1]);
+            // A broken pipe ends a program unless it says otherwise; the test's own choice is not inherited.
+            ::signal(SIGPIPE, SIG_DFL);
+            sigset_t pipeSignal;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            ::sigprocmask(SIG_UNBLOCK, &pipeSignal, nullptr);
+        };
+        const Run run = test::runCliProcess(
+            {QStringLiteral("--settings"), m_settings, QStringLiteral("-j"), QStringLiteral("1"), dir.path()},
+            {}, kPromptMs, childSetup);
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 1);
+        const QDir resized(dir.filePath(QStringLiteral("Brimvale Resized Images")));
+        QCOMPARE(test::entriesOf(resized.path()),
+                 (QStringList{QStringLiteral("b.jpg"), QStringLiteral("c.jpg")}));
+        for (const QString& name : test::entriesOf(resized.path()))
+            QCOMPARE(test::strictlyDecodedSize(resized.filePath(name)), QSize(200, 150));
+    }
+
     // On a terminal a progress bar is drawn; piped, it is not (checked in convertsAFolder).
     void progressBarOnATerminal()
     {

@@ -11,6 +11,12 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
 
 namespace brimvale::cli
 {
@@ -69,6 +75,15 @@ struct Options {
         QStringLiteral("settings"),
         QStringLiteral("Read the defaults from this settings file instead of the program's system.txt."),
         QStringLiteral("FILE")};
+    QCommandLineOption filesFrom{
+        QStringLiteral("files-from"),
+        QStringLiteral(
+            "Also convert the files and folders named in FILE, one per line ('-': standard input)."),
+        QStringLiteral("FILE")};
+    QCommandLineOption null{
+        {QStringLiteral("0"), QStringLiteral("null")},
+        QStringLiteral("The names in the --files-from list end with a NUL character instead "
+                       "of a line end, so any name passes.")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
@@ -76,9 +91,9 @@ struct Options {
 
     void addTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({width,    height,    stretch, keepAspect, keepSize, quality, modify,
-                           newFiles, watermark, font,    fontSize,   color,    x,       y,
-                           angle,    out,       jobs,    maxPixels,  settings, help,    version});
+        parser.addOptions({width,     height,    stretch,  keepAspect, keepSize, quality, modify, newFiles,
+                           watermark, font,      fontSize, color,      x,        y,       angle,  out,
+                           jobs,      maxPixels, settings, filesFrom,  null,     help,    version});
     }
 };
 
@@ -103,7 +118,9 @@ QString description()
                "\n"
                "Exit status: 0 when every file was converted, 1 when some were not (each is named on "
                "standard\n"
-               "error with the reason), 2 for a usage error. A progress bar is drawn on a terminal only.")
+               "error with the reason), 2 for a usage error (a settings file or file list that cannot be "
+               "used\n"
+               "included). A progress bar is drawn on a terminal only.")
         .arg(QLatin1String(kResizedFolderName), QLatin1String(kNewFilePrefix));
 }
 
@@ -152,6 +169,81 @@ QString pathKey(const QString& path)
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     return QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') +
                            info.fileName());
+}
+
+QString systemError(int code)
+{
+    switch (code) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("no such file");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission denied");
+    case EISDIR:
+        return QStringLiteral("a folder");
+    default:
+        return QString::fromLocal8Bit(std::strerror(code));
+    }
+}
+
+// The names of a --files-from list ("-": standard input), or nothing with the reason in `error`. The list
+// may be a pipe or a terminal, so it is read as it comes, without a size limit; empty names are passed
+// over. Opening a FIFO waits for its writer and reading waits for data: Ctrl+C still ends the program
+// here, as nothing is written yet.
+std::optional<QStringList> readFileList(const QString& path, bool nulls, QString* error)
+{
+    const bool standardInput = path == QLatin1String("-");
+    const int fd = standardInput
+                       ? STDIN_FILENO
+                       : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = systemError(errno);
+        return std::nullopt;
+    }
+    const char separator = nulls ? '\0' : '\n';
+    QStringList names;
+    QByteArray name;
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            *error = systemError(errno);
+            break;
+        }
+        if (got == 0)
+            break;
+        const char* next = buffer.data();
+        const char* const end = next + got;
+        while (next < end) {
+            const char* const found =
+                static_cast<const char*>(std::memchr(next, separator, size_t(end - next)));
+            name.append(next, (found ? found : end) - next);
+            // No path is longer; without the check a list without separators (/dev/zero) would fill the
+            // memory.
+            if (name.size() > PATH_MAX) {
+                *error = QStringLiteral("a name longer than %1 bytes").arg(PATH_MAX);
+                break;
+            }
+            if (!found)
+                break;
+            if (!name.isEmpty())
+                names.append(QFile::decodeName(name));
+            name.clear();
+            next = found + 1;
+        }
+        if (!error->isEmpty())
+            break;
+    }
+    if (!standardInput)
+        ::close(fd);
+    if (!error->isEmpty())
+        return std::nullopt;
+    if (!name.isEmpty()) // the last name, without a separator after it
+        names.append(QFile::decodeName(name));
+    return names;
 }
 
 } // namespace
@@ -358,8 +450,19 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
         request.settings.policy.maxPixels = value;
     }
 
+    if (parser.isSet(o.null) && !parser.isSet(o.filesFrom))
+        return {std::nullopt, QStringLiteral("--null needs --files-from")};
     request.inputs = parser.positionalArguments();
-    if (request.inputs.isEmpty())
+    for (const QString& list : parser.values(o.filesFrom)) {
+        QString problem;
+        const std::optional<QStringList> names = readFileList(list, parser.isSet(o.null), &problem);
+        if (!names)
+            return {std::nullopt,
+                    QStringLiteral("cannot read the file list '%1': %2").arg(PrintablePath(list), problem)};
+        request.inputs += *names;
+    }
+    // An empty list is a script's "nothing to do", not a mistake.
+    if (request.inputs.isEmpty() && !parser.isSet(o.filesFrom))
         return {std::nullopt, QStringLiteral("no input files or folders given")};
     return {request, QString()};
 }

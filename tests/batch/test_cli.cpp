@@ -77,6 +77,12 @@ class TestCli : public QObject
         QTest::newRow("pixel limit zero")
             << QStringList{"--max-pixels", "0", "x.jpg"}
             << "invalid value '0' for --max-pixels: a whole number from 1 to 10000000000";
+        QTest::newRow("--null without a list")
+            << QStringList{"--null", "x.jpg"} << "--null needs --files-from";
+        QTest::newRow("missing file list") << QStringList{"--files-from", "/nonexistent/list", "x.jpg"}
+                                           << "cannot read the file list '/nonexistent/list': no such file";
+        QTest::newRow("file list is a folder")
+            << QStringList{"--files-from", "/", "x.jpg"} << "cannot read the file list '/': a folder";
         QTest::newRow("missing settings file")
             << QStringList{"--settings", "/nonexistent/system.txt", "x.jpg"}
             << "cannot read the settings file '/nonexistent/system.txt'";
@@ -343,8 +349,15 @@ class TestCli : public QObject
     }
 
     // Ctrl+C ends the program while it reads a FIFO nobody writes to (or refuses the FIFO unopened).
+    void interruptWhileReadingAFifo_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("settings file") << "--settings";
+        QTest::newRow("file list") << "--files-from";
+    }
     void interruptWhileReadingAFifo()
     {
+        QFETCH(QString, option);
         QTemporaryDir dir;
         const QString fifo = dir.filePath(QStringLiteral("fifo"));
         const QByteArray native = QFile::encodeName(fifo);
@@ -353,7 +366,10 @@ class TestCli : public QObject
         QVERIFY(test::makePicture(photo, 64, 48));
 
         QProcess process;
-        process.start(QStringLiteral(BRIMVALE_CLI), {QStringLiteral("--settings"), fifo, photo});
+        process.start(QStringLiteral(BRIMVALE_CLI),
+                      option == QLatin1String("--settings")
+                          ? QStringList{option, fifo, photo}
+                          : QStringList{QStringLiteral("--settings"), m_settings, option, fifo, photo});
         QVERIFY(process.waitForStarted());
         // A writer can open the FIFO once the program has it open for reading; the program then waits
         // for data that never comes.

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 #include <cerrno>
@@ -84,6 +86,12 @@ struct Options {
         {QStringLiteral("0"), QStringLiteral("null")},
         QStringLiteral("The names in the --files-from list end with a NUL character instead "
                        "of a line end, so any name passes.")};
+    QCommandLineOption report{
+        QStringLiteral("report"),
+        QStringLiteral(
+            "Write one line per file on standard output, in file order. FORMAT json: an object with "
+            "source, target, status (converted or not converted), reason, width, height and bytes."),
+        QStringLiteral("FORMAT")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
@@ -93,7 +101,7 @@ struct Options {
     {
         parser.addOptions({width,     height,    stretch,  keepAspect, keepSize, quality, modify, newFiles,
                            watermark, font,      fontSize, color,      x,        y,       angle,  out,
-                           jobs,      maxPixels, settings, filesFrom,  null,     help,    version});
+                           jobs,      maxPixels, settings, filesFrom,  null,     report,  help,   version});
     }
 };
 
@@ -281,6 +289,21 @@ QString HelpText()
     return text;
 }
 
+QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes)
+{
+    const bool written = outcome.written;
+    const QJsonObject line{
+        {QStringLiteral("source"), outcome.source},
+        {QStringLiteral("target"), outcome.target},
+        {QStringLiteral("status"), written ? QStringLiteral("converted") : QStringLiteral("not converted")},
+        {QStringLiteral("reason"), written ? QString() : outcome.reason},
+        {QStringLiteral("width"), written ? outcome.size.width() : 0},
+        {QStringLiteral("height"), written ? outcome.size.height() : 0},
+        {QStringLiteral("bytes"), written ? bytes : 0},
+    };
+    return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
+}
+
 ParseResult ParseArguments(const QStringList& arguments, const QString& defaultSettingsFile)
 {
     QCommandLineParser parser;
@@ -448,6 +471,13 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
             return {std::nullopt, invalid(QStringLiteral("max-pixels"), parser.value(o.maxPixels),
                                           QStringLiteral("a whole number from 1 to %1").arg(kMaxPixelLimit))};
         request.settings.policy.maxPixels = value;
+    }
+
+    if (parser.isSet(o.report)) {
+        if (parser.value(o.report) != QLatin1String("json"))
+            return {std::nullopt,
+                    invalid(QStringLiteral("report"), parser.value(o.report), QStringLiteral("json"))};
+        request.jsonReport = true;
     }
 
     if (parser.isSet(o.null) && !parser.isSet(o.filesFrom))

@@ -18,7 +18,8 @@ struct Request {
     bool modify = false; // overwrite the originals instead of writing new files
     QString outFolder;   // every output into this folder, under its own name (empty: the usual places)
     int workers = 1;
-    QStringList inputs; // files and folders, as given, then those of the --files-from lists
+    QStringList inputs;      // files and folders, as given, then those of the --files-from lists
+    bool jsonReport = false; // one JSON line per file on standard output
     bool showHelp = false;
     bool showVersion = false;
 };
@@ -39,6 +40,11 @@ QString PrintablePath(const QString& path);
 
 // The text of --help.
 QString HelpText();
+
+// One line of --report json for a file: a JSON object with source, target, status ("converted" or "not
+// converted"), reason (empty when converted), width and height of the written picture and its `bytes` (all
+// 0 when nothing was written), and a line feed.
+QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes);
 
 // The jobs for the inputs: folders give their images (into their resized-images folder unless
 // modifying), single files give a new file beside them (see outputnames.h); with an out folder every output

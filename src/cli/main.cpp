@@ -191,6 +191,12 @@ int main(int argc, char* argv[])
                                                 BatchRun::Order::LargestFirst);
     watchForStop(run, stopSignals);
     const BatchSummary summary = run->run([&](int index, int total, const FileOutcome& outcome) {
+        if (request.jsonReport) {
+            const QByteArray line =
+                cli::ReportLine(outcome, outcome.written ? QFileInfo(outcome.target).size() : 0);
+            std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+            std::fflush(stdout); // a script reading the lines sees each file as it is done
+        }
         if (!outcome.written) {
             bar.clear();
             printError(failureMessage(outcome));

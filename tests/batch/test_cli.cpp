@@ -83,6 +83,8 @@ class TestCli : public QObject
                                            << "cannot read the file list '/nonexistent/list': no such file";
         QTest::newRow("file list is a folder")
             << QStringList{"--files-from", "/", "x.jpg"} << "cannot read the file list '/': a folder";
+        QTest::newRow("unknown report")
+            << QStringList{"--report", "xml", "x.jpg"} << "invalid value 'xml' for --report: json";
         QTest::newRow("missing settings file")
             << QStringList{"--settings", "/nonexistent/system.txt", "x.jpg"}
             << "cannot read the settings file '/nonexistent/system.txt'";
@@ -462,30 +464,34 @@ class TestCli : public QObject
         QVERIFY(QFileInfo(output).isSymLink());
     }
 
-    // Standard error closed, or a pipe whose reader has gone: the messages are lost, the work is not.
-    void closedStandardErrorDoesNotStopTheRun_data()
+    // Standard error closed, or standard error or output a pipe whose reader has gone: the messages are
+    // lost, the work is not.
+    void closedStandardStreamsDoNotStopTheRun_data()
     {
+        QTest::addColumn<int>("stream");
         QTest::addColumn<bool>("closed");
-        QTest::newRow("closed") << true;
-        QTest::newRow("pipe without a reader") << false;
+        QTest::newRow("standard error closed") << int(STDERR_FILENO) << true;
+        QTest::newRow("standard error a pipe without a reader") << int(STDERR_FILENO) << false;
+        QTest::newRow("report into a pipe without a reader") << int(STDOUT_FILENO) << false;
     }
-    void closedStandardErrorDoesNotStopTheRun()
+    void closedStandardStreamsDoNotStopTheRun()
     {
+        QFETCH(int, stream);
         QFETCH(bool, closed);
         QTemporaryDir dir;
         QVERIFY(test::makeDamaged(dir.filePath(QStringLiteral("a.jpg"))));
         QVERIFY(test::makePicture(dir.filePath(QStringLiteral("b.jpg")), 400, 300));
         QVERIFY(test::makePicture(dir.filePath(QStringLiteral("c.jpg")), 400, 300));
-        const auto childSetup = [closed] {
+        const auto childSetup = [stream, closed] {
             if (closed) {
-                ::close(STDERR_FILENO);
+                ::close(stream);
                 return;
             }
             int ends[2];
             if (::pipe(ends) != 0)
                 ::_exit(127);
             ::close(ends[0]);
-            ::dup2(ends[1], STDERR_FILENO);
+            ::dup2(ends[1], stream);
             ::close(ends[1]);
             // A broken pipe ends a program unless it says otherwise; the test's own choice is not inherited.
             ::signal(SIGPIPE, SIG_DFL);
@@ -494,9 +500,10 @@ class TestCli : public QObject
             sigaddset(&pipeSignal, SIGPIPE);
             ::sigprocmask(SIG_UNBLOCK, &pipeSignal, nullptr);
         };
-        const Run run = test::runCliProcess(
-            {QStringLiteral("--settings"), m_settings, QStringLiteral("-j"), QStringLiteral("1"), dir.path()},
-            {}, kPromptMs, childSetup);
+        const Run run = test::runCliProcess({QStringLiteral("--settings"), m_settings,
+                                             QStringLiteral("--report"), QStringLiteral("json"),
+                                             QStringLiteral("-j"), QStringLiteral("1"), dir.path()},
+                                            {}, kPromptMs, childSetup);
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 1);
         const QDir resized(dir.filePath(QStringLiteral("Brimvale Resized Images")));

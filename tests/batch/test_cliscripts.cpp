@@ -1,8 +1,10 @@
-// The command line as scripts drive it: names from a list, and a report a program reads.
+// The command line as scripts drive it: names from a list, a report a program reads, and a batch spread
+// over several workers.
 #include "clirun.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace brimvale;
@@ -147,6 +149,87 @@ class TestCliScripts : public QObject
                                                    "bytes=" + QString::number(QFileInfo(photoOut).size())}));
         QVERIFY(QFileInfo(photoOut).size() > 0);
         QCOMPARE(test::decodedSize(oddOut), QSize(200, 400));
+    }
+
+    // The same inputs and settings give the same bytes on every run, however the work is shared: a file
+    // converted again elsewhere is the same file.
+    void outputsAreTheSameOnEveryRun()
+    {
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("in"));
+        QVERIFY(QDir().mkpath(in));
+        const QStringList names{"a.jpg", "b.png", "c.gif", "d.tif", "e.bmp"};
+        for (const QString& name : names)
+            QVERIFY(test::makePicture(QDir(in).filePath(name), 500, 400));
+        for (const char* run : {"1", "2"}) {
+            const test::CliRun result = test::runCliProcess(
+                {QStringLiteral("--settings"), m_settings, QStringLiteral("-j"), QLatin1String(run),
+                 QStringLiteral("--out"), dir.filePath(QLatin1String("out") + QLatin1String(run)), in});
+            QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+        }
+        QCOMPARE(test::entriesOf(dir.filePath(QStringLiteral("out1"))), names);
+        for (const QString& name : names) {
+            const QByteArray first =
+                test::readBytes(QDir(dir.filePath(QStringLiteral("out1"))).filePath(name));
+            QVERIFY(!first.isEmpty());
+            QVERIFY2(first == test::readBytes(QDir(dir.filePath(QStringLiteral("out2"))).filePath(name)),
+                     qPrintable(name));
+        }
+    }
+
+    // The README's recipe for several machines, with GNU parallel's local workers standing in for the
+    // hosts: every file converted once, each run's report on its own lines, the bytes those of one plain run.
+    void parallelRecipe()
+    {
+        const QString parallel = QStandardPaths::findExecutable(QStringLiteral("parallel"));
+        if (parallel.isEmpty())
+            QSKIP("GNU parallel is needed (scripts/deps.sh installs it)");
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("in"));
+        QVERIFY(QDir().mkpath(in));
+        QStringList names;
+        for (int i = 0; i < 7; ++i)
+            names << QStringLiteral("p%1.jpg").arg(i);
+        names << QStringLiteral("new\nline.jpg") << QStringLiteral("it's $HOME.png");
+        for (const QString& name : names)
+            QVERIFY(test::makePicture(QDir(in).filePath(name), 400, 300));
+        const QString spread = dir.filePath(QStringLiteral("spread"));
+        const QString report = dir.filePath(QStringLiteral("report.jsonl"));
+
+        // Two workers on this machine in place of "-S 1/host1,1/host2", three files per command.
+        QProcess shell;
+        shell.setWorkingDirectory(dir.path());
+        shell.start(
+            QStringLiteral("sh"),
+            {QStringLiteral("-c"),
+             QStringLiteral(
+                 "find in -maxdepth 1 -type f -print0 | '%1' -0 --will-cite -S 2/: -n 3 '%2' --settings "
+                 "'%3' --out spread --report json > report.jsonl")
+                 .arg(parallel, QStringLiteral(BRIMVALE_CLI), m_settings)});
+        QVERIFY(shell.waitForFinished(120000));
+        QVERIFY2(shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0,
+                 shell.readAllStandardError().constData());
+
+        const QList<QJsonObject> lines = reportOf(test::readBytes(report));
+        QCOMPARE(lines.size(), names.size());
+        QStringList reported;
+        for (const QJsonObject& line : lines) {
+            QCOMPARE(line.value(QLatin1String("status")).toString(), QStringLiteral("converted"));
+            reported << QFileInfo(line.value(QLatin1String("source")).toString()).fileName();
+        }
+        reported.sort();
+        names.sort();
+        QCOMPARE(reported, names);
+
+        const QString plain = dir.filePath(QStringLiteral("plain"));
+        const test::CliRun once = test::runCliProcess(
+            {QStringLiteral("--settings"), m_settings, QStringLiteral("--out"), plain, in});
+        QVERIFY2(once.exitCode == 0, qPrintable(once.err));
+        QCOMPARE(test::entriesOf(spread), test::entriesOf(plain));
+        for (const QString& name : names)
+            QVERIFY2(test::readBytes(QDir(spread).filePath(name)) ==
+                         test::readBytes(QDir(plain).filePath(name)),
+                     qPrintable(name));
     }
 };
 

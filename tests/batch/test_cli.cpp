@@ -281,6 +281,9 @@ class TestCli : public QObject
         QTest::newRow("no size record")
             << "quality only"
             << "the settings file '%1' gives no size: give --width or --keep-size";
+        QTest::newRow("stretch to no height")
+            << "stretch"
+            << "the settings file '%1' gives no height to stretch to: give --height or --keep-aspect";
     }
     void unusableSettingsFilesAreUsageErrors()
     {
@@ -306,6 +309,8 @@ class TestCli : public QObject
             QVERIFY(test::writeBytes(settings, "these are words,\nnot settings\n"));
         } else if (kind == QLatin1String("picture")) {
             QVERIFY(test::makePicture(settings, 64, 48));
+        } else if (kind == QLatin1String("stretch")) {
+            QVERIFY(test::writeBytes(settings, "<r\r\n200 none\r\ncaption\r\n<a\r\n 0 \r\n"));
         } else {
             QVERIFY(test::writeBytes(settings, "<c\r\n80\r\n"));
         }

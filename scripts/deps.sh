@@ -7,6 +7,8 @@ packages="cmake g++ make pkg-config qt6-base-dev libvips-dev libimagequant-dev l
 packages="$packages desktop-file-utils appstream librsvg2-bin man-db groff-base dpkg-dev file"
 # The formatting check of the test command.
 packages="$packages clang-format"
+# The command line's recipe for several machines is tested with GNU parallel.
+packages="$packages parallel"
 # The fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime.
 packages="$packages clang libclang-rt-14-dev"
 missing=""

@@ -9,8 +9,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
 
 namespace brimvale::cli
 {
@@ -69,6 +77,21 @@ struct Options {
         QStringLiteral("settings"),
         QStringLiteral("Read the defaults from this settings file instead of the program's system.txt."),
         QStringLiteral("FILE")};
+    QCommandLineOption filesFrom{
+        QStringLiteral("files-from"),
+        QStringLiteral(
+            "Also convert the files and folders named in FILE, one per line ('-': standard input)."),
+        QStringLiteral("FILE")};
+    QCommandLineOption null{
+        {QStringLiteral("0"), QStringLiteral("null")},
+        QStringLiteral("The names in the --files-from list end with a NUL character instead "
+                       "of a line end, so any name passes.")};
+    QCommandLineOption report{
+        QStringLiteral("report"),
+        QStringLiteral(
+            "Write one line per file on standard output, in file order. FORMAT json: an object with "
+            "source, target, status (converted or not converted), reason, width, height and bytes."),
+        QStringLiteral("FORMAT")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
@@ -76,9 +99,9 @@ struct Options {
 
     void addTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({width,    height,    stretch, keepAspect, keepSize, quality, modify,
-                           newFiles, watermark, font,    fontSize,   color,    x,       y,
-                           angle,    out,       jobs,    maxPixels,  settings, help,    version});
+        parser.addOptions({width,     height,    stretch,  keepAspect, keepSize, quality, modify, newFiles,
+                           watermark, font,      fontSize, color,      x,        y,       angle,  out,
+                           jobs,      maxPixels, settings, filesFrom,  null,     report,  help,   version});
     }
 };
 
@@ -103,7 +126,9 @@ QString description()
                "\n"
                "Exit status: 0 when every file was converted, 1 when some were not (each is named on "
                "standard\n"
-               "error with the reason), 2 for a usage error. A progress bar is drawn on a terminal only.")
+               "error with the reason), 2 for a usage error (a settings file or file list that cannot be "
+               "used\n"
+               "included). A progress bar is drawn on a terminal only.")
         .arg(QLatin1String(kResizedFolderName), QLatin1String(kNewFilePrefix));
 }
 
@@ -154,6 +179,81 @@ QString pathKey(const QString& path)
                            info.fileName());
 }
 
+QString systemError(int code)
+{
+    switch (code) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("no such file");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission denied");
+    case EISDIR:
+        return QStringLiteral("a folder");
+    default:
+        return QString::fromLocal8Bit(std::strerror(code));
+    }
+}
+
+// The names of a --files-from list ("-": standard input), or nothing with the reason in `error`. The list
+// may be a pipe or a terminal, so it is read as it comes, without a size limit; empty names are passed
+// over. Opening a FIFO waits for its writer and reading waits for data: Ctrl+C still ends the program
+// here, as nothing is written yet.
+std::optional<QStringList> readFileList(const QString& path, bool nulls, QString* error)
+{
+    const bool standardInput = path == QLatin1String("-");
+    const int fd = standardInput
+                       ? STDIN_FILENO
+                       : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = systemError(errno);
+        return std::nullopt;
+    }
+    const char separator = nulls ? '\0' : '\n';
+    QStringList names;
+    QByteArray name;
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            *error = systemError(errno);
+            break;
+        }
+        if (got == 0)
+            break;
+        const char* next = buffer.data();
+        const char* const end = next + got;
+        while (next < end) {
+            const char* const found =
+                static_cast<const char*>(std::memchr(next, separator, size_t(end - next)));
+            name.append(next, (found ? found : end) - next);
+            // No path is longer; without the check a list without separators (/dev/zero) would fill the
+            // memory.
+            if (name.size() > PATH_MAX) {
+                *error = QStringLiteral("a name longer than %1 bytes").arg(PATH_MAX);
+                break;
+            }
+            if (!found)
+                break;
+            if (!name.isEmpty())
+                names.append(QFile::decodeName(name));
+            name.clear();
+            next = found + 1;
+        }
+        if (!error->isEmpty())
+            break;
+    }
+    if (!standardInput)
+        ::close(fd);
+    if (!error->isEmpty())
+        return std::nullopt;
+    if (!name.isEmpty()) // the last name, without a separator after it
+        names.append(QFile::decodeName(name));
+    return names;
+}
+
 } // namespace
 
 QString PrintablePath(const QString& path)
@@ -189,6 +289,21 @@ QString HelpText()
     return text;
 }
 
+QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes)
+{
+    const bool written = outcome.written;
+    const QJsonObject line{
+        {QStringLiteral("source"), outcome.source},
+        {QStringLiteral("target"), outcome.target},
+        {QStringLiteral("status"), written ? QStringLiteral("converted") : QStringLiteral("not converted")},
+        {QStringLiteral("reason"), written ? QString() : outcome.reason},
+        {QStringLiteral("width"), written ? outcome.size.width() : 0},
+        {QStringLiteral("height"), written ? outcome.size.height() : 0},
+        {QStringLiteral("bytes"), written ? bytes : 0},
+    };
+    return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
+}
+
 ParseResult ParseArguments(const QStringList& arguments, const QString& defaultSettingsFile)
 {
     QCommandLineParser parser;
@@ -205,16 +320,21 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
         return {request, QString()};
     }
 
-    // Settings: the file first, as the program reads it at start-up.
+    // Settings: the file first, as the program reads it at start-up. The window makes the best of a
+    // damaged file; here a file that cannot be used stops the run before any picture is touched, as a
+    // script's wrong path should. Only a missing program settings file is a first run.
     SharedState state;
     state.KeepAspect = 1;
-    if (parser.isSet(o.settings)) {
-        if (!ReadSettingsFile(parser.value(o.settings), state))
-            return {std::nullopt,
-                    QStringLiteral("cannot read the settings file '%1'").arg(parser.value(o.settings))};
-    } else if (!ReadSettingsFile(defaultSettingsFile, state)) {
+    const QString settingsPath = parser.isSet(o.settings) ? parser.value(o.settings) : defaultSettingsFile;
+    const SettingsFileRead read = ReadSettingsFileChecked(settingsPath, state);
+    if (!read.ok && (read.found || parser.isSet(o.settings)))
+        return {std::nullopt, QStringLiteral("cannot read the settings file '%1': %2")
+                                  .arg(PrintablePath(settingsPath), read.error)};
+    if (read.ok && read.records == 0)
+        return {std::nullopt, QStringLiteral("'%1' is not a settings file: it holds none of its records")
+                                  .arg(PrintablePath(settingsPath))};
+    if (!read.ok)
         ApplyFirstRunDefaults(state);
-    }
     request.settings = ConversionSettingsFromState(state);
     request.modify = state.ModifyFlag == QLatin1String("m");
     request.settings.watermark.reset();
@@ -250,6 +370,17 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
     if (!request.settings.keepAspect && request.settings.width != kKeepOriginalSize &&
         request.settings.height == kKeepOriginalSize && !parser.isSet(o.height))
         return {std::nullopt, QStringLiteral("--stretch needs a --height")};
+    // A damaged size record reads as no size at all: said once here, not as a refusal of every picture.
+    if (request.settings.width < 1)
+        return {std::nullopt,
+                QStringLiteral("the settings file '%1' gives no size: give --width or --keep-size")
+                    .arg(PrintablePath(settingsPath))};
+    if (!request.settings.keepAspect && request.settings.width != kKeepOriginalSize &&
+        request.settings.height < 1)
+        return {std::nullopt,
+                QStringLiteral(
+                    "the settings file '%1' gives no height to stretch to: give --height or --keep-aspect")
+                    .arg(PrintablePath(settingsPath))};
     if (parser.isSet(o.quality)) {
         const auto value = wholeNumber(parser.value(o.quality), 1, 100);
         if (!value)
@@ -342,8 +473,26 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
         request.settings.policy.maxPixels = value;
     }
 
+    if (parser.isSet(o.report)) {
+        if (parser.value(o.report) != QLatin1String("json"))
+            return {std::nullopt,
+                    invalid(QStringLiteral("report"), parser.value(o.report), QStringLiteral("json"))};
+        request.jsonReport = true;
+    }
+
+    if (parser.isSet(o.null) && !parser.isSet(o.filesFrom))
+        return {std::nullopt, QStringLiteral("--null needs --files-from")};
     request.inputs = parser.positionalArguments();
-    if (request.inputs.isEmpty())
+    for (const QString& list : parser.values(o.filesFrom)) {
+        QString problem;
+        const std::optional<QStringList> names = readFileList(list, parser.isSet(o.null), &problem);
+        if (!names)
+            return {std::nullopt,
+                    QStringLiteral("cannot read the file list '%1': %2").arg(PrintablePath(list), problem)};
+        request.inputs += *names;
+    }
+    // An empty list is a script's "nothing to do", not a mistake.
+    if (request.inputs.isEmpty() && !parser.isSet(o.filesFrom))
         return {std::nullopt, QStringLiteral("no input files or folders given")};
     return {request, QString()};
 }

@@ -18,7 +18,8 @@ struct Request {
     bool modify = false; // overwrite the originals instead of writing new files
     QString outFolder;   // every output into this folder, under its own name (empty: the usual places)
     int workers = 1;
-    QStringList inputs; // files and folders, as given
+    QStringList inputs;      // files and folders, as given, then those of the --files-from lists
+    bool jsonReport = false; // one JSON line per file on standard output
     bool showHelp = false;
     bool showVersion = false;
 };
@@ -28,8 +29,9 @@ struct ParseResult {
     QString error; // a usage error, when there is no request
 };
 
-// Reads the arguments (without the program name). `defaultSettingsFile` is the program's system.txt,
-// used unless --settings names another.
+// Reads the arguments (without the program name), the settings file and the --files-from lists.
+// `defaultSettingsFile` is the program's system.txt, used unless --settings names another. A settings
+// file or list that cannot be used is a usage error.
 ParseResult ParseArguments(const QStringList& arguments, const QString& defaultSettingsFile);
 
 // A path as it is printed in a message: control characters (a newline in a file name would split the
@@ -38,6 +40,11 @@ QString PrintablePath(const QString& path);
 
 // The text of --help.
 QString HelpText();
+
+// One line of --report json for a file: a JSON object with source, target, status ("converted" or "not
+// converted"), reason (empty when converted), width and height of the written picture and its `bytes` (all
+// 0 when nothing was written), and a line feed.
+QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes);
 
 // The jobs for the inputs: folders give their images (into their resized-images folder unless
 // modifying), single files give a new file beside them (see outputnames.h); with an out folder every output

@@ -10,9 +10,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <malloc.h>
 #include <memory>
 #include <pthread.h>
@@ -80,16 +82,35 @@ void watchForStop(std::shared_ptr<BatchRun> run, sigset_t signals)
     }).detach();
 }
 
+// A file that was ready but could not be written is reported against its output, where the trouble is
+// (a symbolic link, a read-only file or folder), unless the output is the input itself.
+QString failureMessage(const FileOutcome& outcome)
+{
+    if (outcome.writeFailed && outcome.target != outcome.source)
+        return QStringLiteral("%1: %2 (the output of %3)")
+            .arg(cli::PrintablePath(outcome.target), outcome.reason, cli::PrintablePath(outcome.source));
+    return QStringLiteral("%1: %2").arg(cli::PrintablePath(outcome.source), outcome.reason);
+}
+
+// A standard stream the caller closed (2>&-) gets /dev/null: otherwise the next file opened would take
+// its number, and a message meant for standard error would be written into a picture.
+void keepStandardStreamsOpen()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        // open() takes the lowest free number, which is this one: the lower ones are open by now.
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF)
+            ::open("/dev/null", O_RDWR);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // Blocked before any thread starts, so only the watcher thread receives them.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // Messages are worth less than the conversions: with standard error or output going to a pipe whose
+    // reader has gone, a write fails instead of ending the program, and the run ends with its own status.
+    std::signal(SIGPIPE, SIG_IGN);
+    keepStandardStreamsOpen();
 
     // Workers free their pixel buffers after every file; keep those buffers mapped only while in use and
     // the allocator's per-thread pools few, so the memory in use stays flat however long the batch.
@@ -130,6 +151,15 @@ int main(int argc, char* argv[])
         return cli::kAllConverted;
     }
 
+    // Ctrl+C and termination requests keep their usual effect while the command line and its files are
+    // read (nothing has been written yet). From here on they are blocked, before libvips starts the first
+    // thread, so every thread inherits the block and only the watcher thread receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
     // Reasons are reported per file; libvips' own warnings about damaged data would only repeat them.
     qputenv("VIPS_WARNING", "0");
     // libvips finds its optional loader modules (HEIF, JPEG XL, PDF, slides, ImageMagick) under its
@@ -161,9 +191,15 @@ int main(int argc, char* argv[])
                                                 BatchRun::Order::LargestFirst);
     watchForStop(run, stopSignals);
     const BatchSummary summary = run->run([&](int index, int total, const FileOutcome& outcome) {
+        if (request.jsonReport) {
+            const QByteArray line =
+                cli::ReportLine(outcome, outcome.written ? QFileInfo(outcome.target).size() : 0);
+            std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+            std::fflush(stdout); // a script reading the lines sees each file as it is done
+        }
         if (!outcome.written) {
             bar.clear();
-            printError(QStringLiteral("%1: %2").arg(cli::PrintablePath(outcome.source), outcome.reason));
+            printError(failureMessage(outcome));
         }
         bar.show(index + 1, total, QFileInfo(outcome.source).fileName());
     });

@@ -7,6 +7,11 @@
 #include <QFileInfo>
 #include <QList>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace brimvale
 {
@@ -28,12 +33,51 @@ QList<QString> splitLines(const QByteArray& text)
     return lines;
 }
 
+QString systemError(int code)
+{
+    switch (code) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("no such file");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission denied");
+    case ELOOP:
+        return QStringLiteral("symbolic link loop");
+    default:
+        return QString::fromLocal8Bit(std::strerror(code));
+    }
+}
+
+QString tooLarge()
+{
+    return QStringLiteral("too large for a settings file (more than %1 KiB)")
+        .arg(kMaxSettingsFileBytes / 1024);
+}
+
+// Why a file of this type and size is not read; empty when it is read.
+QString typeProblem(const struct stat& info)
+{
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("a folder, not a regular file");
+    if (S_ISFIFO(info.st_mode))
+        return QStringLiteral("a FIFO, not a regular file");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return QStringLiteral("a device, not a regular file");
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("not a regular file");
+    if (info.st_size > kMaxSettingsFileBytes)
+        return tooLarge();
+    return QString();
+}
+
 } // namespace
 
-void ReadSettingsText(const QByteArray& text, SharedState& state)
+int ReadSettingsText(const QByteArray& text, SharedState& state)
 {
     const QList<QString> lines = splitLines(text);
     qsizetype i = 0;
+    int records = 0;
     // Value lines of a record; false (and nothing consumed) when the text ends before them.
     auto take = [&](int count, QList<QString>& values) {
         if (i + count > lines.size())
@@ -67,17 +111,74 @@ void ReadSettingsText(const QByteArray& text, SharedState& state)
             const QString first = values[0].trimmed().left(1);
             if (!first.isEmpty() && first[0].isDigit() && first[0].unicode() < 128)
                 state.KeepAspect = qint16(first[0].digitValue());
+        } else {
+            continue;
         }
+        ++records;
     }
+    return records;
+}
+
+SettingsFileRead ReadSettingsFileChecked(const QString& path, SharedState& state)
+{
+    SettingsFileRead result;
+    const QByteArray native = QFile::encodeName(path);
+    // The type is checked before opening: opening a FIFO waits for a writer, and opening a device can
+    // have effects of its own.
+    struct stat info {
+    };
+    if (::stat(native.constData(), &info) != 0) {
+        const int code = errno;
+        result.found = code != ENOENT && code != ENOTDIR;
+        result.error = systemError(code);
+        return result;
+    }
+    result.found = true;
+    result.error = typeProblem(info);
+    if (!result.error.isEmpty())
+        return result;
+    // Should the file be swapped for a FIFO after the check, opening it still does not wait.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        result.error = systemError(errno);
+        return result;
+    }
+    QByteArray text;
+    if (::fstat(fd, &info) != 0)
+        result.error = systemError(errno);
+    else
+        result.error = typeProblem(info);
+    if (result.error.isEmpty()) {
+        // One byte past the cap tells a file that grew since it was checked.
+        text.resize(kMaxSettingsFileBytes + 1);
+        qsizetype filled = 0;
+        while (filled < text.size()) {
+            const ssize_t got = ::read(fd, text.data() + filled, size_t(text.size() - filled));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                result.error = systemError(errno);
+                break;
+            }
+            if (got == 0)
+                break;
+            filled += got;
+        }
+        text.truncate(filled);
+        if (result.error.isEmpty() && filled > kMaxSettingsFileBytes)
+            result.error = tooLarge();
+    }
+    ::close(fd);
+    if (!result.error.isEmpty())
+        return result;
+    result.records = ReadSettingsText(text, state);
+    result.ok = true;
+    return result;
 }
 
 bool ReadSettingsFile(const QString& path, SharedState& state)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    ReadSettingsText(file.readAll(), state);
-    return true;
+    return ReadSettingsFileChecked(path, state).ok;
 }
 
 QByteArray SettingsText(const SettingsToSave& settings)

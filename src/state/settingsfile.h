@@ -25,9 +25,28 @@ struct SaveResult {
 
 // Applies the records of a settings file's text to the state. Foreign lines are passed over one at a
 // time; a repeated record wins over an earlier one; a record cut off by the end of the text changes nothing.
-void ReadSettingsText(const QByteArray& text, SharedState& state);
+// Returns how many whole records (size, new-or-modify, quality, aspect) the text held.
+int ReadSettingsText(const QByteArray& text, SharedState& state);
 
-// Reads the file at `path` into the state. Returns false when there is no readable file; the state is
+// The largest settings file read. The file holds nine short lines, well under a kilobyte even with a
+// long caption; the cap leaves room for hand edits while a file that is no settings file (a sparse file
+// of gigabytes, a picture named system.txt) is refused before any of it is read.
+inline constexpr qint64 kMaxSettingsFileBytes = 64 * 1024;
+
+// What reading a settings file found.
+struct SettingsFileRead {
+    bool found = false; // something is at the path (false: a first run, no file yet)
+    bool ok = false;    // the file was read and its records applied
+    int records = 0;    // whole records it held (see ReadSettingsText)
+    QString error;      // why it was not read, in plain words, when found but not ok
+};
+
+// Reads the file at `path` into the state. Only a regular file of at most kMaxSettingsFileBytes is
+// read: a FIFO (which would wait for a writer), a device (/dev/zero never ends) or a larger file is
+// refused before a byte of it is read. When nothing is read the state is unchanged.
+SettingsFileRead ReadSettingsFileChecked(const QString& path, SharedState& state);
+
+// ReadSettingsFileChecked(path, state).ok: false when there is no readable settings file; the state is
 // then unchanged.
 bool ReadSettingsFile(const QString& path, SharedState& state);
 

@@ -1,39 +1,42 @@
-#include "fixtures.h"
+#include "clirun.h"
 
-#include <QProcess>
+#include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace brimvale;
 
 namespace
 {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = test::CliRun;
 
 Run runCli(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(BRIMVALE_CLI), arguments);
-    if (!process.waitForFinished(120000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return test::runCliProcess(arguments);
 }
 
-// A settings file as the options dialog writes it.
 QString settingsFile(const QString& folder, const QByteArray& size, const QByteArray& modify,
                      const QByteArray& quality, const QByteArray& aspect)
 {
-    const QString path = QDir(folder).filePath(QStringLiteral("system.txt"));
-    test::writeBytes(path, "<r\r\n" + size + "\r\ncaption\r\n<n\r\n" + modify + "\r\n<c\r\n" + quality +
-                               "\r\n<a\r\n " + aspect + " \r\n");
-    return path;
+    return test::writeSettingsFile(folder, size, modify, quality, aspect);
+}
+
+// A hang in these runs is the fault being tested: they get a short wait limit of their own.
+constexpr int kPromptMs = 30000;
+
+// A settings file of exactly `bytes` bytes: records for 200 by 150, then foreign lines as padding.
+QByteArray paddedSettings(qsizetype bytes)
+{
+    QByteArray text = "<r\r\n200 150\r\ncaption\r\n<n\r\nn\r\n<c\r\n75\r\n<a\r\n 1 \r\n";
+    const QByteArray line = QByteArray(79, 'x') + '\n';
+    while (text.size() < bytes)
+        text += line.left(bytes - text.size());
+    return text;
 }
 
 } // namespace
@@ -74,6 +77,14 @@ class TestCli : public QObject
         QTest::newRow("pixel limit zero")
             << QStringList{"--max-pixels", "0", "x.jpg"}
             << "invalid value '0' for --max-pixels: a whole number from 1 to 10000000000";
+        QTest::newRow("--null without a list")
+            << QStringList{"--null", "x.jpg"} << "--null needs --files-from";
+        QTest::newRow("missing file list") << QStringList{"--files-from", "/nonexistent/list", "x.jpg"}
+                                           << "cannot read the file list '/nonexistent/list': no such file";
+        QTest::newRow("file list is a folder")
+            << QStringList{"--files-from", "/", "x.jpg"} << "cannot read the file list '/': a folder";
+        QTest::newRow("unknown report")
+            << QStringList{"--report", "xml", "x.jpg"} << "invalid value 'xml' for --report: json";
         QTest::newRow("missing settings file")
             << QStringList{"--settings", "/nonexistent/system.txt", "x.jpg"}
             << "cannot read the settings file '/nonexistent/system.txt'";
@@ -242,6 +253,269 @@ class TestCli : public QObject
         QCOMPARE(intoSources.exitCode, 1);
         QVERIFY(intoSources.err.contains(QLatin1String("would replace an original")));
         QCOMPARE(test::readBytes(dir.filePath(QStringLiteral("a/photo.jpg"))), before);
+    }
+
+    // A settings file the command line cannot use is a usage error naming it, found before any picture
+    // is touched: never a wait on a FIFO, an endless read of a device, a huge file read into memory, or a
+    // size refusal for every picture.
+    void unusableSettingsFilesAreUsageErrors_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message"); // %1: the settings file
+        QTest::newRow("FIFO") << "fifo"
+                              << "cannot read the settings file '%1': a FIFO, not a regular file";
+        QTest::newRow("device") << "device"
+                                << "cannot read the settings file '%1': a device, not a regular file";
+        QTest::newRow("folder") << "folder"
+                                << "cannot read the settings file '%1': a folder, not a regular file";
+        QTest::newRow("sparse 3 GB") << "sparse"
+                                     << "cannot read the settings file '%1': too large for a settings file "
+                                        "(more than 64 KiB)";
+        QTest::newRow("one byte over 64 KiB")
+            << "over"
+            << "cannot read the settings file '%1': too large for a settings file (more than 64 KiB)";
+        QTest::newRow("words") << "words"
+                               << "'%1' is not a settings file: it holds none of its records";
+        QTest::newRow("a picture") << "picture"
+                                   << "'%1' is not a settings file: it holds none of its records";
+        QTest::newRow("no size record")
+            << "quality only"
+            << "the settings file '%1' gives no size: give --width or --keep-size";
+        QTest::newRow("stretch to no height")
+            << "stretch"
+            << "the settings file '%1' gives no height to stretch to: give --height or --keep-aspect";
+    }
+    void unusableSettingsFilesAreUsageErrors()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QString settings = dir.filePath(QStringLiteral("system.txt"));
+        const QByteArray native = QFile::encodeName(settings);
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        } else if (kind == QLatin1String("device")) {
+            settings = QStringLiteral("/dev/zero");
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("system.txt")));
+        } else if (kind == QLatin1String("sparse")) {
+            QFile file(settings);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(paddedSettings(100)) == 100);
+            QVERIFY(file.resize(3LL << 30));
+        } else if (kind == QLatin1String("over")) {
+            QVERIFY(test::writeBytes(settings, paddedSettings(64 * 1024 + 1)));
+        } else if (kind == QLatin1String("words")) {
+            QVERIFY(test::writeBytes(settings, "these are words,\nnot settings\n"));
+        } else if (kind == QLatin1String("picture")) {
+            QVERIFY(test::makePicture(settings, 64, 48));
+        } else if (kind == QLatin1String("stretch")) {
+            QVERIFY(test::writeBytes(settings, "<r\r\n200 none\r\ncaption\r\n<a\r\n 0 \r\n"));
+        } else {
+            QVERIFY(test::writeBytes(settings, "<c\r\n80\r\n"));
+        }
+        const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(test::makePicture(photo, 640, 480));
+
+        const Run run = test::runCliProcess({QStringLiteral("--settings"), settings, photo}, {}, kPromptMs);
+        QVERIFY2(run.finished, "the settings file kept the program waiting");
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.err,
+                 QStringLiteral("brimvale-cli: %1\nTry 'brimvale-cli --help' for more information.\n")
+                     .arg(message.arg(settings)));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("BV_photo.jpg"))));
+    }
+
+    // What is left of settings is still used: a file at the size limit, and a file without a size once
+    // the size is given as an option.
+    void usableSettingsFiles_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("exactly 64 KiB") << paddedSettings(64 * 1024) << QStringList{} << QSize(200, 150);
+        QTest::newRow("no size record, --width")
+            << QByteArray("<c\r\n80\r\n") << QStringList{"--width", "100"} << QSize(100, 75);
+        QTest::newRow("no size record, --keep-size")
+            << QByteArray("<c\r\n80\r\n") << QStringList{"--keep-size"} << QSize(640, 480);
+    }
+    void usableSettingsFiles()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, options);
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        const QString settings = dir.filePath(QStringLiteral("system.txt"));
+        QVERIFY(test::writeBytes(settings, text));
+        const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(test::makePicture(photo, 640, 480));
+        const Run run =
+            runCli(QStringList{QStringLiteral("--settings"), settings} + options + QStringList{photo});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(test::decodedSize(dir.filePath(QStringLiteral("BV_photo.jpg"))), size);
+    }
+
+    // Ctrl+C ends the program while it reads a FIFO nobody writes to (or refuses the FIFO unopened).
+    void interruptWhileReadingAFifo_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("settings file") << "--settings";
+        QTest::newRow("file list") << "--files-from";
+    }
+    void interruptWhileReadingAFifo()
+    {
+        QFETCH(QString, option);
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("fifo"));
+        const QByteArray native = QFile::encodeName(fifo);
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(test::makePicture(photo, 64, 48));
+
+        QProcess process;
+        process.start(QStringLiteral(BRIMVALE_CLI),
+                      option == QLatin1String("--settings")
+                          ? QStringList{option, fifo, photo}
+                          : QStringList{QStringLiteral("--settings"), m_settings, option, fifo, photo});
+        QVERIFY(process.waitForStarted());
+        // A writer can open the FIFO once the program has it open for reading; the program then waits
+        // for data that never comes.
+        int writer = -1;
+        const QDeadlineTimer limit(kPromptMs);
+        while (writer < 0 && process.state() == QProcess::Running && !limit.hasExpired()) {
+            writer = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer < 0)
+                process.waitForFinished(20);
+        }
+        if (process.state() == QProcess::Running && process.processId() > 0)
+            ::kill(pid_t(process.processId()), SIGINT);
+        const bool ended = process.state() == QProcess::NotRunning || process.waitForFinished(kPromptMs);
+        if (writer >= 0)
+            ::close(writer);
+        QVERIFY2(ended, "Ctrl+C did not end the program");
+        QVERIFY(process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0);
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("BV_photo.jpg"))));
+    }
+
+    // Ctrl+C during a batch stops starting files: those in progress are finished, the program says how many
+    // were not started and exits with 1, and every output there is is whole.
+    void interruptDuringABatchStopsCleanly()
+    {
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("in"));
+        const QString out = dir.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(in));
+        QVERIFY(test::makePicture(QDir(in).filePath(QStringLiteral("000.jpg")), 1200, 900));
+        const QByteArray picture = test::readBytes(QDir(in).filePath(QStringLiteral("000.jpg")));
+        const int files = 150;
+        for (int i = 1; i < files; ++i)
+            QVERIFY(test::writeBytes(
+                QDir(in).filePath(QStringLiteral("%1.jpg").arg(i, 3, 10, QLatin1Char('0'))), picture));
+
+        QProcess process;
+        process.start(QStringLiteral(BRIMVALE_CLI),
+                      {QStringLiteral("--settings"), m_settings, QStringLiteral("-j"), QStringLiteral("1"),
+                       QStringLiteral("--out"), out, in});
+        QVERIFY(process.waitForStarted());
+        const QDeadlineTimer limit(kPromptMs);
+        while (test::entriesOf(out).isEmpty() && process.state() == QProcess::Running && !limit.hasExpired())
+            process.waitForFinished(10);
+        QVERIFY2(process.state() == QProcess::Running, "the batch ended before it could be interrupted");
+        ::kill(pid_t(process.processId()), SIGINT);
+        QVERIFY(process.waitForFinished(kPromptMs));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        const QStringList written = test::entriesOf(out);
+        QCOMPARE(err, QStringLiteral("brimvale-cli: stopped: %1 of %2 files were not started\n")
+                          .arg(files - written.size())
+                          .arg(files));
+        QVERIFY(written.size() < files);
+        for (const QString& name : written)
+            QCOMPARE(test::strictlyDecodedSize(QDir(out).filePath(name)), QSize(200, 150));
+    }
+
+    // A symbolic link where an output is to go is left alone, and the message names that output.
+    void symbolicLinkInAnOutputSlotIsNamed_data()
+    {
+        QTest::addColumn<bool>("intoOut");
+        QTest::newRow("BV_ file beside the picture") << false;
+        QTest::newRow("file in --out") << true;
+    }
+    void symbolicLinkInAnOutputSlotIsNamed()
+    {
+        QFETCH(bool, intoOut);
+        QTemporaryDir dir;
+        const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(test::makePicture(photo, 640, 480));
+        const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.txt"));
+        QVERIFY(test::writeBytes(elsewhere, "not to be replaced\n"));
+        const QString out = dir.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(out));
+        const QString output = intoOut ? QDir(out).filePath(QStringLiteral("photo.jpg"))
+                                       : dir.filePath(QStringLiteral("BV_photo.jpg"));
+        QVERIFY(QFile::link(elsewhere, output));
+
+        QStringList arguments{QStringLiteral("--settings"), m_settings};
+        if (intoOut)
+            arguments << QStringLiteral("--out") << out;
+        const Run run = runCli(arguments << photo);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err,
+                 QStringLiteral("brimvale-cli: %1: a symbolic link (the file it points to is left as it is) "
+                                "(the output of %2)\n")
+                     .arg(output, photo));
+        QCOMPARE(test::readBytes(elsewhere), QByteArray("not to be replaced\n"));
+        QVERIFY(QFileInfo(output).isSymLink());
+    }
+
+    // Standard error closed, or standard error or output a pipe whose reader has gone: the messages are
+    // lost, the work is not.
+    void closedStandardStreamsDoNotStopTheRun_data()
+    {
+        QTest::addColumn<int>("stream");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("standard error closed") << int(STDERR_FILENO) << true;
+        QTest::newRow("standard error a pipe without a reader") << int(STDERR_FILENO) << false;
+        QTest::newRow("report into a pipe without a reader") << int(STDOUT_FILENO) << false;
+    }
+    void closedStandardStreamsDoNotStopTheRun()
+    {
+        QFETCH(int, stream);
+        QFETCH(bool, closed);
+        QTemporaryDir dir;
+        QVERIFY(test::makeDamaged(dir.filePath(QStringLiteral("a.jpg"))));
+        QVERIFY(test::makePicture(dir.filePath(QStringLiteral("b.jpg")), 400, 300));
+        QVERIFY(test::makePicture(dir.filePath(QStringLiteral("c.jpg")), 400, 300));
+        const auto childSetup = [stream, closed] {
+            if (closed) {
+                ::close(stream);
+                return;
+            }
+            int ends[2];
+            if (::pipe(ends) != 0)
+                ::_exit(127);
+            ::close(ends[0]);
+            ::dup2(ends[1], stream);
+            ::close(ends[1]);
+            // A broken pipe ends a program unless it says otherwise; the test's own choice is not inherited.
+            ::signal(SIGPIPE, SIG_DFL);
+            sigset_t pipeSignal;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            ::sigprocmask(SIG_UNBLOCK, &pipeSignal, nullptr);
+        };
+        const Run run = test::runCliProcess({QStringLiteral("--settings"), m_settings,
+                                             QStringLiteral("--report"), QStringLiteral("json"),
+                                             QStringLiteral("-j"), QStringLiteral("1"), dir.path()},
+                                            {}, kPromptMs, childSetup);
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 1);
+        const QDir resized(dir.filePath(QStringLiteral("Brimvale Resized Images")));
+        QCOMPARE(test::entriesOf(resized.path()),
+                 (QStringList{QStringLiteral("b.jpg"), QStringLiteral("c.jpg")}));
+        for (const QString& name : test::entriesOf(resized.path()))
+            QCOMPARE(test::strictlyDecodedSize(resized.filePath(name)), QSize(200, 150));
     }
 
     // On a terminal a progress bar is drawn; piped, it is not (checked in convertsAFolder).

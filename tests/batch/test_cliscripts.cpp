@@ -1,0 +1,237 @@
+// The command line as scripts drive it: names from a list, a report a program reads, and a batch spread
+// over several workers.
+#include "clirun.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace brimvale;
+
+namespace
+{
+
+// The lines of a --report json, each parsed on its own; a line that is no JSON object fails the test.
+QList<QJsonObject> reportOf(const QByteArray& out)
+{
+    QList<QJsonObject> objects;
+    QList<QByteArray> lines = out.split('\n');
+    if (!out.endsWith('\n'))
+        return {}; // every line is finished
+    lines.removeLast();
+    for (const QByteArray& line : lines) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject())
+            return {};
+        objects.append(document.object());
+    }
+    return objects;
+}
+
+// A report line's fields as the test expects them, in a form QCOMPARE prints.
+QStringList fieldsOf(const QJsonObject& object)
+{
+    QStringList fields;
+    for (const char* key : {"source", "target", "status", "reason"})
+        fields << QStringLiteral("%1=%2").arg(QLatin1String(key),
+                                              object.value(QLatin1String(key)).toString());
+    for (const char* key : {"width", "height", "bytes"}) {
+        const QJsonValue value = object.value(QLatin1String(key));
+        fields << QStringLiteral("%1=%2").arg(
+            QLatin1String(key), value.isDouble() ? QString::number(value.toInteger()) : "missing");
+    }
+    return fields;
+}
+
+} // namespace
+
+class TestCliScripts : public QObject
+{
+    Q_OBJECT
+  private:
+    QTemporaryDir m_dir;
+    QString m_settings; // width 200, aspect kept, new files, quality 75
+
+  private Q_SLOTS:
+    void initTestCase() { m_settings = test::writeSettingsFile(m_dir.path(), "200 150", "n", "75", "1"); }
+
+    // --files-from adds the names of a list (a file, or standard input for "-") to the names given as
+    // arguments: one per line, or with --null separated by NUL so that even a newline passes.
+    void filesFrom_data()
+    {
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<bool>("nulls");
+        QTest::addColumn<bool>("standardInput");
+        QTest::addColumn<bool>("argument"); // one more picture named as an argument
+        QTest::newRow("lines") << QStringList{"a b.jpg", " lead.png", "c.jpg"} << false << false << true;
+        QTest::newRow("lines, standard input") << QStringList{"a b.jpg", "c.jpg"} << false << true << true;
+        QTest::newRow("NUL, a newline in a name")
+            << QStringList{"new\nline.jpg", "tab\there.jpg", "plain.gif"} << true << false << true;
+        QTest::newRow("NUL, standard input, no argument")
+            << QStringList{"new\nline.jpg", "c.jpg"} << true << true << false;
+        QTest::newRow("empty list, no argument") << QStringList{} << false << true << false;
+    }
+    void filesFrom()
+    {
+        QFETCH(QStringList, listed);
+        QFETCH(bool, nulls);
+        QFETCH(bool, standardInput);
+        QFETCH(bool, argument);
+        QTemporaryDir dir;
+        QByteArray list;
+        QStringList expected;
+        for (const QString& name : listed) {
+            QVERIFY(test::makePicture(dir.filePath(name), 400, 300));
+            list += QFile::encodeName(dir.filePath(name)) + (nulls ? '\0' : '\n');
+            expected << QStringLiteral("BV_") + name;
+        }
+        QStringList arguments{QStringLiteral("--settings"), m_settings};
+        if (nulls)
+            arguments << QStringLiteral("--null");
+        QByteArray input;
+        if (standardInput) {
+            arguments << QStringLiteral("--files-from") << QStringLiteral("-");
+            input = list;
+        } else {
+            const QString listFile = m_dir.filePath(QStringLiteral("list"));
+            QVERIFY(test::writeBytes(listFile, list));
+            arguments << QStringLiteral("--files-from") << listFile;
+        }
+        if (argument) {
+            QVERIFY(test::makePicture(dir.filePath(QStringLiteral("argument.jpg")), 400, 300));
+            arguments << dir.filePath(QStringLiteral("argument.jpg"));
+            expected << QStringLiteral("BV_argument.jpg");
+        }
+
+        const test::CliRun run = test::runCliProcess(arguments, input);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.err, QString());
+        QStringList outputs = test::entriesOf(dir.path()).filter(QRegularExpression(QStringLiteral("^BV_")));
+        expected.sort();
+        QCOMPARE(outputs, expected);
+        for (const QString& name : outputs)
+            QCOMPARE(test::decodedSize(dir.filePath(name)), QSize(200, 150));
+    }
+
+    // --report json: one JSON object per file on standard output, one per line, in file order; names with
+    // quotes, backslashes and control characters read back exactly. Messages stay on standard error.
+    void jsonReport()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("out"));
+        const QString odd = dir.filePath(QStringLiteral("say \"hi\"\\\n\t.png"));
+        const QString cut = dir.filePath(QStringLiteral("cut.jpg"));
+        const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(test::makePicture(odd, 300, 600));
+        QVERIFY(test::makeDamaged(cut));
+        QVERIFY(test::makePicture(photo, 640, 480));
+
+        const test::CliRun run =
+            test::runCliProcess({QStringLiteral("--settings"), m_settings, QStringLiteral("--report"),
+                                 QStringLiteral("json"), QStringLiteral("--out"), out, odd, cut, photo});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, QStringLiteral("brimvale-cli: %1: damaged or incomplete picture\n").arg(cut));
+        const QList<QJsonObject> report = reportOf(run.outBytes);
+        QVERIFY2(report.size() == 3, run.outBytes.constData());
+        const QString oddOut = QDir(out).filePath(QFileInfo(odd).fileName());
+        const QString photoOut = QDir(out).filePath(QStringLiteral("photo.jpg"));
+        QCOMPARE(fieldsOf(report[0]),
+                 (QStringList{"source=" + odd, "target=" + oddOut, "status=converted", "reason=", "width=200",
+                              "height=400", "bytes=" + QString::number(QFileInfo(oddOut).size())}));
+        QCOMPARE(fieldsOf(report[1]),
+                 (QStringList{"source=" + cut, "target=" + QDir(out).filePath(QStringLiteral("cut.jpg")),
+                              "status=not converted", "reason=damaged or incomplete picture", "width=0",
+                              "height=0", "bytes=0"}));
+        QCOMPARE(fieldsOf(report[2]), (QStringList{"source=" + photo, "target=" + photoOut,
+                                                   "status=converted", "reason=", "width=200", "height=150",
+                                                   "bytes=" + QString::number(QFileInfo(photoOut).size())}));
+        QVERIFY(QFileInfo(photoOut).size() > 0);
+        QCOMPARE(test::decodedSize(oddOut), QSize(200, 400));
+    }
+
+    // The same inputs and settings give the same bytes on every run, however the work is shared: a file
+    // converted again elsewhere is the same file.
+    void outputsAreTheSameOnEveryRun()
+    {
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("in"));
+        QVERIFY(QDir().mkpath(in));
+        const QStringList names{"a.jpg", "b.png", "c.gif", "d.tif", "e.bmp"};
+        for (const QString& name : names)
+            QVERIFY(test::makePicture(QDir(in).filePath(name), 500, 400));
+        for (const char* run : {"1", "2"}) {
+            const test::CliRun result = test::runCliProcess(
+                {QStringLiteral("--settings"), m_settings, QStringLiteral("-j"), QLatin1String(run),
+                 QStringLiteral("--out"), dir.filePath(QLatin1String("out") + QLatin1String(run)), in});
+            QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+        }
+        QCOMPARE(test::entriesOf(dir.filePath(QStringLiteral("out1"))), names);
+        for (const QString& name : names) {
+            const QByteArray first =
+                test::readBytes(QDir(dir.filePath(QStringLiteral("out1"))).filePath(name));
+            QVERIFY(!first.isEmpty());
+            QVERIFY2(first == test::readBytes(QDir(dir.filePath(QStringLiteral("out2"))).filePath(name)),
+                     qPrintable(name));
+        }
+    }
+
+    // The README's recipe for several machines, with GNU parallel's local workers standing in for the
+    // hosts: every file converted once, each run's report on its own lines, the bytes those of one plain run.
+    void parallelRecipe()
+    {
+        const QString parallel = QStandardPaths::findExecutable(QStringLiteral("parallel"));
+        if (parallel.isEmpty())
+            QSKIP("GNU parallel is needed (scripts/deps.sh installs it)");
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("in"));
+        QVERIFY(QDir().mkpath(in));
+        QStringList names;
+        for (int i = 0; i < 7; ++i)
+            names << QStringLiteral("p%1.jpg").arg(i);
+        names << QStringLiteral("new\nline.jpg") << QStringLiteral("it's $HOME.png");
+        for (const QString& name : names)
+            QVERIFY(test::makePicture(QDir(in).filePath(name), 400, 300));
+        const QString spread = dir.filePath(QStringLiteral("spread"));
+        const QString report = dir.filePath(QStringLiteral("report.jsonl"));
+
+        // Two workers on this machine in place of "-S 1/host1,1/host2", three files per command.
+        QProcess shell;
+        shell.setWorkingDirectory(dir.path());
+        shell.start(
+            QStringLiteral("sh"),
+            {QStringLiteral("-c"),
+             QStringLiteral(
+                 "find in -maxdepth 1 -type f -print0 | '%1' -0 --will-cite -S 2/: -n 3 '%2' --settings "
+                 "'%3' --out spread --report json > report.jsonl")
+                 .arg(parallel, QStringLiteral(BRIMVALE_CLI), m_settings)});
+        QVERIFY(shell.waitForFinished(120000));
+        QVERIFY2(shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0,
+                 shell.readAllStandardError().constData());
+
+        const QList<QJsonObject> lines = reportOf(test::readBytes(report));
+        QCOMPARE(lines.size(), names.size());
+        QStringList reported;
+        for (const QJsonObject& line : lines) {
+            QCOMPARE(line.value(QLatin1String("status")).toString(), QStringLiteral("converted"));
+            reported << QFileInfo(line.value(QLatin1String("source")).toString()).fileName();
+        }
+        reported.sort();
+        names.sort();
+        QCOMPARE(reported, names);
+
+        const QString plain = dir.filePath(QStringLiteral("plain"));
+        const test::CliRun once = test::runCliProcess(
+            {QStringLiteral("--settings"), m_settings, QStringLiteral("--out"), plain, in});
+        QVERIFY2(once.exitCode == 0, qPrintable(once.err));
+        QCOMPARE(test::entriesOf(spread), test::entriesOf(plain));
+        for (const QString& name : names)
+            QVERIFY2(test::readBytes(QDir(spread).filePath(name)) ==
+                         test::readBytes(QDir(plain).filePath(name)),
+                     qPrintable(name));
+    }
+};
+
+BRIMVALE_TEST_MAIN(TestCliScripts)
+#include "test_cliscripts.moc"

@@ -377,7 +377,7 @@ class TestConversion : public QObject
             ConversionSettings settings = sized(kKeepOriginalSize, 0, true);
             settings.quality = 100;
             const FileOutcome outcome = ConvertFile(original, original, settings);
-            QVERIFY(watch.fired());
+            QTRY_VERIFY(watch.fired());
             QVERIFY(!outcome.written);
             QCOMPARE(outcome.reason, QStringLiteral("changed while it was converted; left as it is"));
         }

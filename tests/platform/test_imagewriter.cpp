@@ -171,8 +171,13 @@ class TestImageWriter : public QObject
                         ::symlink(QFile::encodeName(victim).constData(), temporary.constData());
                 });
             QVERIFY(watch.ready());
-            WriteImageFile(test::makeTestImage(600, 450), original, OutputFormat::Jpeg, 75);
-            QVERIFY(watch.fired());
+            // Noise makes a large file, so the swap tends to land while it is being written.
+            const vips::VImage noise =
+                vips::VImage::gaussnoise(600, 450, vips::VImage::option()->set("sigma", 60))
+                    .bandjoin({vips::VImage::gaussnoise(600, 450), vips::VImage::gaussnoise(600, 450)})
+                    .cast(VIPS_FORMAT_UCHAR);
+            WriteImageFile(noise, original, OutputFormat::Jpeg, 100);
+            QTRY_VERIFY(watch.fired());
         }
         struct stat st {
         };

@@ -511,12 +511,10 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
                     unreadableFolders->append(input);
                 continue;
             }
-            const QDir folder(input);
-            for (const QString& name : plan.names) {
-                const QString target = request.outFolder.isEmpty() ? BatchTargetPath(input, name, modifyFlag)
-                                                                   : out.filePath(name);
-                jobs.append({folder.filePath(name), target, QString()});
-            }
+            jobs += JobsOf(input, plan, [&](const QString& name) {
+                return request.outFolder.isEmpty() ? BatchTargetPath(input, name, modifyFlag)
+                                                   : out.filePath(name);
+            });
         } else {
             QString target;
             if (!request.outFolder.isEmpty())
@@ -535,6 +533,8 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
         sources.insert(pathKey(job.source));
     QHash<QString, QString> claimed; // output -> the source that writes it
     for (BatchJob& job : jobs) {
+        if (!job.refusal.isEmpty())
+            continue;
         const QString key = pathKey(job.target);
         if (const auto owner = claimed.constFind(key); owner != claimed.constEnd()) {
             job.refusal =

@@ -7,6 +7,7 @@
 #include "platform/imageload.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <algorithm>
@@ -133,6 +134,18 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("brimvale"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BRIMVALE_VERSION));
 
+    // A name that is not valid UTF-8 would come back from text as another name: refuse it rather than
+    // act on a file or folder the user did not name.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        if (QFile::encodeName(QFile::decodeName(raw)) != raw) {
+            printError(
+                QStringLiteral("the argument '%1' is not valid UTF-8 text, so the file or folder it names "
+                               "cannot be used exactly; rename it")
+                    .arg(cli::PrintablePath(QFile::decodeName(raw))));
+            return cli::kUsageError;
+        }
+    }
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     const cli::ParseResult parsed = cli::ParseArguments(arguments, AppPaths::Detect().settingsFile);

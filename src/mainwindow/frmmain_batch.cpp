@@ -75,11 +75,8 @@ void frmMain::Timer1_Timer()
         return;
     }
 
-    QList<BatchJob> jobs;
-    jobs.reserve(plan.names.size());
-    for (const QString& name : plan.names)
-        jobs.append(
-            {QDir(folder).filePath(name), BatchTargetPath(folder, name, m_state.ModifyFlag), QString()});
+    const QList<BatchJob> jobs = JobsOf(
+        folder, plan, [&](const QString& name) { return BatchTargetPath(folder, name, m_state.ModifyFlag); });
     prgBatch->setRange(0, std::max<int>(1, int(jobs.size())));
     prgBatch->setValue(0);
     prgBatch->show();

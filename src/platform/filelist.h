@@ -15,4 +15,8 @@ QString ImagePatterns(); // "*.bmp;*.dib;*.jpg;..."
 QStringList FileList(const QString& folder, const QString& patterns, bool skipHidden = false,
                      bool* ok = nullptr);
 
+// Pictures directly in `folder` (not hidden, matching ImagePatterns()) whose names are not valid UTF-8,
+// which FileList cannot give: their names as far as they can be shown, sorted.
+QStringList UnnamablePictures(const QString& folder);
+
 } // namespace brimvale

@@ -159,6 +159,41 @@ class TestCli : public QObject
         QVERIFY(clean.err.isEmpty());
     }
 
+    // Names that are not valid UTF-8 (old archives, FAT drives) cannot be named exactly through text: a
+    // folder's such pictures are reported as not converted, never skipped without a word, and such an
+    // argument is refused instead of acting on a folder or file of another name.
+    void namesThatAreNotUtf8AreNeverLeftOutSilently()
+    {
+        QTemporaryDir dir;
+        QVERIFY(test::makePicture(dir.filePath(QStringLiteral("ok.jpg")), 400, 300));
+        const QByteArray odd = QFile::encodeName(dir.path()) + "/caf\xe9.jpg";
+        QVERIFY(QFile::copy(dir.filePath(QStringLiteral("ok.jpg")), dir.filePath(QStringLiteral("tmp.jpg"))));
+        QVERIFY(::rename(QFile::encodeName(dir.filePath(QStringLiteral("tmp.jpg"))).constData(),
+                         odd.constData()) == 0);
+
+        const Run run = runCli({QStringLiteral("--settings"), m_settings, dir.path()});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(
+            run.err.contains(QStringLiteral("its name is not valid UTF-8 text; rename it to convert it")),
+            qPrintable(run.err));
+        QCOMPARE(test::entriesOf(QDir(dir.path()).filePath(QStringLiteral("Brimvale Resized Images"))),
+                 QStringList{QStringLiteral("ok.jpg")});
+
+        // The same byte in --out would name another folder: refused, nothing written anywhere.
+        QProcess shell;
+        shell.setWorkingDirectory(dir.path());
+        shell.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("exec \"$0\" --settings \"$1\" --out \"$(printf 'out\\351')\" ok.jpg"),
+                     QStringLiteral(BRIMVALE_CLI), m_settings});
+        QVERIFY(shell.waitForFinished(kPromptMs));
+        QCOMPARE(shell.exitCode(), 2);
+        QVERIFY(QString::fromUtf8(shell.readAllStandardError())
+                    .contains(QStringLiteral("is not valid UTF-8 text")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Brimvale Resized Images")});
+    }
+
     // Options over the settings file, for single files: BV_ beside the file, or the file itself.
     void singleFilesWithOptions_data()
     {

@@ -6,6 +6,17 @@
 namespace brimvale
 {
 
+namespace
+{
+
+// The size libvips' JPEG loader hands over at 1/`factor`: each side rounded down.
+QSize reducedSize(const QSize& size, int factor)
+{
+    return QSize(size.width() / factor, size.height() / factor);
+}
+
+} // namespace
+
 LoadResult RunVipsStep(const std::function<vips::VImage()>& step)
 {
     try {
@@ -40,12 +51,27 @@ vips::VImage ResizeExact(const vips::VImage& image, int width, int height)
 int ShrinkOnLoadFactor(const QSize& stored, const QSize& target)
 {
     for (int factor : {8, 4, 2}) {
-        const int width = (stored.width() + factor - 1) / factor; // the decoder rounds up
+        // libvips aborts the whole process on an image with an empty side.
+        if (reducedSize(stored, factor).isEmpty())
+            continue;
+        // Compared rounded up, as libjpeg decodes; the image libvips hands over is rounded down and may
+        // fall a pixel short of the target, which the resize makes up.
+        const int width = (stored.width() + factor - 1) / factor;
         const int height = (stored.height() + factor - 1) / factor;
         if (width >= target.width() && height >= target.height())
             return factor;
     }
     return 1;
+}
+
+DecodePlan PlanDecode(const PictureHeader& header, const QSize& upright)
+{
+    DecodePlan plan;
+    const QSize file(header.width, header.height);
+    plan.stored = header.swapsAxes ? upright.transposed() : upright;
+    plan.shrink = header.jpeg ? ShrinkOnLoadFactor(file, plan.stored) : 1;
+    plan.decoded = reducedSize(file, plan.shrink);
+    return plan;
 }
 
 LoadResult LoadResized(const QString& path, const PictureHeader& header, const QSize& upright,
@@ -60,10 +86,10 @@ LoadResult LoadResized(const QString& path, const PictureHeader& header, const Q
                              : LoadResult{std::nullopt, QStringLiteral("damaged or incomplete picture")};
     }
     // Resize in the file's own orientation and turn the small result upright afterwards.
-    const QSize stored = header.swapsAxes ? upright.transposed() : upright;
+    const DecodePlan plan = PlanDecode(header, upright);
     const LoadResult result = RunVipsStep([&] {
-        const int shrink = header.jpeg ? ShrinkOnLoadFactor(QSize(header.width, header.height), stored) : 1;
-        const vips::VImage image = ResizeExact(OpenSequential(path, shrink), stored.width(), stored.height());
+        const vips::VImage image =
+            ResizeExact(OpenSequential(path, plan.shrink), plan.stored.width(), plan.stored.height());
         // Run the pipeline now, so a damaged file fails here, before anything is written.
         return DecodeOnThisThread(ToDisplayable(image)).autorot();
     });

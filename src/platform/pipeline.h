@@ -18,9 +18,20 @@ namespace brimvale
 // Runs `step` and hands back its image, or the reason it failed (libvips' own words, for logs).
 LoadResult RunVipsStep(const std::function<vips::VImage()>& step);
 
-// The largest JPEG decode scale (1, 2, 4 or 8) that still gives at least `target` pixels both ways, so
-// the resize that follows never has to enlarge. Only these scales have fast, exact decoder paths.
+// The largest JPEG decode scale (1, 2, 4 or 8) that still gives at least `target` pixels both ways
+// (counted rounded up, as libjpeg decodes), so the resize that follows never has to enlarge by more than
+// a pixel. Only these scales have fast, exact decoder paths. Never larger than the shorter side of
+// `stored`: libvips' loader rounds the reduced size down, and a side shorter than the factor would come
+// out empty.
 int ShrinkOnLoadFactor(const QSize& stored, const QSize& target);
+
+// How LoadResized() reads a streamable file for an upright target size.
+struct DecodePlan {
+    QSize stored;   // the target in the file's own orientation (before the EXIF turn)
+    int shrink = 1; // the JPEG decode scale; 1 for other formats
+    QSize decoded;  // the file's size at that scale, as libvips' loader hands it over
+};
+DecodePlan PlanDecode(const PictureHeader& header, const QSize& upright);
 
 // The picture file `path`, whose header ReadPictureHeader() accepted as `header`, decoded on the calling
 // thread and resized to exactly `upright` (width by height after the EXIF orientation is applied):

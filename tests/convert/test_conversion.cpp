@@ -125,6 +125,11 @@ class TestConversion : public QObject
         QTest::newRow("tiny target stops at 8") << QSize(4000, 3000) << QSize(32, 24) << 8;
         QTest::newRow("stretched tall needs full height") << QSize(4000, 3000) << QSize(100, 2000) << 1;
         QTest::newRow("enlarging") << QSize(100, 100) << QSize(200, 200) << 1;
+        // libvips rounds the reduced size down: a side shorter than the factor would be empty.
+        QTest::newRow("one row") << QSize(100, 1) << QSize(10, 1) << 1;
+        QTest::newRow("one pixel") << QSize(1, 1) << QSize(1, 1) << 1;
+        QTest::newRow("seven rows stop at 4") << QSize(100, 7) << QSize(10, 1) << 4;
+        QTest::newRow("seven columns stop at 4") << QSize(7, 100) << QSize(1, 10) << 4;
     }
     void shrinkOnLoadNeverGoesBelowTheTarget()
     {
@@ -208,6 +213,74 @@ class TestConversion : public QObject
                         sized(width, height, keepAspect));
         QVERIFY2(outcome.written, qPrintable(outcome.reason));
         QCOMPARE(test::decodedSize(path(QStringLiteral("size-out.jpg"))), expected);
+    }
+
+    // Pictures one or a few pixels across, stored either way round, come out at exactly the size asked
+    // for, thumbnail included: a JPEG side shorter than the reduced decode's factor once made libvips
+    // abort the whole process.
+    void convertsExtremeShapes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("keepAspect");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("one-row JPEG to width 10")
+            << "row.jpg" << QSize(100, 1) << 0 << 10 << 0 << true << QSize(10, 1);
+        QTest::newRow("one-row JPEG to one pixel")
+            << "row.jpg" << QSize(100, 1) << 0 << 1 << 0 << true << QSize(1, 1);
+        QTest::newRow("one-pixel JPEG, own size")
+            << "dot.jpg" << QSize(1, 1) << 0 << 9999 << 9999 << true << QSize(1, 1);
+        QTest::newRow("seven-row JPEG to width 10")
+            << "thin.jpg" << QSize(100, 7) << 0 << 10 << 0 << true << QSize(10, 1);
+        QTest::newRow("1023 x 15 JPEG to width 10")
+            << "thin.jpg" << QSize(1023, 15) << 0 << 10 << 0 << true << QSize(10, 1);
+        QTest::newRow("one-column JPEG stretched to one pixel")
+            << "column.jpg" << QSize(1, 100) << 0 << 1 << 1 << false << QSize(1, 1);
+        QTest::newRow("one-column JPEG turned wide, to width 10")
+            << "turned.jpg" << QSize(1, 100) << 6 << 10 << 0 << true << QSize(10, 1);
+        QTest::newRow("one-row JPEG turned tall, stretched to one pixel")
+            << "turned.jpg" << QSize(100, 1) << 6 << 1 << 1 << false << QSize(1, 1);
+        QTest::newRow("65000 x 1 JPEG to width 150")
+            << "wide.jpg" << QSize(65000, 1) << 0 << 150 << 0 << true << QSize(150, 1);
+        QTest::newRow("1 x 65000 JPEG turned wide, to width 150")
+            << "turned.jpg" << QSize(1, 65000) << 6 << 150 << 0 << true << QSize(150, 1);
+        QTest::newRow("1 x 65000 JPEG stretched to 3 x 1")
+            << "tall.jpg" << QSize(1, 65000) << 0 << 3 << 1 << false << QSize(3, 1);
+        QTest::newRow("65000 x 1 PNG to width 10")
+            << "wide.png" << QSize(65000, 1) << 0 << 10 << 0 << true << QSize(10, 1);
+        QTest::newRow("1 x 65000 PNG to width 1")
+            << "tall.png" << QSize(1, 65000) << 0 << 1 << 0 << true << QSize(1, 65000);
+    }
+    void convertsExtremeShapes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, stored);
+        QFETCH(int, orientation);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, keepAspect);
+        QFETCH(QSize, expected);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(name);
+        const QString target = dir.filePath(QStringLiteral("out-") + name);
+        QVERIFY(test::makeTurnedPicture(source, stored.width(), stored.height(), orientation));
+
+        const FileOutcome outcome = ConvertFile(source, target, sized(width, height, keepAspect), true);
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        QCOMPARE(outcome.size, expected);
+        QCOMPARE(test::strictlyDecodedSize(target), expected);
+        const QSize shown = outcome.thumbnail.size();
+        QVERIFY2(shown.width() >= 1 && shown.height() >= 1 && qMax(shown.width(), shown.height()) == 150,
+                 qPrintable(QStringLiteral("thumbnail %1 x %2").arg(shown.width()).arg(shown.height())));
+
+        // The reduced decode the conversion plans is the one libvips' loader really hands over.
+        const DecodePlan plan = PlanDecode(ReadPictureHeader(source), expected);
+        const LoadResult opened = RunVipsStep([&] { return OpenSequential(source, plan.shrink); });
+        QVERIFY2(opened.image, qPrintable(opened.error));
+        QCOMPARE(QSize(opened.image->width(), opened.image->height()), plan.decoded);
     }
 
     // A picture stored sideways with an EXIF turn comes out upright, at the size asked for upright.

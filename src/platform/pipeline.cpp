@@ -9,6 +9,21 @@ namespace brimvale
 namespace
 {
 
+// libvips' reduce takes at most a million-fold reduction each way, and a picture may be ten million
+// pixels long; past this factor a box shrink by a whole factor goes first. Ordinary pictures never come
+// near it, so their pixels stay exactly as the plain resize makes them.
+constexpr double kLargestPlainReduction = 100'000;
+constexpr int kLargestBoxShrink = 1'000'000; // the most libvips' box shrink takes
+
+// The whole factor to box-shrink `from` pixels by before the resize to `to` pixels: 1 within reduce's
+// reach, otherwise one that leaves the resize a reduction of two or more.
+int boxShrinkFor(int from, int to)
+{
+    if (double(from) / to <= kLargestPlainReduction)
+        return 1;
+    return std::min(kLargestBoxShrink, from / (2 * to));
+}
+
 // The size libvips' JPEG loader hands over at 1/`factor`: each side rounded down.
 QSize reducedSize(const QSize& size, int factor)
 {
@@ -36,9 +51,13 @@ vips::VImage ResizeExact(const vips::VImage& image, int width, int height)
     const bool alpha = vips_image_hasalpha(image.get_image());
     const VipsBandFormat format = image.format();
     vips::VImage work = alpha ? image.premultiply() : image;
-    work = work.resize(double(width) / image.width(), vips::VImage::option()
-                                                          ->set("vscale", double(height) / image.height())
-                                                          ->set("kernel", VIPS_KERNEL_LANCZOS3));
+    if (const int shrink = boxShrinkFor(image.width(), width); shrink > 1)
+        work = work.shrinkh(shrink);
+    if (const int shrink = boxShrinkFor(image.height(), height); shrink > 1)
+        work = work.shrinkv(shrink);
+    work = work.resize(double(width) / work.width(), vips::VImage::option()
+                                                         ->set("vscale", double(height) / work.height())
+                                                         ->set("kernel", VIPS_KERNEL_LANCZOS3));
     if (alpha)
         work = work.unpremultiply().cast(format);
     // The scale factors are rounded to the nearest pixel; a one-pixel miss is cut or padded away.

@@ -49,8 +49,9 @@ LoadResult ResizedCopy(const vips::VImage& image, const QSize& size);
 QImage ThumbnailOf(const vips::VImage& image, int box);
 
 // The one exact-size resize: Lanczos 3 after a box pre-shrink for large factors, alpha premultiplied
-// so transparent pixels do not bleed dark; the result has exactly `width` by `height` pixels. Lazy, and
-// throws vips::VError: for the platform's own code (Imaging wraps it in its status).
+// so transparent pixels do not bleed dark; the result has exactly `width` by `height` pixels, whatever
+// the two shapes (a picture 10 million pixels long fitted to one pixel included). Lazy, and throws
+// vips::VError: for the platform's own code (Imaging wraps it in its status).
 vips::VImage ResizeExact(const vips::VImage& image, int width, int height);
 
 } // namespace brimvale

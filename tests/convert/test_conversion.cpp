@@ -217,7 +217,7 @@ class TestConversion : public QObject
 
     // Pictures one or a few pixels across, stored either way round, come out at exactly the size asked
     // for, thumbnail included: a JPEG side shorter than the reduced decode's factor once made libvips
-    // abort the whole process.
+    // abort the whole process, and a reduction beyond a million-fold was more than its resize takes.
     void convertsExtremeShapes_data()
     {
         QTest::addColumn<QString>("name");
@@ -253,6 +253,10 @@ class TestConversion : public QObject
             << "wide.png" << QSize(65000, 1) << 0 << 10 << 0 << true << QSize(10, 1);
         QTest::newRow("1 x 65000 PNG to width 1")
             << "tall.png" << QSize(1, 65000) << 0 << 1 << 0 << true << QSize(1, 65000);
+        QTest::newRow("2000000 x 1 PNG to one pixel")
+            << "wider.png" << QSize(2'000'000, 1) << 0 << 1 << 0 << true << QSize(1, 1);
+        QTest::newRow("1 x 200000 PNG stretched to 10 x 1")
+            << "taller.png" << QSize(1, 200'000) << 0 << 10 << 1 << false << QSize(10, 1);
     }
     void convertsExtremeShapes()
     {

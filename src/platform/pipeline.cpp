@@ -120,13 +120,18 @@ LoadResult ResizedCopy(const vips::VImage& image, const QSize& size)
     return RunVipsStep([&] { return DecodeOnThisThread(ResizeExact(image, size.width(), size.height())); });
 }
 
+QSize FittedSize(const QSize& size, const QSize& box)
+{
+    const double scale = std::min(double(box.width()) / size.width(), double(box.height()) / size.height());
+    return QSize(std::max(1, int(std::lround(size.width() * scale))),
+                 std::max(1, int(std::lround(size.height() * scale))));
+}
+
 QImage ThumbnailOf(const vips::VImage& image, int box)
 {
     // A box filter by a whole factor first, then Qt's smooth scaling of the small rest: a few
     // milliseconds a file, where a Lanczos thumbnail costs many times that in set-up alone.
-    const double scale = std::min(double(box) / image.width(), double(box) / image.height());
-    const QSize fitted(std::max(1, int(std::lround(image.width() * scale))),
-                       std::max(1, int(std::lround(image.height() * scale))));
+    const QSize fitted = FittedSize(QSize(image.width(), image.height()), QSize(box, box));
     const int factor =
         std::max(1, std::min(image.width() / fitted.width(), image.height() / fitted.height()));
     QImage picture;

@@ -44,8 +44,11 @@ LoadResult LoadResized(const QString& path, const PictureHeader& header, const Q
 // Pixels already in memory resized to exactly `size` and computed on the calling thread.
 LoadResult ResizedCopy(const vips::VImage& image, const QSize& size);
 
-// The picture fitted into a `box` by `box` square (enlarged when smaller), for showing progress; a null
-// image when it cannot be made.
+// `size` fitted into `box` with its proportions kept, enlarged when smaller; at least 1 pixel either way.
+QSize FittedSize(const QSize& size, const QSize& box);
+
+// The picture fitted into a `box` by `box` square (FittedSize), for showing progress; a null image when
+// it cannot be made.
 QImage ThumbnailOf(const vips::VImage& image, int box);
 
 // The one exact-size resize: Lanczos 3 after a box pre-shrink for large factors, alpha premultiplied

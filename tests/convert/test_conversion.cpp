@@ -1,8 +1,13 @@
 #include "../batch/fixtures.h"
 #include "convert/conversion.h"
+#include "state/sizepresets.h"
 
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
 #include <sys/stat.h>
 
 using namespace brimvale;
@@ -96,6 +101,16 @@ class TestConversion : public QObject
         QTest::newRow("tall source, huge width")
             << QSize(1, 100000) << "90000"
             << "" << 1 << QSize() << "the size 90000 by 9000000000 is too large";
+        // 15 by 6666666.67 is exactly the limit; the rows really made are one more.
+        QTest::newRow("over the pixel limit once rounded")
+            << QSize(9, 4000000) << "15"
+            << "" << 1 << QSize() << "the size 15 by 6666667 is too large";
+        QTest::newRow("longer than libvips holds")
+            << QSize(900, 1200) << "20000000"
+            << "1" << 9 << QSize() << "the size 20000000 by 1 is too large";
+        QTest::newRow("own size longer than libvips holds")
+            << QSize(1, 20000000) << "9999"
+            << "9999" << 1 << QSize() << "the size 1 by 20000000 is too large";
     }
     void targetSizeProblems()
     {
@@ -136,6 +151,90 @@ class TestConversion : public QObject
         QFETCH(QSize, stored);
         QFETCH(QSize, target);
         QTEST(ShrinkOnLoadFactor(stored, target), "factor");
+    }
+
+    // Whatever the source's shape within the pixel limit and whatever the settings, every size worked out
+    // on the way to libvips has at least one pixel either way and stays within the pixel limit and
+    // libvips' longest side: the target, the target in the file's own orientation, the JPEG's reduced
+    // decode and the thumbnail; a target that cannot be made is refused with a reason instead. The cases
+    // are drawn from a fixed seed, so every run checks the same ones.
+    void computedSizesStayUsable()
+    {
+        std::mt19937_64 random(20240613);
+        const auto chance = [&](int percent) {
+            return std::uniform_int_distribution<int>(0, 99)(random) < percent;
+        };
+        // From 1 to `largest`, evenly spread over the orders of magnitude: one-pixel sides come up as often
+        // as huge ones.
+        const auto side = [&](qint64 largest) {
+            const double power =
+                std::uniform_real_distribution<double>(0.0, std::log(double(largest)))(random);
+            return std::clamp<qint64>(std::llround(std::exp(power)), 1, largest);
+        };
+        const QList<QSize> extremes{{1, 1},           {1, 65000},       {65000, 1},     {1, 100'000'000},
+                                    {100'000'000, 1}, {10'000, 10'000}, {2, 50'000'000}};
+        const auto usable = [](const QSize& size, qint64 limit) {
+            return size.width() >= 1 && size.height() >= 1 && size.width() <= kLargestSide &&
+                   size.height() <= kLargestSide && qint64(size.width()) * size.height() <= limit;
+        };
+        for (int i = 0; i < 200'000; ++i) {
+            ConversionSettings settings;
+            settings.policy.maxPixels = chance(50) ? 100'000'000 : side(10'000'000'000);
+            const qint64 limit = settings.policy.maxPixels;
+            QSize source = extremes.at(int(random() % quint64(extremes.size())));
+            if (!chance(10) || qint64(source.width()) * source.height() > limit) {
+                source.setWidth(int(side(std::min<qint64>(limit, std::numeric_limits<int>::max()))));
+                source.setHeight(
+                    int(side(std::min<qint64>(limit / source.width(), std::numeric_limits<int>::max()))));
+            }
+            const int mode = int(random() % 3); // keep the aspect, stretch, keep each picture's size
+            const auto length = [&] { return chance(2) ? 0 : int(side(chance(80) ? 65535 : 2'000'000'000)); };
+            settings.keepAspect = mode != 1;
+            settings.width = mode == 2 ? kKeepOriginalSize : length();
+            settings.height = mode == 1 ? length() : int(side(65535));
+            PictureHeader header;
+            header.swapsAxes = chance(30);
+            header.jpeg = chance(50);
+            header.streamable = true;
+            header.width = header.swapsAxes ? source.height() : source.width();
+            header.height = header.swapsAxes ? source.width() : source.height();
+            const auto describe = [&] {
+                return QStringLiteral("source %1 x %2%3%4, width %5, height %6, %7, pixel limit %8")
+                    .arg(source.width())
+                    .arg(source.height())
+                    .arg(header.jpeg ? QStringLiteral(" JPEG") : QString())
+                    .arg(header.swapsAxes ? QStringLiteral(" turned") : QString())
+                    .arg(settings.width)
+                    .arg(settings.height)
+                    .arg(settings.keepAspect ? QStringLiteral("aspect kept") : QStringLiteral("stretched"))
+                    .arg(limit);
+            };
+
+            QString problem;
+            const QSize target = TargetSizeFor(source.width(), source.height(), settings, &problem);
+            if (target.isEmpty()) {
+                if (problem.isEmpty())
+                    QFAIL(qPrintable(describe() + QStringLiteral(": refused without a reason")));
+                continue;
+            }
+            const DecodePlan plan = PlanDecode(header, target);
+            const QSize thumbnail = FittedSize(target, QSize(150, 150));
+            const QString sizes = QStringLiteral(": target %1 x %2, stored %3 x %4, decoded %5 x %6 at 1/%7, "
+                                                 "thumbnail %8 x %9");
+            if (!usable(target, limit) || !usable(plan.stored, limit) || plan.decoded.isEmpty() ||
+                plan.decoded.width() > header.width || plan.decoded.height() > header.height ||
+                (!header.jpeg && plan.shrink != 1) || !usable(thumbnail, 150 * 150) ||
+                thumbnail.width() > 150 || thumbnail.height() > 150)
+                QFAIL(qPrintable(describe() + sizes.arg(target.width())
+                                                  .arg(target.height())
+                                                  .arg(plan.stored.width())
+                                                  .arg(plan.stored.height())
+                                                  .arg(plan.decoded.width())
+                                                  .arg(plan.decoded.height())
+                                                  .arg(plan.shrink)
+                                                  .arg(thumbnail.width())
+                                                  .arg(thumbnail.height())));
+        }
     }
 
     // Every listed kind of file is written in its real format under its own name, any case.

@@ -119,9 +119,9 @@ void putLittleEndian32(QByteArray& bytes, qsizetype at, quint32 value)
         bytes[at + i] = char(value >> (8 * i));
 }
 
-QByteArray jpegWithOrientation(int orientation)
+QByteArray jpegWithOrientation(int orientation, int width = 80, int height = 40)
 {
-    vips::VImage image = gradient(80, 40).copy();
+    vips::VImage image = gradient(width, height).copy();
     image.set("orientation", orientation);
     return encode(image, ".jpg");
 }
@@ -217,6 +217,11 @@ void makeCorpus(Corpus& c)
     c.file(QStringLiteral("one pixel.png"), encode(gradient(1, 1), ".png"));
     c.file(QStringLiteral("wide strip.png"), encode(gradient(40000, 1), ".png"));
     c.file(QStringLiteral("tall strip.png"), encode(gradient(1, 40000), ".png"));
+    // JPEGs with a side shorter than the factor of a reduced decode, stored either way round.
+    c.file(QStringLiteral("one pixel.jpg"), encode(gradient(1, 1), ".jpg"));
+    c.file(QStringLiteral("wide strip.jpg"), encode(gradient(3000, 2), ".jpg"));
+    c.file(QStringLiteral("tall strip.jpg"), encode(gradient(2, 3000), ".jpg"));
+    c.file(QStringLiteral("tall strip turned 6.jpg"), jpegWithOrientation(6, 2, 3000));
     c.file(QStringLiteral("turned 6.jpg"), jpegWithOrientation(6));
     c.file(QStringLiteral("turned 8.jpg"), jpegWithOrientation(8));
     c.file(QStringLiteral("turned 9.jpg"), jpegWithOrientation(9));

@@ -44,6 +44,10 @@ const Expectation kCorpus[] = {
     {"one pixel.png", nullptr, nullptr, QSize(64, 64)},
     {"wide strip.png", nullptr, nullptr, QSize(40000, 1), 9999},
     {"tall strip.png", nullptr, nullptr, QSize(1, 40000), 9999},
+    {"one pixel.jpg", nullptr, nullptr, QSize(1, 1), 9999},
+    {"wide strip.jpg", nullptr, nullptr, QSize(64, 1)},
+    {"tall strip.jpg", nullptr, nullptr, QSize(1, 1500), 1},
+    {"tall strip turned 6.jpg", nullptr, nullptr, QSize(64, 1)}, // shown wide
     {"turned 6.jpg", nullptr, nullptr, QSize(64, 128)},
     {"turned 8.jpg", nullptr, nullptr, QSize(64, 128)},
     {"turned 9.jpg", nullptr, nullptr, kSmall}, // no such orientation: left as stored

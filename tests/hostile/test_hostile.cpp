@@ -75,6 +75,8 @@ const Expectation kCorpus[] = {
     {"words\tand a\nnewline.jpg", kNotAPicture, kNotAPicture, {}},
     {"huge.png", "too large: 100000 × 100000 pixels", "too large: 100000 × 100000 pixels", {}},
     {"huge.jpg", "too large: 65000 × 65000 pixels", "too large: 65000 × 65000 pixels", {}},
+    {"too wide.bmp", "too large: 11000000 × 1 pixels", "too large: 11000000 × 1 pixels", {}},
+    {"too tall.bmp", "too large: 1 × 11000000 pixels", "too large: 1 × 11000000 pixels", {}},
     {"pipe.jpg", "not a picture (not a regular file)", "not a picture (not a regular file)", {}},
     {"device.jpg", "not a picture (not a regular file)", "not a picture (not a regular file)", {}},
     {"loop.jpg", "not a picture (symbolic link loop)", "not a picture (symbolic link loop)", {}},

@@ -2,7 +2,6 @@
 
 #include "convert/outputnames.h"
 #include "platform/imagewriter.h"
-#include "platform/imaging.h"
 #include "state/sizepresets.h"
 
 #include <QFileInfo>
@@ -46,22 +45,23 @@ ConversionSettings ConversionSettingsFromState(const SharedState& state)
 
 QSize TargetSizeFor(int sourceWidth, int sourceHeight, const ConversionSettings& settings, QString* problem)
 {
-    if (settings.width == kKeepOriginalSize)
-        return QSize(sourceWidth, sourceHeight);
-    const int width = settings.width;
-    // The proportional height is worked out in floating point first: a huge width must be refused, not
-    // overflow into a small number.
-    const double height = !settings.keepAspect ? double(settings.height)
-                          : sourceWidth > 0    ? std::max(1.0, double(sourceHeight) * width / sourceWidth)
-                                               : 0.0;
+    const bool ownSize = settings.width == kKeepOriginalSize;
+    const int width = ownSize ? sourceWidth : settings.width;
+    // The proportional height is worked out in floating point, rounded as it will be made, before any
+    // check: a huge width must be refused, not overflow into a small number, and the limits hold for the
+    // size that is really made. A height that rounds to nothing is one row.
+    double height = ownSize ? sourceHeight : settings.height;
+    if (!ownSize && settings.keepAspect)
+        height =
+            sourceWidth > 0 ? std::max(1.0, std::round(double(sourceHeight) * width / sourceWidth)) : 0.0;
     QString reason;
     if (width < 1 || height < 1)
         reason = QStringLiteral("the size %1 by %2 cannot be used").arg(width).arg(std::llround(height));
-    else if (double(width) * height > double(settings.policy.maxPixels))
+    else if (width > kLargestSide || height > kLargestSide ||
+             double(width) * height > double(settings.policy.maxPixels))
         reason = QStringLiteral("the size %1 by %2 is too large").arg(width).arg(std::llround(height));
     if (reason.isEmpty())
-        return QSize(width,
-                     settings.keepAspect ? HeightForWidth(sourceWidth, sourceHeight, width) : int(height));
+        return QSize(width, int(height));
     if (problem)
         *problem = reason;
     return QSize();

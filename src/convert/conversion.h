@@ -33,8 +33,9 @@ ConversionSettings ConversionSettingsFromState(const SharedState& state);
 
 // The size a picture of `sourceWidth` by `sourceHeight` (upright) is converted to: its own size for the
 // keep-original marker 9999 in the width, otherwise the target width with the height following the
-// source's proportions, or the exact target size when stretching. An empty size when the result would be
-// below 1 pixel either way or above the settings' pixel limit; `problem` then says why, for the user.
+// source's proportions (rounded, never below 1 pixel), or the exact target size when stretching. An empty
+// size when the result would be below 1 pixel either way, above the settings' pixel limit or longer than
+// kLargestSide; `problem` then says why, for the user.
 QSize TargetSizeFor(int sourceWidth, int sourceHeight, const ConversionSettings& settings,
                     QString* problem = nullptr);
 

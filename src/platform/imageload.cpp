@@ -20,6 +20,13 @@ QString tooLarge(qint64 width, qint64 height)
     return QStringLiteral("too large: %1 × %2 pixels").arg(width).arg(height);
 }
 
+// libvips loaders refuse a side longer than libvips can hold, but Qt's readers do not: such a picture,
+// handed over from Qt, would reach libvips with a size it silently ignores.
+bool overLimits(qint64 width, qint64 height, const LoadPolicy& policy)
+{
+    return width > kLargestSide || height > kLargestSide || width * height > policy.maxPixels;
+}
+
 // libjpeg reports corrupt scan data ("premature end of data segment", bad Huffman codes) only as
 // warnings and fills the rest of the picture with grey; a batch in modify mode would then replace the
 // original with that grey for good. Such JPEGs are refused. Other formats warn about harmless things
@@ -100,12 +107,14 @@ LoadResult loadWithQt(const QString& path, const LoadPolicy& policy)
     if (!reader.canRead())
         return {std::nullopt, unreadable(path)};
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > policy.maxPixels)
+    if (size.isValid() && overLimits(size.width(), size.height(), policy))
         return {std::nullopt, tooLarge(size.width(), size.height())};
     QImageReader::setAllocationLimit(int(policy.maxPixels * 4 / (1024 * 1024)) + 1);
     const QImage image = reader.read();
     if (image.isNull())
         return {std::nullopt, QStringLiteral("damaged or incomplete picture")};
+    if (overLimits(image.width(), image.height(), policy))
+        return {std::nullopt, tooLarge(image.width(), image.height())};
     return {FromQImage(image), QString()};
 }
 
@@ -194,7 +203,7 @@ PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy)
             return header;
         }
     }
-    if (qint64(header.width) * header.height > policy.maxPixels) {
+    if (overLimits(header.width, header.height, policy)) {
         header.error = tooLarge(header.width, header.height);
         header.streamable = false;
     }
@@ -246,8 +255,7 @@ LoadResult LoadImageFile(const QString& path, const LoadPolicy& policy)
     try {
         vips::VImage header = vips::VImage::new_from_file(
             native.constData(), vips::VImage::option()->set("fail_on", failOnFor(loader)));
-        const qint64 pixels = qint64(header.width()) * header.height();
-        if (pixels > policy.maxPixels)
+        if (overLimits(header.width(), header.height(), policy))
             return {std::nullopt, tooLarge(header.width(), header.height())};
         vips::VImage decoded = DecodeOnThisThread(ToDisplayable(header.autorot()));
         vips_error_clear();

@@ -8,6 +8,10 @@
 namespace brimvale
 {
 
+// The longest side libvips can hold: a picture or a target longer than this is too large, whatever its
+// number of pixels.
+constexpr int kLargestSide = VIPS_MAX_COORD;
+
 // Limits applied before a file's pixels are decoded.
 struct LoadPolicy {
     qint64 maxPixels = 100'000'000; // refuse pictures whose header claims more

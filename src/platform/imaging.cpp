@@ -115,10 +115,8 @@ int Imaging::thumbnail(int boxWidth, int boxHeight)
     if (!requireCurrent())
         return 0;
     const vips::VImage& source = m_images.at(m_current);
-    const double scale = std::min(double(boxWidth) / source.width(), double(boxHeight) / source.height());
-    const QSize fitted(std::max(1, int(std::lround(source.width() * scale))),
-                       std::max(1, int(std::lround(source.height() * scale))));
-    const LoadResult result = ResizedCopy(source, fitted);
+    const LoadResult result =
+        ResizedCopy(source, FittedSize(QSize(source.width(), source.height()), QSize(boxWidth, boxHeight)));
     if (!result.image) {
         fail(result.error);
         return 0;

@@ -6,6 +6,32 @@
 namespace brimvale
 {
 
+namespace
+{
+
+// libvips' reduce takes at most a million-fold reduction each way, and a picture may be ten million
+// pixels long; past this factor a box shrink by a whole factor goes first. Ordinary pictures never come
+// near it, so their pixels stay exactly as the plain resize makes them.
+constexpr double kLargestPlainReduction = 100'000;
+constexpr int kLargestBoxShrink = 1'000'000; // the most libvips' box shrink takes
+
+// The whole factor to box-shrink `from` pixels by before the resize to `to` pixels: 1 within reduce's
+// reach, otherwise one that leaves the resize a reduction of two or more.
+int boxShrinkFor(int from, int to)
+{
+    if (double(from) / to <= kLargestPlainReduction)
+        return 1;
+    return std::min(kLargestBoxShrink, from / (2 * to));
+}
+
+// The size libvips' JPEG loader hands over at 1/`factor`: each side rounded down.
+QSize reducedSize(const QSize& size, int factor)
+{
+    return QSize(size.width() / factor, size.height() / factor);
+}
+
+} // namespace
+
 LoadResult RunVipsStep(const std::function<vips::VImage()>& step)
 {
     try {
@@ -25,9 +51,13 @@ vips::VImage ResizeExact(const vips::VImage& image, int width, int height)
     const bool alpha = vips_image_hasalpha(image.get_image());
     const VipsBandFormat format = image.format();
     vips::VImage work = alpha ? image.premultiply() : image;
-    work = work.resize(double(width) / image.width(), vips::VImage::option()
-                                                          ->set("vscale", double(height) / image.height())
-                                                          ->set("kernel", VIPS_KERNEL_LANCZOS3));
+    if (const int shrink = boxShrinkFor(image.width(), width); shrink > 1)
+        work = work.shrinkh(shrink);
+    if (const int shrink = boxShrinkFor(image.height(), height); shrink > 1)
+        work = work.shrinkv(shrink);
+    work = work.resize(double(width) / work.width(), vips::VImage::option()
+                                                         ->set("vscale", double(height) / work.height())
+                                                         ->set("kernel", VIPS_KERNEL_LANCZOS3));
     if (alpha)
         work = work.unpremultiply().cast(format);
     // The scale factors are rounded to the nearest pixel; a one-pixel miss is cut or padded away.
@@ -40,12 +70,27 @@ vips::VImage ResizeExact(const vips::VImage& image, int width, int height)
 int ShrinkOnLoadFactor(const QSize& stored, const QSize& target)
 {
     for (int factor : {8, 4, 2}) {
-        const int width = (stored.width() + factor - 1) / factor; // the decoder rounds up
+        // libvips aborts the whole process on an image with an empty side.
+        if (reducedSize(stored, factor).isEmpty())
+            continue;
+        // Compared rounded up, as libjpeg decodes; the image libvips hands over is rounded down and may
+        // fall a pixel short of the target, which the resize makes up.
+        const int width = (stored.width() + factor - 1) / factor;
         const int height = (stored.height() + factor - 1) / factor;
         if (width >= target.width() && height >= target.height())
             return factor;
     }
     return 1;
+}
+
+DecodePlan PlanDecode(const PictureHeader& header, const QSize& upright)
+{
+    DecodePlan plan;
+    const QSize file(header.width, header.height);
+    plan.stored = header.swapsAxes ? upright.transposed() : upright;
+    plan.shrink = header.jpeg ? ShrinkOnLoadFactor(file, plan.stored) : 1;
+    plan.decoded = reducedSize(file, plan.shrink);
+    return plan;
 }
 
 LoadResult LoadResized(const QString& path, const PictureHeader& header, const QSize& upright,
@@ -60,10 +105,10 @@ LoadResult LoadResized(const QString& path, const PictureHeader& header, const Q
                              : LoadResult{std::nullopt, QStringLiteral("damaged or incomplete picture")};
     }
     // Resize in the file's own orientation and turn the small result upright afterwards.
-    const QSize stored = header.swapsAxes ? upright.transposed() : upright;
+    const DecodePlan plan = PlanDecode(header, upright);
     const LoadResult result = RunVipsStep([&] {
-        const int shrink = header.jpeg ? ShrinkOnLoadFactor(QSize(header.width, header.height), stored) : 1;
-        const vips::VImage image = ResizeExact(OpenSequential(path, shrink), stored.width(), stored.height());
+        const vips::VImage image =
+            ResizeExact(OpenSequential(path, plan.shrink), plan.stored.width(), plan.stored.height());
         // Run the pipeline now, so a damaged file fails here, before anything is written.
         return DecodeOnThisThread(ToDisplayable(image)).autorot();
     });
@@ -75,13 +120,18 @@ LoadResult ResizedCopy(const vips::VImage& image, const QSize& size)
     return RunVipsStep([&] { return DecodeOnThisThread(ResizeExact(image, size.width(), size.height())); });
 }
 
+QSize FittedSize(const QSize& size, const QSize& box)
+{
+    const double scale = std::min(double(box.width()) / size.width(), double(box.height()) / size.height());
+    return QSize(std::max(1, int(std::lround(size.width() * scale))),
+                 std::max(1, int(std::lround(size.height() * scale))));
+}
+
 QImage ThumbnailOf(const vips::VImage& image, int box)
 {
     // A box filter by a whole factor first, then Qt's smooth scaling of the small rest: a few
     // milliseconds a file, where a Lanczos thumbnail costs many times that in set-up alone.
-    const double scale = std::min(double(box) / image.width(), double(box) / image.height());
-    const QSize fitted(std::max(1, int(std::lround(image.width() * scale))),
-                       std::max(1, int(std::lround(image.height() * scale))));
+    const QSize fitted = FittedSize(QSize(image.width(), image.height()), QSize(box, box));
     const int factor =
         std::max(1, std::min(image.width() / fitted.width(), image.height() / fitted.height()));
     QImage picture;

@@ -63,6 +63,17 @@ inline bool makePicture(const QString& path, int width, int height, int bands = 
     }
 }
 
+// Writes a picture stored `width` by `height` under `path` (format by extension, as makePicture), tagged
+// with the EXIF `orientation` when it is not 0; orientation 6 shows it turned, `height` by `width`.
+inline bool makeTurnedPicture(const QString& path, int width, int height, int orientation)
+{
+    if (orientation == 0)
+        return makePicture(path, width, height);
+    vips::VImage image = makeTestImage(width, height).copy();
+    image.set("orientation", orientation);
+    return writeImage(image, path);
+}
+
 // The damaged files a batch must refuse, by name: a JPEG cut in half, a PNG whose checksum is wrong,
 // and words in a file named like a picture.
 inline bool makeDamaged(const QString& path)

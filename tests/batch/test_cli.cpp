@@ -227,6 +227,60 @@ class TestCli : public QObject
         QCOMPARE(test::entriesOf(dir.path()).size(), expectedFiles);
     }
 
+    // A picture a pixel or a few across, stored either way round, once made libvips abort the whole run:
+    // it is converted like any other, and so is the ordinary picture named after it, in both modes.
+    void extremeShapesDoNotStopTheRun_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("otherSize"); // of the 640 x 480 picture after it
+        QTest::newRow("one-row JPEG, width 10")
+            << "s.jpg" << QSize(100, 1) << 0 << QStringList{"--width", "10"} << QSize(10, 1) << QSize(10, 8);
+        QTest::newRow("one-row JPEG, width 10, modify")
+            << "s.jpg" << QSize(100, 1) << 0 << QStringList{"--modify", "--width", "10"} << QSize(10, 1)
+            << QSize(10, 8);
+        QTest::newRow("one-pixel JPEG, own size")
+            << "dot.jpg" << QSize(1, 1) << 0 << QStringList{"--keep-size"} << QSize(1, 1) << QSize(640, 480);
+        QTest::newRow("one-column JPEG turned wide, width 10")
+            << "turned.jpg" << QSize(1, 100) << 6 << QStringList{"--width", "10"} << QSize(10, 1)
+            << QSize(10, 8);
+        QTest::newRow("one-column JPEG stretched to one pixel, modify")
+            << "column.jpg" << QSize(1, 100) << 0
+            << QStringList{"--modify", "--stretch", "--width", "1", "--height", "1"} << QSize(1, 1)
+            << QSize(1, 1);
+        QTest::newRow("65000 x 1 PNG, width 1") << "wide.png" << QSize(65000, 1) << 0
+                                                << QStringList{"--width", "1"} << QSize(1, 1) << QSize(1, 1);
+    }
+    void extremeShapesDoNotStopTheRun()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, stored);
+        QFETCH(int, orientation);
+        QFETCH(QStringList, options);
+        QFETCH(QSize, size);
+        QFETCH(QSize, otherSize);
+        QTemporaryDir dir;
+        const QString extreme = dir.filePath(name);
+        const QString other = dir.filePath(QStringLiteral("another.jpg"));
+        QVERIFY(test::makeTurnedPicture(extreme, stored.width(), stored.height(), orientation));
+        QVERIFY(test::makePicture(other, 640, 480));
+
+        const Run run = runCli(QStringList{QStringLiteral("--settings"), m_settings} + options +
+                               QStringList{extreme, other});
+        QVERIFY2(run.exitCode == 0, qPrintable(QStringLiteral("exit %1: %2").arg(run.exitCode).arg(run.err)));
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        const bool modify = options.contains(QStringLiteral("--modify"));
+        const auto output = [&](const QString& path) {
+            return modify ? path : dir.filePath(QStringLiteral("BV_") + QFileInfo(path).fileName());
+        };
+        QCOMPARE(test::decodedSize(output(extreme)), size);
+        QCOMPARE(test::decodedSize(output(other)), otherSize);
+        QCOMPARE(test::entriesOf(dir.path()).size(), modify ? 2 : 4);
+    }
+
     // The pixel limit is the user's to set: a picture over it is refused by its header's size.
     void pixelLimit()
     {

@@ -5,6 +5,10 @@
 
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
 #include <sys/stat.h>
 
 using namespace brimvale;
@@ -98,6 +102,16 @@ class TestConversion : public QObject
         QTest::newRow("tall source, huge width")
             << QSize(1, 100000) << "90000"
             << "" << 1 << QSize() << "the size 90000 by 9000000000 is too large";
+        // 15 by 6666666.67 is exactly the limit; the rows really made are one more.
+        QTest::newRow("over the pixel limit once rounded")
+            << QSize(9, 4000000) << "15"
+            << "" << 1 << QSize() << "the size 15 by 6666667 is too large";
+        QTest::newRow("longer than libvips holds")
+            << QSize(900, 1200) << "20000000"
+            << "1" << 9 << QSize() << "the size 20000000 by 1 is too large";
+        QTest::newRow("own size longer than libvips holds")
+            << QSize(1, 20000000) << "9999"
+            << "9999" << 1 << QSize() << "the size 1 by 20000000 is too large";
     }
     void targetSizeProblems()
     {
@@ -127,12 +141,101 @@ class TestConversion : public QObject
         QTest::newRow("tiny target stops at 8") << QSize(4000, 3000) << QSize(32, 24) << 8;
         QTest::newRow("stretched tall needs full height") << QSize(4000, 3000) << QSize(100, 2000) << 1;
         QTest::newRow("enlarging") << QSize(100, 100) << QSize(200, 200) << 1;
+        // libvips rounds the reduced size down: a side shorter than the factor would be empty.
+        QTest::newRow("one row") << QSize(100, 1) << QSize(10, 1) << 1;
+        QTest::newRow("one pixel") << QSize(1, 1) << QSize(1, 1) << 1;
+        QTest::newRow("seven rows stop at 4") << QSize(100, 7) << QSize(10, 1) << 4;
+        QTest::newRow("seven columns stop at 4") << QSize(7, 100) << QSize(1, 10) << 4;
     }
     void shrinkOnLoadNeverGoesBelowTheTarget()
     {
         QFETCH(QSize, stored);
         QFETCH(QSize, target);
         QTEST(ShrinkOnLoadFactor(stored, target), "factor");
+    }
+
+    // Whatever the source's shape within the pixel limit and whatever the settings, every size worked out
+    // on the way to libvips has at least one pixel either way and stays within the pixel limit and
+    // libvips' longest side: the target, the target in the file's own orientation, the JPEG's reduced
+    // decode and the thumbnail; a target that cannot be made is refused with a reason instead. The cases
+    // are drawn from a fixed seed, so every run checks the same ones.
+    void computedSizesStayUsable()
+    {
+        std::mt19937_64 random(20240613);
+        const auto chance = [&](int percent) {
+            return std::uniform_int_distribution<int>(0, 99)(random) < percent;
+        };
+        // From 1 to `largest`, evenly spread over the orders of magnitude: one-pixel sides come up as often
+        // as huge ones.
+        const auto side = [&](qint64 largest) {
+            const double power =
+                std::uniform_real_distribution<double>(0.0, std::log(double(largest)))(random);
+            return std::clamp<qint64>(std::llround(std::exp(power)), 1, largest);
+        };
+        const QList<QSize> extremes{{1, 1},           {1, 65000},       {65000, 1},     {1, 100'000'000},
+                                    {100'000'000, 1}, {10'000, 10'000}, {2, 50'000'000}};
+        const auto usable = [](const QSize& size, qint64 limit) {
+            return size.width() >= 1 && size.height() >= 1 && size.width() <= kLargestSide &&
+                   size.height() <= kLargestSide && qint64(size.width()) * size.height() <= limit;
+        };
+        for (int i = 0; i < 200'000; ++i) {
+            ConversionSettings settings;
+            settings.policy.maxPixels = chance(50) ? 100'000'000 : side(10'000'000'000);
+            const qint64 limit = settings.policy.maxPixels;
+            QSize source = extremes.at(int(random() % quint64(extremes.size())));
+            if (!chance(10) || qint64(source.width()) * source.height() > limit) {
+                source.setWidth(int(side(std::min<qint64>(limit, std::numeric_limits<int>::max()))));
+                source.setHeight(
+                    int(side(std::min<qint64>(limit / source.width(), std::numeric_limits<int>::max()))));
+            }
+            const int mode = int(random() % 3); // keep the aspect, stretch, keep each picture's size
+            const auto length = [&] { return chance(2) ? 0 : int(side(chance(80) ? 65535 : 2'000'000'000)); };
+            settings.keepAspect = mode != 1;
+            settings.width = mode == 2 ? kKeepOriginalSize : length();
+            settings.height = mode == 1 ? length() : int(side(65535));
+            PictureHeader header;
+            header.swapsAxes = chance(30);
+            header.jpeg = chance(50);
+            header.streamable = true;
+            header.width = header.swapsAxes ? source.height() : source.width();
+            header.height = header.swapsAxes ? source.width() : source.height();
+            const auto describe = [&] {
+                return QStringLiteral("source %1 x %2%3%4, width %5, height %6, %7, pixel limit %8")
+                    .arg(source.width())
+                    .arg(source.height())
+                    .arg(header.jpeg ? QStringLiteral(" JPEG") : QString())
+                    .arg(header.swapsAxes ? QStringLiteral(" turned") : QString())
+                    .arg(settings.width)
+                    .arg(settings.height)
+                    .arg(settings.keepAspect ? QStringLiteral("aspect kept") : QStringLiteral("stretched"))
+                    .arg(limit);
+            };
+
+            QString problem;
+            const QSize target = TargetSizeFor(source.width(), source.height(), settings, &problem);
+            if (target.isEmpty()) {
+                if (problem.isEmpty())
+                    QFAIL(qPrintable(describe() + QStringLiteral(": refused without a reason")));
+                continue;
+            }
+            const DecodePlan plan = PlanDecode(header, target);
+            const QSize thumbnail = FittedSize(target, QSize(150, 150));
+            const QString sizes = QStringLiteral(": target %1 x %2, stored %3 x %4, decoded %5 x %6 at 1/%7, "
+                                                 "thumbnail %8 x %9");
+            if (!usable(target, limit) || !usable(plan.stored, limit) || plan.decoded.isEmpty() ||
+                plan.decoded.width() > header.width || plan.decoded.height() > header.height ||
+                (!header.jpeg && plan.shrink != 1) || !usable(thumbnail, 150 * 150) ||
+                thumbnail.width() > 150 || thumbnail.height() > 150)
+                QFAIL(qPrintable(describe() + sizes.arg(target.width())
+                                                  .arg(target.height())
+                                                  .arg(plan.stored.width())
+                                                  .arg(plan.stored.height())
+                                                  .arg(plan.decoded.width())
+                                                  .arg(plan.decoded.height())
+                                                  .arg(plan.shrink)
+                                                  .arg(thumbnail.width())
+                                                  .arg(thumbnail.height())));
+        }
     }
 
     // Every listed kind of file is written in its real format under its own name, any case.
@@ -210,6 +313,78 @@ class TestConversion : public QObject
                         sized(width, height, keepAspect));
         QVERIFY2(outcome.written, qPrintable(outcome.reason));
         QCOMPARE(test::decodedSize(path(QStringLiteral("size-out.jpg"))), expected);
+    }
+
+    // Pictures one or a few pixels across, stored either way round, come out at exactly the size asked
+    // for, thumbnail included: a JPEG side shorter than the reduced decode's factor once made libvips
+    // abort the whole process, and a reduction beyond a million-fold was more than its resize takes.
+    void convertsExtremeShapes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("keepAspect");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("one-row JPEG to width 10")
+            << "row.jpg" << QSize(100, 1) << 0 << 10 << 0 << true << QSize(10, 1);
+        QTest::newRow("one-row JPEG to one pixel")
+            << "row.jpg" << QSize(100, 1) << 0 << 1 << 0 << true << QSize(1, 1);
+        QTest::newRow("one-pixel JPEG, own size")
+            << "dot.jpg" << QSize(1, 1) << 0 << 9999 << 9999 << true << QSize(1, 1);
+        QTest::newRow("seven-row JPEG to width 10")
+            << "thin.jpg" << QSize(100, 7) << 0 << 10 << 0 << true << QSize(10, 1);
+        QTest::newRow("1023 x 15 JPEG to width 10")
+            << "thin.jpg" << QSize(1023, 15) << 0 << 10 << 0 << true << QSize(10, 1);
+        QTest::newRow("one-column JPEG stretched to one pixel")
+            << "column.jpg" << QSize(1, 100) << 0 << 1 << 1 << false << QSize(1, 1);
+        QTest::newRow("one-column JPEG turned wide, to width 10")
+            << "turned.jpg" << QSize(1, 100) << 6 << 10 << 0 << true << QSize(10, 1);
+        QTest::newRow("one-row JPEG turned tall, stretched to one pixel")
+            << "turned.jpg" << QSize(100, 1) << 6 << 1 << 1 << false << QSize(1, 1);
+        QTest::newRow("65000 x 1 JPEG to width 150")
+            << "wide.jpg" << QSize(65000, 1) << 0 << 150 << 0 << true << QSize(150, 1);
+        QTest::newRow("1 x 65000 JPEG turned wide, to width 150")
+            << "turned.jpg" << QSize(1, 65000) << 6 << 150 << 0 << true << QSize(150, 1);
+        QTest::newRow("1 x 65000 JPEG stretched to 3 x 1")
+            << "tall.jpg" << QSize(1, 65000) << 0 << 3 << 1 << false << QSize(3, 1);
+        QTest::newRow("65000 x 1 PNG to width 10")
+            << "wide.png" << QSize(65000, 1) << 0 << 10 << 0 << true << QSize(10, 1);
+        QTest::newRow("1 x 65000 PNG to width 1")
+            << "tall.png" << QSize(1, 65000) << 0 << 1 << 0 << true << QSize(1, 65000);
+        QTest::newRow("2000000 x 1 PNG to one pixel")
+            << "wider.png" << QSize(2'000'000, 1) << 0 << 1 << 0 << true << QSize(1, 1);
+        QTest::newRow("1 x 200000 PNG stretched to 10 x 1")
+            << "taller.png" << QSize(1, 200'000) << 0 << 10 << 1 << false << QSize(10, 1);
+    }
+    void convertsExtremeShapes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, stored);
+        QFETCH(int, orientation);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, keepAspect);
+        QFETCH(QSize, expected);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(name);
+        const QString target = dir.filePath(QStringLiteral("out-") + name);
+        QVERIFY(test::makeTurnedPicture(source, stored.width(), stored.height(), orientation));
+
+        const FileOutcome outcome = ConvertFile(source, target, sized(width, height, keepAspect), true);
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        QCOMPARE(outcome.size, expected);
+        QCOMPARE(test::strictlyDecodedSize(target), expected);
+        const QSize shown = outcome.thumbnail.size();
+        QVERIFY2(shown.width() >= 1 && shown.height() >= 1 && qMax(shown.width(), shown.height()) == 150,
+                 qPrintable(QStringLiteral("thumbnail %1 x %2").arg(shown.width()).arg(shown.height())));
+
+        // The reduced decode the conversion plans is the one libvips' loader really hands over.
+        const DecodePlan plan = PlanDecode(ReadPictureHeader(source), expected);
+        const LoadResult opened = RunVipsStep([&] { return OpenSequential(source, plan.shrink); });
+        QVERIFY2(opened.image, qPrintable(opened.error));
+        QCOMPARE(QSize(opened.image->width(), opened.image->height()), plan.decoded);
     }
 
     // A picture stored sideways with an EXIF turn comes out upright, at the size asked for upright.

@@ -119,9 +119,27 @@ void putLittleEndian32(QByteArray& bytes, qsizetype at, quint32 value)
         bytes[at + i] = char(value >> (8 * i));
 }
 
-QByteArray jpegWithOrientation(int orientation)
+// A BMP whose header claims `width` by `height` 24-bit pixels; a few hundred bytes of them follow.
+QByteArray claimingBmp(quint32 width, quint32 height)
 {
-    vips::VImage image = gradient(80, 40).copy();
+    const quint32 pixelBytes = ((width * 3 + 3) & ~3u) * height; // rows padded to four bytes
+    QByteArray header(54, '\0');
+    header[0] = 'B';
+    header[1] = 'M';
+    putLittleEndian32(header, 2, 54 + pixelBytes); // file size
+    putLittleEndian32(header, 10, 54);             // where the pixels start
+    putLittleEndian32(header, 14, 40);             // size of the information header
+    putLittleEndian32(header, 18, width);
+    putLittleEndian32(header, 22, height);
+    header[26] = 1;  // planes
+    header[28] = 24; // bits per pixel
+    putLittleEndian32(header, 34, pixelBytes);
+    return header + noise(300, 5);
+}
+
+QByteArray jpegWithOrientation(int orientation, int width = 80, int height = 40)
+{
+    vips::VImage image = gradient(width, height).copy();
     image.set("orientation", orientation);
     return encode(image, ".jpg");
 }
@@ -217,6 +235,11 @@ void makeCorpus(Corpus& c)
     c.file(QStringLiteral("one pixel.png"), encode(gradient(1, 1), ".png"));
     c.file(QStringLiteral("wide strip.png"), encode(gradient(40000, 1), ".png"));
     c.file(QStringLiteral("tall strip.png"), encode(gradient(1, 40000), ".png"));
+    // JPEGs with a side shorter than the factor of a reduced decode, stored either way round.
+    c.file(QStringLiteral("one pixel.jpg"), encode(gradient(1, 1), ".jpg"));
+    c.file(QStringLiteral("wide strip.jpg"), encode(gradient(3000, 2), ".jpg"));
+    c.file(QStringLiteral("tall strip.jpg"), encode(gradient(2, 3000), ".jpg"));
+    c.file(QStringLiteral("tall strip turned 6.jpg"), jpegWithOrientation(6, 2, 3000));
     c.file(QStringLiteral("turned 6.jpg"), jpegWithOrientation(6));
     c.file(QStringLiteral("turned 8.jpg"), jpegWithOrientation(8));
     c.file(QStringLiteral("turned 9.jpg"), jpegWithOrientation(9));
@@ -276,6 +299,9 @@ void makeCorpus(Corpus& c)
     c.file(QStringLiteral("words\tand a\nnewline.jpg"), "more words\n");
     c.file(QStringLiteral("huge.png"), claimingPng(100000, 100000));
     c.file(QStringLiteral("huge.jpg"), claimingJpeg(encode(gradient(16, 16), ".jpg"), 65000, 65000));
+    // Within the pixel limit, but longer either way than libvips can hold.
+    c.file(QStringLiteral("too wide.bmp"), claimingBmp(11'000'000, 1));
+    c.file(QStringLiteral("too tall.bmp"), claimingBmp(1, 11'000'000));
 
     // Things that are not files, or not ours to read or write.
     c.fifo(QStringLiteral("pipe.jpg"));

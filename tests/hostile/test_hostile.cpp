@@ -44,6 +44,10 @@ const Expectation kCorpus[] = {
     {"one pixel.png", nullptr, nullptr, QSize(64, 64)},
     {"wide strip.png", nullptr, nullptr, QSize(40000, 1), 9999},
     {"tall strip.png", nullptr, nullptr, QSize(1, 40000), 9999},
+    {"one pixel.jpg", nullptr, nullptr, QSize(1, 1), 9999},
+    {"wide strip.jpg", nullptr, nullptr, QSize(64, 1)},
+    {"tall strip.jpg", nullptr, nullptr, QSize(1, 1500), 1},
+    {"tall strip turned 6.jpg", nullptr, nullptr, QSize(64, 1)}, // shown wide
     {"turned 6.jpg", nullptr, nullptr, QSize(64, 128)},
     {"turned 8.jpg", nullptr, nullptr, QSize(64, 128)},
     {"turned 9.jpg", nullptr, nullptr, kSmall}, // no such orientation: left as stored
@@ -71,6 +75,8 @@ const Expectation kCorpus[] = {
     {"words\tand a\nnewline.jpg", kNotAPicture, kNotAPicture, {}},
     {"huge.png", "too large: 100000 × 100000 pixels", "too large: 100000 × 100000 pixels", {}},
     {"huge.jpg", "too large: 65000 × 65000 pixels", "too large: 65000 × 65000 pixels", {}},
+    {"too wide.bmp", "too large: 11000000 × 1 pixels", "too large: 11000000 × 1 pixels", {}},
+    {"too tall.bmp", "too large: 1 × 11000000 pixels", "too large: 1 × 11000000 pixels", {}},
     {"pipe.jpg", "not a picture (not a regular file)", "not a picture (not a regular file)", {}},
     {"device.jpg", "not a picture (not a regular file)", "not a picture (not a regular file)", {}},
     {"loop.jpg", "not a picture (symbolic link loop)", "not a picture (symbolic link loop)", {}},

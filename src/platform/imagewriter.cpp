@@ -143,10 +143,10 @@ QByteArray encode(const vips::VImage& image, OutputFormat format, int quality)
         return encodeWithQt(image, "bmp");
     case OutputFormat::Ico: {
         // The icon format holds at most 256 x 256 pixels: a larger picture is fitted inside, aspect kept.
-        const double scale = std::min({1.0, 256.0 / image.width(), 256.0 / image.height()});
-        return encodeWithQt(ResizeExact(image, std::max(1, int(std::lround(image.width() * scale))),
-                                        std::max(1, int(std::lround(image.height() * scale)))),
-                            "ico");
+        const QSize size(image.width(), image.height());
+        const QSize fitted =
+            size.width() > 256 || size.height() > 256 ? FittedSize(size, QSize(256, 256)) : size;
+        return encodeWithQt(ResizeExact(image, fitted.width(), fitted.height()), "ico");
     }
     case OutputFormat::Pdf:
         return encodePdf(image);

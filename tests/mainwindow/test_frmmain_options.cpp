@@ -1,3 +1,4 @@
+#include "../options/optionsdriver.h"
 #include "fakes/fakeservices.h"
 #include "mainwindow/frmmain.h"
 #include "options/frmoptions.h"
@@ -21,6 +22,9 @@
 #include <memory>
 
 using namespace brimvale;
+using test::choose;
+using test::showSecondPage;
+using test::typeInto;
 
 namespace
 {
@@ -40,24 +44,6 @@ struct Window {
         main->show();
     }
 };
-
-void choose(frmOptions& dialog, int index)
-{
-    dialog.CB->setCurrentIndex(index);
-    Q_EMIT dialog.CB->activated(index);
-}
-
-void showSecondPage(frmOptions& dialog)
-{
-    QTest::mouseClick(dialog.btnMore, Qt::LeftButton);
-    QVERIFY(dialog.frm2->isVisible());
-}
-
-void typeInto(QLineEdit* box, const QString& text)
-{
-    box->clear();
-    QTest::keyClicks(box, text);
-}
 
 // Clicks Options and lets `drive` work the real dialog while it is open. A dialog `drive` leaves open is
 // cancelled, so a failed step cannot leave the test waiting. False when the dialog never opened.

@@ -1,5 +1,6 @@
 #include "fakes/fakeservices.h"
 #include "options/frmoptions.h"
+#include "optionsdriver.h"
 #include "state/settingsfile.h"
 #include "state/sharedstate.h"
 #include "testsupport.h"
@@ -19,6 +20,9 @@
 #include <memory>
 
 using namespace brimvale;
+using test::choose;
+using test::showSecondPage;
+using test::typeInto;
 
 namespace
 {
@@ -87,24 +91,6 @@ struct Session {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
-
-void choose(frmOptions& dialog, int index)
-{
-    dialog.CB->setCurrentIndex(index);
-    Q_EMIT dialog.CB->activated(index);
-}
-
-void showSecondPage(frmOptions& dialog)
-{
-    QTest::mouseClick(dialog.btnMore, Qt::LeftButton);
-    QVERIFY(dialog.frm2->isVisible());
-}
-
-void typeInto(QLineEdit* box, const QString& text)
-{
-    box->clear();
-    QTest::keyClicks(box, text);
-}
 
 } // namespace
 

@@ -330,7 +330,8 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
     if (!read.ok && (read.found || parser.isSet(o.settings)))
         return {std::nullopt, QStringLiteral("cannot read the settings file '%1': %2")
                                   .arg(PrintablePath(settingsPath), read.error)};
-    if (read.ok && read.records == 0)
+    // An empty file holds no settings and claims none; text without a single record is something else.
+    if (read.ok && read.records == 0 && QFileInfo(settingsPath).size() > 0)
         return {std::nullopt, QStringLiteral("'%1' is not a settings file: it holds none of its records")
                                   .arg(PrintablePath(settingsPath))};
     if (!read.ok)

@@ -427,6 +427,10 @@ class TestCli : public QObject
             << QByteArray("<c\r\n80\r\n") << QStringList{"--width", "100"} << QSize(100, 75);
         QTest::newRow("no size record, --keep-size")
             << QByteArray("<c\r\n80\r\n") << QStringList{"--keep-size"} << QSize(640, 480);
+        // A script's way to take nothing from the program's settings: every value comes as an option.
+        QTest::newRow("empty file, every value as an option")
+            << QByteArray() << QStringList{"--width", "100", "--keep-aspect", "--new", "--quality", "75"}
+            << QSize(100, 75);
     }
     void usableSettingsFiles()
     {

@@ -22,6 +22,42 @@ FileOutcome refuse(FileOutcome outcome, const QString& reason)
     return outcome;
 }
 
+// What of a source described by `header` a file in `format` cannot hold, in words for the user:
+// "3 frames" or "16 bits a sample". Empty when it holds everything.
+QStringList beyondTheFormat(const PictureHeader& header, OutputFormat format)
+{
+    QStringList lost;
+    const QString pages = QStringLiteral("%1 %2")
+                              .arg(header.pages)
+                              .arg(header.animation ? QStringLiteral("frames") : QStringLiteral("pages"));
+    if (header.pages > 1 && !HoldsPages(format))
+        lost << QStringLiteral("has %1, and a %2 file holds one").arg(pages, FormatName(format));
+    else if (header.pages > 1 && !header.pagesTogether)
+        lost << QStringLiteral("has %1 of different sizes or too many pixels together").arg(pages);
+    if (header.deep && !HoldsDeepSamples(format))
+        lost << QStringLiteral("has 16 bits a sample, and a %1 file holds 8").arg(FormatName(format));
+    return lost;
+}
+
+// The same for an edited picture (one page, 8 bits) written over the file described by `header`.
+QStringList beyondThePicture(const PictureHeader& header)
+{
+    QStringList lost;
+    if (header.pages > 1)
+        lost << QStringLiteral("has %1 %2, and the edited picture is one")
+                    .arg(header.pages)
+                    .arg(header.animation ? QStringLiteral("frames") : QStringLiteral("pages"));
+    if (header.deep)
+        lost << QStringLiteral("has 16 bits a sample, and the edited picture 8");
+    return lost;
+}
+
+// A page, or each page of a tall image of pages, with the watermark drawn on it.
+vips::VImage markedPages(const vips::VImage& image, const WatermarkSettings& mark)
+{
+    return ForEachPage(image, [&](const vips::VImage& page) { return WaterMarkit(page, mark); });
+}
+
 } // namespace
 
 int JpegQuality(const QString& quality)
@@ -88,15 +124,23 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
         original = IdentityOf(source.path);
 
     PictureHeader header;
+    QStringList lost;
     if (source.picture.isNull()) {
         header = ReadPictureHeader(source.path, settings.policy);
         if (!header.error.isEmpty())
             return refuse(outcome, header.error);
         outcome.sourceSize =
             header.swapsAxes ? QSize(header.height, header.width) : QSize(header.width, header.height);
+        lost = beyondTheFormat(header, format);
     } else {
         outcome.sourceSize = QSize(source.picture.width(), source.picture.height());
+        if (original)
+            lost = beyondThePicture(ReadPictureHeader(source.path, settings.policy));
     }
+    // An original is never replaced by less of itself; a new file says what it left out.
+    if (!lost.isEmpty() && original)
+        return refuse(outcome, lost.join(QStringLiteral("; ")) + QStringLiteral("; left as it is"));
+    outcome.dropped = lost.join(QStringLiteral("; "));
 
     QString problem;
     const QSize size =
@@ -104,21 +148,25 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
     if (size.isEmpty())
         return refuse(outcome, problem);
 
-    LoadResult resized = source.picture.isNull() ? LoadResized(source.path, header, size, settings.policy)
-                                                 : ResizedCopy(source.picture.image(), size);
+    const PagesAndDepth keep{HoldsPages(format) && header.pagesTogether, HoldsDeepSamples(format)};
+    LoadResult resized = source.picture.isNull()
+                             ? LoadResized(source.path, header, size, settings.policy, keep)
+                             : ResizedCopy(source.picture.image(), size);
     if (!resized.image)
         return refuse(outcome,
                       source.picture.isNull() ? resized.error : QStringLiteral("could not be converted"));
     vips::VImage image = *resized.image;
 
     if (settings.watermark) {
-        const LoadResult marked = RunVipsStep([&] { return WaterMarkit(image, *settings.watermark); });
+        const LoadResult marked = RunVipsStep([&] { return markedPages(image, *settings.watermark); });
         if (!marked.image)
             return refuse(outcome, QStringLiteral("could not be converted"));
         image = *marked.image;
     }
+    const int pages = PageCount(image);
     if (wantThumbnail)
-        outcome.thumbnail = ThumbnailOf(image, kThumbnailBox);
+        outcome.thumbnail =
+            ThumbnailOf(image.crop(0, 0, image.width(), image.height() / pages), kThumbnailBox);
 
     const WriteResult written = WriteImageFile(image, target, format, settings.quality, original);
     if (!written.ok) {
@@ -126,7 +174,7 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
         return refuse(outcome, written.error);
     }
     outcome.written = true;
-    outcome.size = QSize(image.width(), image.height());
+    outcome.size = QSize(image.width(), image.height() / pages);
     return outcome;
 }
 

@@ -46,7 +46,8 @@ struct FileOutcome {
     bool written = false;
     QString reason;           // why nothing was written, in words a person understands
     bool writeFailed = false; // the picture was ready but `target` could not be written
-    QSize size;               // size of the written picture
+    QString dropped;          // what of the source the written format could not hold, when anything
+    QSize size;               // size of the written picture (one page of it)
     QSize sourceSize;         // upright size of the source as read (a replaced original no longer tells)
     QImage thumbnail;         // fits 150 x 150, when asked for and the file was readable
 };

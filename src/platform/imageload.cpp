@@ -134,6 +134,20 @@ bool vipsLoaderUsable(const char* loader)
     return !held;
 }
 
+// Whether libvips can hand over every page of a file as one tall image: only when all pages are the size
+// of the first.
+bool pagesOfOneSize(const QByteArray& native, int pageHeight)
+{
+    try {
+        const vips::VImage all = vips::VImage::new_from_file(
+            native.constData(), vips::VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL)->set("n", -1));
+        return vips_image_get_page_height(all.get_image()) == pageHeight;
+    } catch (const vips::VError&) {
+        vips_error_clear();
+        return false;
+    }
+}
+
 } // namespace
 
 vips::VImage DecodeOnThisThread(const vips::VImage& image)
@@ -197,6 +211,15 @@ PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy)
             header.swapsAxes = vips_image_get_orientation_swap(image.get_image());
             header.streamable = true;
             header.jpeg = QByteArray(loader).startsWith("VipsForeignLoadJpeg");
+            header.deep = image.format() == VIPS_FORMAT_USHORT;
+            header.pages = std::max(1, vips_image_get_n_pages(image.get_image()));
+            if (header.pages > 1) {
+                const QByteArray name = QByteArray(loader).toLower();
+                header.animation = name.contains("gif") || name.contains("webp");
+                header.pagesTogether =
+                    !overLimits(header.width, qint64(header.height) * header.pages, policy) &&
+                    pagesOfOneSize(native, header.height);
+            }
         } catch (const vips::VError&) {
             vips_error_clear();
             header.error = QStringLiteral("damaged or incomplete picture");
@@ -210,7 +233,7 @@ PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy)
     return header;
 }
 
-vips::VImage OpenSequential(const QString& path, int shrink)
+vips::VImage OpenSequential(const QString& path, int shrink, bool allPages)
 {
     const QByteArray native = QFile::encodeName(path);
     const char* loader = vips_foreign_find_load(native.constData());
@@ -219,6 +242,8 @@ vips::VImage OpenSequential(const QString& path, int shrink)
                        ->set("fail_on", failOnFor(shrink > 1 ? "VipsForeignLoadJpegFile" : loader));
     if (shrink > 1)
         return vips::VImage::jpegload(native.constData(), options->set("shrink", shrink));
+    if (allPages)
+        options->set("n", -1);
     return vips::VImage::new_from_file(native.constData(), options);
 }
 
@@ -229,9 +254,15 @@ QString TakeVipsError()
     return text;
 }
 
-vips::VImage ToDisplayable(const vips::VImage& image)
+vips::VImage ToDisplayable(const vips::VImage& image, bool keepDeep)
 {
     vips::VImage out = image;
+    if (keepDeep && out.format() == VIPS_FORMAT_USHORT) {
+        const VipsInterpretation kind = out.interpretation();
+        if (kind != VIPS_INTERPRETATION_RGB16 && kind != VIPS_INTERPRETATION_GREY16)
+            out = out.colourspace(VIPS_INTERPRETATION_RGB16);
+        return out.bands() > 4 ? out.extract_band(0, vips::VImage::option()->set("n", 4)) : out;
+    }
     if (out.interpretation() != VIPS_INTERPRETATION_sRGB || out.format() != VIPS_FORMAT_UCHAR)
         out = out.colourspace(VIPS_INTERPRETATION_sRGB);
     if (out.format() != VIPS_FORMAT_UCHAR)

@@ -33,6 +33,10 @@ struct PictureHeader {
     bool swapsAxes = false;  // the EXIF orientation turns the picture by 90 degrees
     bool streamable = false; // OpenSequential() can read it; otherwise use LoadImageFile()
     bool jpeg = false;       // OpenSequential() can decode it at a reduced scale
+    int pages = 1; // pages of a document or frames of an animation, the first one `width` by `height`
+    bool pagesTogether = true; // every page can be read at once: all of one size, together within the limit
+    bool animation = false;    // the pages are frames (GIF, WebP)
+    bool deep = false;         // 16 bits a sample (PNG, TIFF)
 };
 
 // Reads the header of a picture file after the same checks as LoadImageFile (missing, FIFO, folder,
@@ -41,9 +45,10 @@ PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy = 
 
 // Opens a picture whose header says it is streamable for one top-to-bottom pass; nothing is decoded
 // until the pixels are used, and damaged data then fails the pass instead of coming out grey. A JPEG
-// is decoded at 1/`shrink` of its size (1, 2, 4 or 8), which costs a fraction of a full decode.
+// is decoded at 1/`shrink` of its size (1, 2, 4 or 8), which costs a fraction of a full decode. With
+// `allPages`, every page comes as one tall image, a page below the other, with its page height set.
 // Pixels keep the file's orientation and colour space. Throws vips::VError when the file cannot be opened.
-vips::VImage OpenSequential(const QString& path, int shrink = 1);
+vips::VImage OpenSequential(const QString& path, int shrink = 1, bool allPages = false);
 
 // Loads a picture file fully into memory. Never follows FIFOs or devices; damaged data fails instead of
 // coming out half grey; EXIF orientation is applied. Safe to call from any thread.
@@ -54,8 +59,9 @@ LoadResult LoadImageFile(const QString& path, const LoadPolicy& policy = {});
 // black; here the first error of the loader fails the whole call (vips::VError).
 vips::VImage DecodeOnThisThread(const vips::VImage& image);
 
-// 8-bit sRGB with 3 or 4 bands, whatever the source's interpretation and depth.
-vips::VImage ToDisplayable(const vips::VImage& image);
+// 8-bit sRGB with 3 or 4 bands, whatever the source's interpretation and depth; with `keepDeep`, a
+// picture of 16 bits a sample stays at 16 bits (grey or RGB, with its alpha).
+vips::VImage ToDisplayable(const vips::VImage& image, bool keepDeep = false);
 
 // Conversions to and from Qt images (pixels copied).
 QImage ToQImage(const vips::VImage& image);

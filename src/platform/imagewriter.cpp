@@ -122,8 +122,13 @@ QByteArray encodeWithQt(const vips::VImage& image, const char* format)
 
 // The whole file in memory: encoding failures (a lazy source's damage among them) are over before the
 // disk is touched, and every disk error then comes from our own calls.
-QByteArray encode(const vips::VImage& image, OutputFormat format, int quality)
+QByteArray encode(const vips::VImage& source, OutputFormat format, int quality)
 {
+    vips::VImage image = source;
+    if (!HoldsPages(format) && PageCount(image) > 1)
+        image = image.crop(0, 0, image.width(), image.height() / PageCount(image));
+    if (!HoldsDeepSamples(format))
+        image = ToDisplayable(image);
     switch (format) {
     case OutputFormat::Jpeg: {
         vips::VImage rgb =
@@ -197,6 +202,39 @@ OutputFormat SaveByExtension(const QString& extension)
             return row.format;
     }
     return OutputFormat::None;
+}
+
+bool HoldsPages(OutputFormat format)
+{
+    return format == OutputFormat::Tiff || format == OutputFormat::Gif;
+}
+
+bool HoldsDeepSamples(OutputFormat format)
+{
+    return format == OutputFormat::Png || format == OutputFormat::Tiff;
+}
+
+QString FormatName(OutputFormat format)
+{
+    switch (format) {
+    case OutputFormat::Jpeg:
+        return QStringLiteral("JPEG");
+    case OutputFormat::Bmp:
+        return QStringLiteral("BMP");
+    case OutputFormat::Tiff:
+        return QStringLiteral("TIFF");
+    case OutputFormat::Png:
+        return QStringLiteral("PNG");
+    case OutputFormat::Gif:
+        return QStringLiteral("GIF");
+    case OutputFormat::Ico:
+        return QStringLiteral("ICO");
+    case OutputFormat::Pdf:
+        return QStringLiteral("PDF");
+    case OutputFormat::None:
+        break;
+    }
+    return QString();
 }
 
 OutputFormat FormatForExtension(const QString& extension)

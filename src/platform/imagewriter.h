@@ -19,6 +19,14 @@ OutputFormat SaveByExtension(const QString& extension);
 // The real format behind an extension of any case, four-letter forms included (jpeg, jpe, jfif, tiff, dib).
 OutputFormat FormatForExtension(const QString& extension);
 
+// What a format can hold beyond one page at 8 bits a sample: pages or frames (TIFF, GIF) and 16 bits a
+// sample (PNG, TIFF).
+bool HoldsPages(OutputFormat format);
+bool HoldsDeepSamples(OutputFormat format);
+
+// The format's name for a person ("JPEG", "PNG", ...).
+QString FormatName(OutputFormat format);
+
 struct WriteResult {
     bool ok = false;
     QString error; // a reason a person understands when ok is false
@@ -38,6 +46,9 @@ struct FileIdentity {
 std::optional<FileIdentity> IdentityOf(const QString& path);
 
 // Writes `image` to `path` in `format` (JPEG at `quality`, clamped to 1..100; TIFF with LZW compression).
+// A tall image of pages (its page height set) becomes pages or frames where the format holds them, with
+// the frame timing and loop count it carries; 16-bit samples stay where the format holds them. Any other
+// format gets the first page at 8 bits.
 // The write is atomic and durable: a temporary file in the target's folder is written, flushed to disk and
 // renamed over the target, then the folder is flushed. An existing target keeps its permissions (and
 // owner, when running as root); a read-only target or folder is refused, and so is a symbolic link. On

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace brimvale
 {
@@ -94,7 +95,7 @@ DecodePlan PlanDecode(const PictureHeader& header, const QSize& upright)
 }
 
 LoadResult LoadResized(const QString& path, const PictureHeader& header, const QSize& upright,
-                       const LoadPolicy& policy)
+                       const LoadPolicy& policy, const PagesAndDepth& keep)
 {
     if (!header.streamable) {
         const LoadResult loaded = LoadImageFile(path, policy);
@@ -106,13 +107,39 @@ LoadResult LoadResized(const QString& path, const PictureHeader& header, const Q
     }
     // Resize in the file's own orientation and turn the small result upright afterwards.
     const DecodePlan plan = PlanDecode(header, upright);
+    const bool allPages = keep.allPages && header.pages > 1 && header.pagesTogether;
     const LoadResult result = RunVipsStep([&] {
-        const vips::VImage image =
-            ResizeExact(OpenSequential(path, plan.shrink), plan.stored.width(), plan.stored.height());
+        const vips::VImage image = ForEachPage(OpenSequential(path, plan.shrink, allPages), [&](auto& page) {
+            return ResizeExact(page, plan.stored.width(), plan.stored.height());
+        });
         // Run the pipeline now, so a damaged file fails here, before anything is written.
-        return DecodeOnThisThread(ToDisplayable(image)).autorot();
+        const vips::VImage decoded = DecodeOnThisThread(ToDisplayable(image, keep.deep));
+        if (PageCount(decoded) == 1)
+            return decoded.autorot();
+        return DecodeOnThisThread(ForEachPage(decoded, [](auto& page) { return page.autorot(); }));
     });
     return result.image ? result : LoadResult{std::nullopt, QStringLiteral("damaged or incomplete picture")};
+}
+
+int PageCount(const vips::VImage& image)
+{
+    return image.height() / vips_image_get_page_height(image.get_image());
+}
+
+vips::VImage ForEachPage(const vips::VImage& image,
+                         const std::function<vips::VImage(const vips::VImage&)>& step)
+{
+    const int pages = PageCount(image);
+    if (pages <= 1)
+        return step(image);
+    const int pageHeight = image.height() / pages;
+    std::vector<vips::VImage> done;
+    done.reserve(size_t(pages));
+    for (int page = 0; page < pages; ++page)
+        done.push_back(step(image.crop(0, page * pageHeight, image.width(), pageHeight)));
+    vips::VImage joined = vips::VImage::arrayjoin(done, vips::VImage::option()->set("across", 1)).copy();
+    joined.set("page-height", done.front().height());
+    return joined;
 }
 
 LoadResult ResizedCopy(const vips::VImage& image, const QSize& size)

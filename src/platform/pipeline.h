@@ -33,13 +33,29 @@ struct DecodePlan {
 };
 DecodePlan PlanDecode(const PictureHeader& header, const QSize& upright);
 
+// What of a source beyond its first page at 8 bits a sample a conversion keeps.
+struct PagesAndDepth {
+    bool allPages = false; // every page or frame (the header's pagesTogether must hold)
+    bool deep = false;     // 16 bits a sample
+};
+
 // The picture file `path`, whose header ReadPictureHeader() accepted as `header`, decoded on the calling
 // thread and resized to exactly `upright` (width by height after the EXIF orientation is applied):
 // streamable files in one top-to-bottom pass, JPEGs decoded at a reduced scale first where that stays
 // above the target, and resized in the file's own orientation before the small result is turned upright.
-// 8-bit sRGB with 3 or 4 bands. A damaged file fails here, before anything could be written.
+// 8-bit sRGB with 3 or 4 bands, or what `keep` asks for: all pages, each resized on its own, in one tall
+// image with its page height (frame timing and loop count kept), and 16-bit samples. A damaged file fails
+// here, before anything could be written.
 LoadResult LoadResized(const QString& path, const PictureHeader& header, const QSize& upright,
-                       const LoadPolicy& policy = {});
+                       const LoadPolicy& policy = {}, const PagesAndDepth& keep = {});
+
+// How many pages a tall image of pages holds (1 for an ordinary picture).
+int PageCount(const vips::VImage& image);
+
+// `step` done to each page of `image` on its own, the results joined again with their page height; just
+// `step(image)` for a single page. Every page must come out of the same size.
+vips::VImage ForEachPage(const vips::VImage& image,
+                         const std::function<vips::VImage(const vips::VImage&)>& step);
 
 // Pixels already in memory resized to exactly `size` and computed on the calling thread.
 LoadResult ResizedCopy(const vips::VImage& image, const QSize& size);

@@ -25,6 +25,61 @@ ConversionSettings sized(int width, int height, bool keepAspect)
     return settings;
 }
 
+// A picture of `pages` pages (or frames) of `width` by `height`, each a colour of its own, saved in the
+// format of the extension; an animation gets `delays` (milliseconds a frame) and a loop count of 2.
+bool makePages(const QString& path, int pages, int width, int height, const std::vector<int>& delays = {})
+{
+    std::vector<vips::VImage> frames;
+    for (int i = 0; i < pages; ++i)
+        frames.push_back(
+            test::makeTestImage(width, height).linear(1.0, double(40 * i)).cast(VIPS_FORMAT_UCHAR));
+    vips::VImage image = vips::VImage::arrayjoin(frames, vips::VImage::option()->set("across", 1)).copy();
+    image.set("page-height", height);
+    if (!delays.empty()) {
+        image.set("delay", delays);
+        image.set("loop", 2);
+    }
+    return test::writeImage(image, path);
+}
+
+// A picture with 16 bits a channel (colour, or grey with `bands` 1), saved in the format of the extension.
+bool makeDeep(const QString& path, int width, int height, int bands = 3)
+{
+    vips::VImage image =
+        (test::makeTestImage(width, height, bands) * 257)
+            .cast(VIPS_FORMAT_USHORT)
+            .copy(vips::VImage::option()->set("interpretation", bands == 1 ? VIPS_INTERPRETATION_GREY16
+                                                                           : VIPS_INTERPRETATION_RGB16));
+    return test::writeImage(image, path);
+}
+
+struct Layout {
+    int pages = 1;
+    QSize page;
+    VipsBandFormat format = VIPS_FORMAT_UCHAR;
+    std::vector<int> delays;
+    int loop = 0;
+};
+
+// How libvips reads a written file back: every page, each page's size, the sample format, the timing.
+Layout layoutOf(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    vips::VImage image = vips::VImage::new_from_file(native.constData());
+    if (vips_image_get_n_pages(image.get_image()) > 1)
+        image = vips::VImage::new_from_file(native.constData(), vips::VImage::option()->set("n", -1));
+    Layout layout;
+    const int pageHeight = vips_image_get_page_height(image.get_image());
+    layout.pages = image.height() / pageHeight;
+    layout.page = QSize(image.width(), pageHeight);
+    layout.format = image.format();
+    if (image.get_typeof("delay"))
+        layout.delays = image.get_array_int("delay");
+    if (image.get_typeof("loop"))
+        layout.loop = image.get_int("loop");
+    return layout;
+}
+
 } // namespace
 
 class TestConversion : public QObject
@@ -562,6 +617,160 @@ class TestConversion : public QObject
             QCOMPARE(test::readBytes(original), newerBytes);
         QCOMPARE(test::entriesOf(dir.path()), deleted ? QStringList{QStringLiteral("newer.jpg.part")}
                                                       : QStringList{QStringLiteral("photo.jpg")});
+    }
+
+    // Pages, frames and deep samples are part of the picture: a conversion keeps them where the written
+    // format can hold them, refuses to replace an original that would lose them, and says what a new file
+    // left out.
+    void keepsPagesFramesAndDepth_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("target"); // empty: the original is replaced
+        QTest::addColumn<int>("width");      // 9999 keeps the size
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QSize>("page");
+        QTest::addColumn<bool>("deep");
+        QTest::addColumn<QString>("dropped"); // a word of the note on what was left out, or empty
+        QTest::newRow("pages of a scan, size kept") << "pages"
+                                                    << "scan.tif"
+                                                    << "" << 9999 << 3 << QSize(60, 40) << false << "";
+        QTest::newRow("pages of a scan, resized") << "pages"
+                                                  << "scan.tif"
+                                                  << "" << 30 << 3 << QSize(30, 20) << false << "";
+        QTest::newRow("animation resized") << "frames"
+                                           << "anim.gif"
+                                           << "" << 30 << 3 << QSize(30, 20) << false << "";
+        QTest::newRow("deep PNG") << "deep"
+                                  << "deep.png"
+                                  << "" << 30 << 1 << QSize(30, 20) << true << "";
+        QTest::newRow("deep grey PNG") << "grey"
+                                       << "grey.png"
+                                       << "" << 30 << 1 << QSize(30, 20) << true << "";
+        QTest::newRow("deep TIFF") << "deep"
+                                   << "deep.tif"
+                                   << "" << 9999 << 1 << QSize(60, 40) << true << "";
+        QTest::newRow("pages to a new JPEG") << "pages"
+                                             << "scan.tif"
+                                             << "new.jpg" << 30 << 1 << QSize(30, 20) << false << "3 pages";
+        QTest::newRow("animation to a new PNG")
+            << "frames"
+            << "anim.gif"
+            << "new.png" << 30 << 1 << QSize(30, 20) << false << "3 frames";
+        QTest::newRow("deep to a new JPEG") << "deep"
+                                            << "deep.png"
+                                            << "new.jpg" << 30 << 1 << QSize(30, 20) << false << "16 bits";
+        QTest::newRow("deep to a new GIF") << "deep"
+                                           << "deep.tif"
+                                           << "new.gif" << 30 << 1 << QSize(30, 20) << false << "16 bits";
+    }
+    void keepsPagesFramesAndDepth()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        QFETCH(int, width);
+        QFETCH(int, pages);
+        QFETCH(QSize, page);
+        QFETCH(bool, deep);
+        QFETCH(QString, dropped);
+        QTemporaryDir dir;
+        const QString original = dir.filePath(source);
+        const std::vector<int> delays{100, 250, 400};
+        QVERIFY(kind == "pages"    ? makePages(original, 3, 60, 40)
+                : kind == "frames" ? makePages(original, 3, 60, 40, delays)
+                                   : makeDeep(original, 60, 40, kind == "grey" ? 1 : 3));
+        const QString written = target.isEmpty() ? original : dir.filePath(target);
+
+        const FileOutcome outcome = ConvertFile(original, written, sized(width, 0, true));
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        QCOMPARE(outcome.size, page);
+        const Layout layout = layoutOf(written);
+        QCOMPARE(layout.pages, pages);
+        QCOMPARE(layout.page, page);
+        QCOMPARE(layout.format == VIPS_FORMAT_USHORT, deep);
+        if (kind == "frames" && target.isEmpty()) {
+            QCOMPARE(layout.delays, delays);
+            QCOMPARE(layout.loop, 2);
+        }
+        if (dropped.isEmpty())
+            QVERIFY2(outcome.dropped.isEmpty(), qPrintable(outcome.dropped));
+        else
+            QVERIFY2(outcome.dropped.contains(dropped), qPrintable(outcome.dropped));
+    }
+
+    // The watermark lands on every frame, and on deep samples without taking them down to 8 bits.
+    void marksEveryPageAndKeepsDepth()
+    {
+        QTemporaryDir dir;
+        const QString anim = dir.filePath(QStringLiteral("anim.gif"));
+        const QString deep = dir.filePath(QStringLiteral("deep.png"));
+        QVERIFY(makePages(anim, 3, 200, 100, {100, 100, 100}));
+        QVERIFY(makeDeep(deep, 200, 100));
+        ConversionSettings settings = sized(9999, 0, true);
+        WatermarkSettings mark;
+        mark.text = QStringLiteral("Brimvale");
+        mark.font = QStringLiteral("Arial");
+        mark.sizePoints = 20;
+        mark.color = 0x0000FF;
+        settings.watermark = mark;
+        for (const QString& file : {anim, deep}) {
+            const QString suffix = QFileInfo(file).suffix();
+            const QString plain = dir.filePath(QStringLiteral("plain.") + suffix);
+            const QString marked = dir.filePath(QStringLiteral("marked.") + suffix);
+            QVERIFY(ConvertFile(file, plain, sized(9999, 0, true)).written);
+            QVERIFY(ConvertFile(file, marked, settings).written);
+            const Layout layout = layoutOf(marked);
+            QCOMPARE(layout.pages, layoutOf(file).pages);
+            QCOMPARE(layout.format, layoutOf(file).format);
+            const auto all = [](const QString& path) {
+                return vips::VImage::new_from_file(QFile::encodeName(path).constData(),
+                                                   vips::VImage::option()->set("n", -1));
+            };
+            // Pixels changed clearly (beyond a GIF palette's noise), at 8-bit scale.
+            const double scale = layout.format == VIPS_FORMAT_USHORT ? 257.0 : 1.0;
+            const vips::VImage changed = ((all(plain) - all(marked)).abs() / scale > 40).bandor();
+            for (int page = 0; page < layout.pages; ++page) {
+                // Text near the left edge, nothing on the far right.
+                QVERIFY2(changed.crop(0, page * 100, 100, 100).avg() > 0, qPrintable(marked));
+                QCOMPARE(changed.crop(180, page * 100, 20, 100).max(), 0.0);
+            }
+        }
+    }
+
+    // An original is never replaced by a file that holds less of it: a picture whose name promises a
+    // format that cannot hold its frames, or an edited single page handed back over a file of many.
+    void refusesToReplaceAnOriginalWithLessOfIt()
+    {
+        QTemporaryDir dir;
+        const QString misnamed = dir.filePath(QStringLiteral("anim.png")); // a GIF inside
+        QVERIFY(makePages(dir.filePath(QStringLiteral("anim.gif")), 3, 60, 40, {100, 100, 100}));
+        QVERIFY(QFile::rename(dir.filePath(QStringLiteral("anim.gif")), misnamed));
+        const QString scan = dir.filePath(QStringLiteral("scan.tif"));
+        QVERIFY(makePages(scan, 3, 60, 40));
+        const QString deep = dir.filePath(QStringLiteral("deep.png"));
+        QVERIFY(makeDeep(deep, 60, 40));
+
+        struct Case {
+            ConversionSource source;
+            QString expected;
+        };
+        const LoadResult firstPage = LoadImageFile(scan);
+        const LoadResult deepEdited = LoadImageFile(deep);
+        QVERIFY(firstPage.image && deepEdited.image);
+        const Case cases[] = {
+            {{misnamed, Picture()}, QStringLiteral("3 frames")},
+            {{scan, Picture(*firstPage.image)}, QStringLiteral("3 pages")},
+            {{deep, Picture(*deepEdited.image)}, QStringLiteral("16 bits")},
+        };
+        for (const Case& c : cases) {
+            const QByteArray before = test::readBytes(c.source.path);
+            const FileOutcome outcome = Convert(c.source, c.source.path, sized(30, 0, true));
+            QVERIFY2(!outcome.written, qPrintable(c.source.path));
+            QVERIFY2(outcome.reason.contains(c.expected), qPrintable(outcome.reason));
+            QCOMPARE(test::readBytes(c.source.path), before);
+        }
+        QCOMPARE(test::entriesOf(dir.path()).size(), 3);
     }
 
     void modifiesTheOriginalInPlace()

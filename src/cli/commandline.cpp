@@ -90,7 +90,8 @@ struct Options {
         QStringLiteral("report"),
         QStringLiteral(
             "Write one line per file on standard output, in file order. FORMAT json: an object with "
-            "source, target, status (converted or not converted), reason, width, height and bytes."),
+            "source, target, status (converted or not converted), reason, dropped (what the output's format "
+            "could not hold), width, height and bytes."),
         QStringLiteral("FORMAT")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Show this help and exit.")};
@@ -297,6 +298,7 @@ QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes)
         {QStringLiteral("target"), outcome.target},
         {QStringLiteral("status"), written ? QStringLiteral("converted") : QStringLiteral("not converted")},
         {QStringLiteral("reason"), written ? QString() : outcome.reason},
+        {QStringLiteral("dropped"), written ? outcome.dropped : QString()},
         {QStringLiteral("width"), written ? outcome.size.width() : 0},
         {QStringLiteral("height"), written ? outcome.size.height() : 0},
         {QStringLiteral("bytes"), written ? bytes : 0},

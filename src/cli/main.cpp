@@ -210,9 +210,11 @@ int main(int argc, char* argv[])
             std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
             std::fflush(stdout); // a script reading the lines sees each file as it is done
         }
-        if (!outcome.written) {
+        if (!outcome.written || !outcome.dropped.isEmpty()) {
             bar.clear();
-            printError(failureMessage(outcome));
+            printError(outcome.written ? QStringLiteral("%1: converted, but it %2")
+                                             .arg(cli::PrintablePath(outcome.source), outcome.dropped)
+                                       : failureMessage(outcome));
         }
         bar.show(index + 1, total, QFileInfo(outcome.source).fileName());
     });

@@ -227,6 +227,39 @@ class TestCli : public QObject
         QCOMPARE(test::entriesOf(dir.path()).size(), expectedFiles);
     }
 
+    // A scan of three pages is replaced by three smaller pages; an animation whose name promises a format
+    // of one frame is left as it is in modify mode and converted with a word in new-files mode.
+    void pagesSurviveAndLossesAreSaid()
+    {
+        QTemporaryDir dir;
+        const QString scan = dir.filePath(QStringLiteral("scan.tif"));
+        const QString anim = dir.filePath(QStringLiteral("anim.png"));
+        std::vector<vips::VImage> pages(3, test::makeTestImage(80, 60));
+        vips::VImage tall = vips::VImage::arrayjoin(pages, vips::VImage::option()->set("across", 1)).copy();
+        tall.set("page-height", 60);
+        QVERIFY(test::writeImage(tall, scan));
+        QVERIFY(test::writeImage(tall, dir.filePath(QStringLiteral("anim.gif"))));
+        QVERIFY(QFile::rename(dir.filePath(QStringLiteral("anim.gif")), anim));
+        const QByteArray animBytes = test::readBytes(anim);
+
+        const Run modified = runCli({"--modify", "--width", "40", scan, anim});
+        QCOMPARE(modified.exitCode, 1);
+        QVERIFY2(modified.err.contains(QStringLiteral("anim.png: has 3 frames, and a PNG file holds one")),
+                 qPrintable(modified.err));
+        QCOMPARE(test::readBytes(anim), animBytes);
+        const vips::VImage scanned = vips::VImage::new_from_file(QFile::encodeName(scan).constData(),
+                                                                 vips::VImage::option()->set("n", -1));
+        QCOMPARE(QSize(scanned.width(), scanned.height()), QSize(40, 90));
+        QCOMPARE(vips_image_get_page_height(scanned.get_image()), 30);
+
+        const Run fresh = runCli({"--width", "40", "--report", "json", anim});
+        QVERIFY2(fresh.exitCode == 0, qPrintable(fresh.err));
+        QVERIFY2(fresh.err.contains(QStringLiteral("anim.png: converted, but it has 3 frames")),
+                 qPrintable(fresh.err));
+        QVERIFY(fresh.out.contains(QStringLiteral("\"dropped\":\"has 3 frames, and a PNG file holds one\"")));
+        QCOMPARE(test::decodedSize(dir.filePath(QStringLiteral("BV_anim.png"))), QSize(40, 30));
+    }
+
     // A picture a pixel or a few across, stored either way round, once made libvips abort the whole run:
     // it is converted like any other, and so is the ordinary picture named after it, in both modes.
     void extremeShapesDoNotStopTheRun_data()

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <unistd.h>
 #include <vector>
 #include <vips/vips.h>
 
@@ -48,13 +49,28 @@ void BatchRun::work()
         int index = 0;
         {
             std::unique_lock lock(m_mutex);
-            auto mayStart = [&] { return m_sequence[size_t(m_next)] < m_reported + m_window; };
+            auto mayStart = [&] {
+                return m_waitingForMemory == 0 && m_sequence[size_t(m_next)] < m_reported + m_window;
+            };
             m_changed.wait(lock, [&] { return m_cancelled || m_next >= total || mayStart(); });
             if (m_cancelled || m_next >= total)
                 break;
             index = m_sequence[size_t(m_next++)];
         }
         const BatchJob& job = m_jobs.at(index);
+        const qint64 need =
+            m_budget > 0 && job.refusal.isEmpty() ? ConversionMemoryEstimate(job.source, m_settings) : 0;
+        {
+            std::unique_lock lock(m_mutex);
+            ++m_waitingForMemory;
+            m_changed.wait(lock, [&] { return m_cancelled || m_inUse == 0 || m_inUse + need <= m_budget; });
+            --m_waitingForMemory;
+            m_changed.notify_all();
+            if (m_cancelled)
+                break;
+            m_inUse += need;
+            m_peak = std::max(m_peak, m_inUse);
+        }
         FileOutcome outcome;
         if (job.refusal.isEmpty()) {
             outcome = ConvertFile(job.source, job.target, m_settings, m_thumbnails);
@@ -67,6 +83,7 @@ void BatchRun::work()
         // be read as another file's failure.
         vips_error_clear();
         std::lock_guard lock(m_mutex);
+        m_inUse -= need;
         m_ready.emplace(index, std::move(outcome));
         m_changed.notify_all();
     }
@@ -140,6 +157,7 @@ BatchSummary BatchRun::run(const Report& report)
     {
         std::lock_guard lock(m_mutex);
         summary.cancelled = m_cancelled && summary.reported < summary.total;
+        summary.peakMemory = m_peak;
     }
     return summary;
 }
@@ -147,6 +165,13 @@ BatchSummary BatchRun::run(const Report& report)
 int DefaultWorkerCount()
 {
     return std::max(1, QThread::idealThreadCount());
+}
+
+qint64 DefaultMemoryBudget()
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? qint64(pages) * pageSize / 2 : qint64(2) << 30;
 }
 
 BatchEngine::BatchEngine(QObject* parent) : QObject(parent)
@@ -164,11 +189,12 @@ BatchEngine::~BatchEngine()
 }
 
 bool BatchEngine::start(const QList<BatchJob>& jobs, const ConversionSettings& settings, int workers,
-                        bool thumbnails)
+                        bool thumbnails, qint64 memoryBudget)
 {
     if (m_thread.joinable())
         return false;
     m_run = std::make_unique<BatchRun>(jobs, settings, workers, thumbnails);
+    m_run->setMemoryBudget(memoryBudget);
     BatchRun* run = m_run.get();
     m_thread = std::thread([this, run] {
         const BatchSummary summary = run->run([this](int index, int total, const FileOutcome& outcome) {

@@ -33,6 +33,7 @@ struct BatchSummary {
     bool cancelled = false;
     QString lastTarget;          // the output of the last file reported
     QList<FileOutcome> failures; // the files not converted, in file order, with their reasons
+    qint64 peakMemory = 0;       // the most the files in progress together were estimated to need
 };
 
 // A batch on a pool of worker threads, one file per worker at a time, each libvips pipeline on its own
@@ -67,6 +68,12 @@ class BatchRun
     // report callback.
     void cancel();
 
+    // The memory the files in progress may take together, by ConversionMemoryEstimate(): a worker waits
+    // rather than start a file that would pass it, and the others start nothing new while it waits, so a
+    // large file is not kept waiting by a stream of small ones. A file larger than the whole budget runs
+    // alone. 0 (the default) sets no budget. Call before run().
+    void setMemoryBudget(qint64 bytes) { m_budget = bytes; }
+
   private:
     void work();
 
@@ -78,6 +85,7 @@ class BatchRun
     const int m_window; // how far ahead of the reports a worker may start a file
 
     std::vector<int> m_sequence; // job indices in the order workers take them
+    qint64 m_budget = 0;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -85,11 +93,17 @@ class BatchRun
     int m_reported = 0; // files handed to the report callback
     int m_running = 0;  // workers still running
     bool m_cancelled = false;
+    qint64 m_inUse = 0;                 // estimated memory of the files in progress
+    qint64 m_peak = 0;                  // the most m_inUse has been
+    int m_waitingForMemory = 0;         // workers waiting for room in the budget
     std::map<int, FileOutcome> m_ready; // finished, waiting for their turn to be reported
 };
 
 // The number of workers when nobody asks for another: one per processor core.
 int DefaultWorkerCount();
+
+// The memory budget when nobody asks for another: half of the machine's memory.
+qint64 DefaultMemoryBudget();
 
 // Runs a batch off the calling thread and reports through queued signals, so a window stays responsive
 // while the workers run. Lives on the thread that creates it (the user-interface thread).
@@ -102,7 +116,8 @@ class BatchEngine : public QObject
 
     // Starts a batch; false while another one is running.
     bool start(const QList<BatchJob>& jobs, const ConversionSettings& settings,
-               int workers = DefaultWorkerCount(), bool thumbnails = true);
+               int workers = DefaultWorkerCount(), bool thumbnails = true,
+               qint64 memoryBudget = DefaultMemoryBudget());
     void cancel();
     bool isRunning() const { return m_thread.joinable(); }
 

@@ -69,6 +69,11 @@ struct Options {
         {QStringLiteral("j"), QStringLiteral("jobs")},
         QStringLiteral("Number of images converted at once (default: one per processor core)."),
         QStringLiteral("N")};
+    QCommandLineOption memory{
+        QStringLiteral("memory"),
+        QStringLiteral("Memory the images in progress may take together, in megabytes; a worker waits rather "
+                       "than pass it (default: half of the machine's memory)."),
+        QStringLiteral("MB")};
     QCommandLineOption maxPixels{
         QStringLiteral("max-pixels"),
         QStringLiteral("Refuse pictures whose header claims more pixels than N (default 100000000)."),
@@ -100,9 +105,10 @@ struct Options {
 
     void addTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({width,     height,    stretch,  keepAspect, keepSize, quality, modify, newFiles,
-                           watermark, font,      fontSize, color,      x,        y,       angle,  out,
-                           jobs,      maxPixels, settings, filesFrom,  null,     report,  help,   version});
+        parser.addOptions({width,    height,    stretch, keepAspect, keepSize,  quality,  modify,
+                           newFiles, watermark, font,    fontSize,   color,     x,        y,
+                           angle,    out,       jobs,    memory,     maxPixels, settings, filesFrom,
+                           null,     report,    help,    version});
     }
 };
 
@@ -465,6 +471,14 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
             return {std::nullopt, invalid(QStringLiteral("jobs"), parser.value(o.jobs),
                                           QStringLiteral("a whole number from 1 to 256"))};
         request.workers = *value;
+    }
+    request.memoryBudget = DefaultMemoryBudget();
+    if (parser.isSet(o.memory)) {
+        const auto value = wholeNumber(parser.value(o.memory), 16, 16 << 20);
+        if (!value)
+            return {std::nullopt, invalid(QStringLiteral("memory"), parser.value(o.memory),
+                                          QStringLiteral("a whole number of megabytes from 16 to 16777216"))};
+        request.memoryBudget = qint64(*value) << 20;
     }
 
     if (parser.isSet(o.maxPixels)) {

@@ -18,6 +18,7 @@ struct Request {
     bool modify = false; // overwrite the originals instead of writing new files
     QString outFolder;   // every output into this folder, under its own name (empty: the usual places)
     int workers = 1;
+    qint64 memoryBudget = 0; // bytes the files in progress may take together (0: no budget)
     QStringList inputs;      // files and folders, as given, then those of the --files-from lists
     bool jsonReport = false; // one JSON line per file on standard output
     bool showHelp = false;

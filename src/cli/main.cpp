@@ -202,6 +202,7 @@ int main(int argc, char* argv[])
     ProgressBar bar(::isatty(STDERR_FILENO) == 1);
     const auto run = std::make_shared<BatchRun>(jobs, request.settings, request.workers, false,
                                                 BatchRun::Order::LargestFirst);
+    run->setMemoryBudget(request.memoryBudget);
     watchForStop(run, stopSignals);
     const BatchSummary summary = run->run([&](int index, int total, const FileOutcome& outcome) {
         if (request.jsonReport) {

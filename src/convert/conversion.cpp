@@ -103,6 +103,24 @@ QSize TargetSizeFor(int sourceWidth, int sourceHeight, const ConversionSettings&
     return QSize();
 }
 
+qint64 ConversionMemoryEstimate(const QString& source, const ConversionSettings& settings)
+{
+    constexpr qint64 kFixed = 8 << 20; // libvips' per-pipeline buffers, the file's header, the thumbnail
+    const PictureHeader header = ReadPictureHeader(source, settings.policy);
+    if (!header.error.isEmpty())
+        return kFixed;
+    const QSize upright =
+        header.swapsAxes ? QSize(header.height, header.width) : QSize(header.width, header.height);
+    const QSize target = TargetSizeFor(upright.width(), upright.height(), settings);
+    if (target.isEmpty())
+        return kFixed;
+    const qint64 pages = header.pagesTogether ? header.pages : 1;
+    const qint64 sample = header.deep ? 2 : 1;
+    // The resized picture in memory, and the encoded file (at most about as large) before it is written.
+    const qint64 output = qint64(target.width()) * target.height() * pages * 3 * sample * 2;
+    return kFixed + header.decoderBytes * pages + output;
+}
+
 FileOutcome Convert(const ConversionSource& source, const QString& target, const ConversionSettings& settings,
                     bool wantThumbnail)
 {

@@ -39,6 +39,11 @@ ConversionSettings ConversionSettingsFromState(const SharedState& state);
 QSize TargetSizeFor(int sourceWidth, int sourceHeight, const ConversionSettings& settings,
                     QString* problem = nullptr);
 
+// About how much memory converting the picture file `source` takes at its peak, from its header alone:
+// the decoder's own buffers (PictureHeader::decoderBytes), the resized picture and its encoded copy.
+// Unreadable files count as small.
+qint64 ConversionMemoryEstimate(const QString& source, const ConversionSettings& settings);
+
 // What became of one file.
 struct FileOutcome {
     QString source;

@@ -134,6 +134,24 @@ bool vipsLoaderUsable(const char* loader)
     return !held;
 }
 
+// What the decoder of `image` holds while it runs: libjpeg keeps every coefficient of a progressive JPEG
+// (two bytes each, half as many for colour subsampled 4:2:0), libpng every row of an interlaced PNG;
+// everything else streams through in strips of rows.
+qint64 decoderBytesOf(const vips::VImage& image, bool jpeg)
+{
+    const qint64 sample = image.format() == VIPS_FORMAT_USHORT ? 2 : 1;
+    const bool interlaced = image.get_typeof("interlaced") != 0 && image.get_int("interlaced") != 0;
+    const qint64 pixels = qint64(image.width()) * image.height();
+    if (interlaced && jpeg) {
+        const bool subsampled = image.get_typeof("jpeg-chroma-subsample") != 0 &&
+                                QByteArray(image.get_string("jpeg-chroma-subsample")) == "4:2:0";
+        return pixels * (subsampled ? 3 : 2 * image.bands());
+    }
+    if (interlaced)
+        return pixels * image.bands() * sample;
+    return qint64(image.width()) * 256 * image.bands() * sample;
+}
+
 // Whether libvips can hand over every page of a file as one tall image: only when all pages are the size
 // of the first.
 bool pagesOfOneSize(const QByteArray& native, int pageHeight)
@@ -202,6 +220,7 @@ PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy)
         }
         header.width = size.width();
         header.height = size.height();
+        header.decoderBytes = qint64(size.width()) * size.height() * 4 * 2; // decoded whole, then copied
     } else {
         try {
             const vips::VImage image = vips::VImage::new_from_file(
@@ -212,6 +231,7 @@ PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy)
             header.streamable = true;
             header.jpeg = QByteArray(loader).startsWith("VipsForeignLoadJpeg");
             header.deep = image.format() == VIPS_FORMAT_USHORT;
+            header.decoderBytes = decoderBytesOf(image, header.jpeg);
             header.pages = std::max(1, vips_image_get_n_pages(image.get_image()));
             if (header.pages > 1) {
                 const QByteArray name = QByteArray(loader).toLower();

@@ -37,6 +37,8 @@ struct PictureHeader {
     bool pagesTogether = true; // every page can be read at once: all of one size, together within the limit
     bool animation = false;    // the pages are frames (GIF, WebP)
     bool deep = false;         // 16 bits a sample (PNG, TIFF)
+    qint64 decoderBytes = 0;   // memory the decoder holds on its own: a whole progressive JPEG's
+                               // coefficients, a whole interlaced PNG or Qt-read picture, else a strip
 };
 
 // Reads the header of a picture file after the same checks as LoadImageFile (missing, FIFO, folder,

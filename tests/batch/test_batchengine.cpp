@@ -144,6 +144,35 @@ class TestBatchEngine : public QObject
     }
 
     // The window's way: reports arrive as queued signals on its own thread while the workers run.
+    // Progressive JPEGs are decoded whole: with room for one and a half of them, two never run at once,
+    // and one larger than the whole budget still runs (alone) instead of waiting for ever.
+    void memoryBudgetBoundsTheFilesInProgress_data()
+    {
+        QTest::addColumn<double>("budgetInFiles");
+        QTest::newRow("room for one and a half") << 1.5;
+        QTest::newRow("smaller than one file") << 0.5;
+    }
+    void memoryBudgetBoundsTheFilesInProgress()
+    {
+        QFETCH(double, budgetInFiles);
+        QTemporaryDir dir;
+        QList<BatchJob> jobs;
+        for (int i = 0; i < 6; ++i) {
+            const QString source = dir.filePath(QStringLiteral("p%1.jpg").arg(i));
+            QVERIFY(
+                test::writeImage(test::makeTestImage(1600, 1200), source + QStringLiteral("[interlace]")));
+            jobs.append({source, dir.filePath(QStringLiteral("out%1.jpg").arg(i)), QString()});
+        }
+        const qint64 each = ConversionMemoryEstimate(jobs.first().source, width(300));
+        QVERIFY2(each > qint64(1600) * 1200 * 3, "a progressive JPEG is decoded whole");
+        BatchRun run(jobs, width(300), 2);
+        const qint64 budget = qint64(double(each) * budgetInFiles);
+        run.setMemoryBudget(budget);
+        const BatchSummary summary = run.run(nullptr);
+        QCOMPARE(summary.converted, 6);
+        QCOMPARE(summary.peakMemory, each);
+    }
+
     void engineReportsOnTheWindowsThread()
     {
         QTemporaryDir dir;

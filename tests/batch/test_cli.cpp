@@ -74,6 +74,9 @@ class TestCli : public QObject
                                         << "invalid value '360' for --angle: degrees from 0 to 359";
         QTest::newRow("no workers") << QStringList{"-j", "0", "x.jpg"}
                                     << "invalid value '0' for --jobs: a whole number from 1 to 256";
+        QTest::newRow("memory too small")
+            << QStringList{"--memory", "8", "x.jpg"}
+            << "invalid value '8' for --memory: a whole number of megabytes from 16 to 16777216";
         QTest::newRow("pixel limit zero")
             << QStringList{"--max-pixels", "0", "x.jpg"}
             << "invalid value '0' for --max-pixels: a whole number from 1 to 10000000000";

@@ -771,6 +771,22 @@ class TestConversion : public QObject
             QCOMPARE(test::readBytes(c.source.path), before);
         }
         QCOMPARE(test::entriesOf(dir.path()).size(), 3);
+
+        // Frames each within the pixel limit but past it together (a small animation bomb) are never
+        // decoded together: the original stays, and a new file keeps the first frame and says so.
+        ConversionSettings limited = sized(30, 0, true);
+        limited.policy.maxPixels = 5000; // a frame is 2,400 pixels, the three 7,200
+        const QString bomb = dir.filePath(QStringLiteral("bomb.gif"));
+        QVERIFY(makePages(bomb, 3, 60, 40, {100, 100, 100}));
+        const QByteArray bombBytes = test::readBytes(bomb);
+        const FileOutcome kept = ConvertFile(bomb, bomb, limited);
+        QVERIFY2(!kept.written && kept.reason.contains(QStringLiteral("too many pixels together")),
+                 qPrintable(kept.reason));
+        QCOMPARE(test::readBytes(bomb), bombBytes);
+        const FileOutcome fresh = ConvertFile(bomb, dir.filePath(QStringLiteral("first.gif")), limited);
+        QVERIFY2(fresh.written && fresh.dropped.contains(QStringLiteral("3 frames")),
+                 qPrintable(fresh.reason));
+        QCOMPARE(layoutOf(dir.filePath(QStringLiteral("first.gif"))).pages, 1);
     }
 
     void modifiesTheOriginalInPlace()

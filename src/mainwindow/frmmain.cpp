@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -222,6 +223,7 @@ void frmMain::buildControls()
         button->hide();
     for (PictureButton* button : findChildren<PictureButton*>())
         button->setAccessibleDescription(button->toolTip());
+    addShortcuts();
 
     connect(imgHelp, &QAbstractButton::clicked, this, &frmMain::openProductPage);
     connect(imgUpdate, &QAbstractButton::clicked, this, &frmMain::openProductPage);
@@ -231,6 +233,51 @@ void frmMain::buildControls()
     for (QWidget* child : findChildren<QWidget*>()) {
         child->setMouseTracking(true);
         child->installEventFilter(this);
+    }
+}
+
+// The keys a desktop user tries first. Each does what its button does, and only while that command is
+// available, so a key never reaches a command the window has hidden or disabled.
+void frmMain::addShortcuts()
+{
+    const auto clickIfAvailable = [](PictureButton* button) {
+        if (button->isVisible() && button->isEnabled())
+            button->click();
+    };
+    const struct {
+        const char* name;
+        QList<QKeySequence> keys;
+        PictureButton* button;
+        std::function<void()> run;
+    } shortcuts[] = {
+        // Also while a picture is loaded and its button hidden: clicking the viewer chooses another one.
+        {"shortcutSingle",
+         {QKeySequence(Qt::CTRL | Qt::Key_O)},
+         btnSingle,
+         [this] {
+             if (GdViewerPreview->isEnabled())
+                 btnSingle_Click();
+         }},
+        {"shortcutFolder",
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
+         btnFolder,
+         [this, clickIfAvailable] { clickIfAvailable(btnFolder); }},
+        {"shortcutConvert",
+         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+         btnDoIt,
+         [this, clickIfAvailable] { clickIfAvailable(btnDoIt); }},
+        {"shortcutQuit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, btnClose, [this] { close(); }},
+    };
+    for (const auto& row : shortcuts) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setObjectName(QString::fromLatin1(row.name));
+        shortcut->setKeys(row.keys);
+        connect(shortcut, &QShortcut::activated, this, row.run);
+        // A screen reader names the key with the button it stands for.
+        const QString key = row.keys.constFirst().toString(QKeySequence::NativeText);
+        const QString description = row.button->accessibleDescription();
+        row.button->setAccessibleDescription(
+            description.isEmpty() ? key : description + QStringLiteral(" (") + key + QLatin1Char(')'));
     }
 }
 

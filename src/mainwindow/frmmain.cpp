@@ -94,20 +94,22 @@ PictureButton* frmMain::makeButton(const char* name, const QString& accessibleNa
 
 void frmMain::buildControls()
 {
+    // Painted for the screen's pixel density, so they stay as sharp as the text around them.
+    const qreal ratio = devicePixelRatioF();
     for (int i = 1; i <= 17; ++i)
-        IList[size_t(i)] = artwork::ButtonPicture(i);
-    imgDefaultPic = artwork::DefaultPicture();
-    Image1 = artwork::FolderPicture();
+        IList[size_t(i)] = artwork::ButtonPicture(i, ratio);
+    imgDefaultPic = artwork::DefaultPicture(ratio);
+    Image1 = artwork::FolderPicture(ratio);
 
     picTitle = new QLabel(this);
     picTitle->setObjectName(QStringLiteral("picTitle"));
     picTitle->setGeometry(0, 0, kWindowWidth, 60);
-    picTitle->setPixmap(QPixmap::fromImage(artwork::TitlePicture(picTitle->size())));
+    picTitle->setPixmap(QPixmap::fromImage(artwork::TitlePicture(picTitle->size(), ratio)));
 
     PicBottom = new QLabel(this);
     PicBottom->setObjectName(QStringLiteral("PicBottom"));
     PicBottom->setGeometry(0, kWindowHeight - 36, kWindowWidth, 36);
-    PicBottom->setPixmap(QPixmap::fromImage(artwork::BottomPicture(PicBottom->size())));
+    PicBottom->setPixmap(QPixmap::fromImage(artwork::BottomPicture(PicBottom->size(), ratio)));
 
     // Status line: one line across the window, white on dark grey.
     lblLCD[2] = new QLabel(this);
@@ -131,7 +133,7 @@ void frmMain::buildControls()
     btnPreview->setToolTip(QStringLiteral("preview what the image will look like with it's new dimensions"));
     btnWorkImage = makeButton("btnWorkImage", QStringLiteral("Edit image"), 10, QRect(24, 216, 122, 29));
     btncancel = makeButton("btncancel", QStringLiteral("Cancel"), 0, QRect(24, 216, 122, 29));
-    btncancel->setPicture(artwork::CancelPicture());
+    btncancel->setPicture(artwork::CancelPicture(ratio));
 
     // The middle panel is a control of its own: movements over it keep the highlight of btnOptions.
     auto* panel = new QFrame(this);
@@ -203,14 +205,14 @@ void frmMain::buildControls()
 
     imgHelp = makeButton("imgHelp", QStringLiteral("Online support"), 0,
                          QRect(kWindowWidth - 222, kWindowHeight - 30, 24, 24));
-    imgHelp->setPicture(artwork::HelpPicture());
+    imgHelp->setPicture(artwork::HelpPicture(ratio));
     imgUpdate = makeButton("imgUpdate", QStringLiteral("Check for upgrades"), 0,
                            QRect(kWindowWidth - 192, kWindowHeight - 30, 24, 24));
-    imgUpdate->setPicture(artwork::UpdatePicture());
+    imgUpdate->setPicture(artwork::UpdatePicture(ratio));
 
     // Frameless window: it needs its own way to close.
     btnClose = makeButton("btnClose", QStringLiteral("Close"), 0, QRect(kWindowWidth - 26, 6, 20, 20));
-    btnClose->setPicture(artwork::ClosePicture(false));
+    btnClose->setPicture(artwork::ClosePicture(false, ratio));
     btnClose->setToolTip(QStringLiteral("Close Brimvale"));
     connect(btnClose, &QAbstractButton::clicked, this, &QWidget::close);
 

@@ -50,12 +50,13 @@ frmFinished::~frmFinished() = default;
 
 void frmFinished::buildControls()
 {
-    Ilist[1] = artwork::ResultsButtonPicture(0, false);
-    Ilist[2] = artwork::ResultsButtonPicture(1, false);
-    Ilist[3] = artwork::ResultsButtonPicture(0, true);
-    Ilist[4] = artwork::ResultsButtonPicture(1, true);
-    Ilist[5] = artwork::ResultsButtonPicture(2, false);
-    Ilist[6] = artwork::ResultsButtonPicture(2, true);
+    const qreal ratio = devicePixelRatioF(); // sharp on a high-density screen
+    Ilist[1] = artwork::ResultsButtonPicture(0, false, ratio);
+    Ilist[2] = artwork::ResultsButtonPicture(1, false, ratio);
+    Ilist[3] = artwork::ResultsButtonPicture(0, true, ratio);
+    Ilist[4] = artwork::ResultsButtonPicture(1, true, ratio);
+    Ilist[5] = artwork::ResultsButtonPicture(2, false, ratio);
+    Ilist[6] = artwork::ResultsButtonPicture(2, true, ratio);
 
     setAutoFillBackground(true);
     QPalette dark = palette();
@@ -125,7 +126,7 @@ void frmFinished::buildControls()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Close"));
     Image1->setAccessibleDescription(QStringLiteral("close this window"));
-    Image1->setPicture(artwork::ClosePicture(false));
+    Image1->setPicture(artwork::ClosePicture(false, ratio));
     Image1->setGeometry(kWidth - 28, 8, 20, 20);
 
     connect(btnBrowse, &QAbstractButton::clicked, this, &frmFinished::btnBrowse_Click);

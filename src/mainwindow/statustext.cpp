@@ -54,7 +54,7 @@ QString PreviewSizeText(qint64 bytes, const QLocale& locale)
 
 QString PreviewNotShownText(const QString& path)
 {
-    return QStringLiteral("No program was found to show the preview. It is saved as ") +
+    return QStringLiteral("No program was found to show the preview. It is saved as:\n") +
            QDir::toNativeSeparators(path);
 }
 

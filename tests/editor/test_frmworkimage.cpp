@@ -393,6 +393,10 @@ class TestWorkImage : public QObject
         QCOMPARE(editor.control<QLabel>("lblMessage")->text(), message);
         QVERIFY(editor.services.messages.isEmpty());
         QVERIFY(editor.services.warnings.isEmpty());
+
+        QTest::keyClick(&window, Qt::Key_Escape); // now it closes, as Cancel does
+        QVERIFY(!window.isVisible());
+        QCOMPARE(maxDifference(editor.state.SourcePicture.image(), m_picture), 0.0);
     }
 
     void applyWithNothingChosenChangesNothing()

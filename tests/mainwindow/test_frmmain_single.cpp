@@ -412,7 +412,7 @@ class TestFrmMainSingle : public test::WindowTestBase
         const QString written = m_data->filePath(QStringLiteral("preview.jpg"));
         QCOMPARE(m_services->openedPaths, QStringList{written});
         QCOMPARE(m_services->messages,
-                 QStringList{QStringLiteral("No program was found to show the preview. It is saved as %1")
+                 QStringList{QStringLiteral("No program was found to show the preview. It is saved as:\n%1")
                                  .arg(QDir::toNativeSeparators(written))});
         QCOMPARE(test::decodedSize(written), QSize(64, 48));
         QVERIFY(m_window->lblLCD[1]->text().startsWith(QStringLiteral("new file size: ")));

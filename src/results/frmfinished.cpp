@@ -118,7 +118,9 @@ void frmFinished::buildControls()
     Picture2 = new QFrame(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setGeometry(16, 206, 408, 40);
-    Picture2->setStyleSheet(QStringLiteral("#Picture2 { border: 1px solid #46606c; border-radius: 4px; }"));
+    // A style sheet cuts its children off the window's palette: the hint keeps its light text itself.
+    Picture2->setStyleSheet(QStringLiteral("#Picture2 { border: 1px solid #46606c; border-radius: 4px; }"
+                                           "#Label2 { color: #e6eef2; }"));
     Label2 = makeLabel(Picture2, QStringLiteral("Label2"), QString(), QStringLiteral("hint line"),
                        QRect(6, 2, 396, 36));
 

@@ -1,5 +1,7 @@
-// Every window under a dark desktop palette: each text must stand out from what it is drawn on, whether
-// the window follows the palette or paints its own light or dark surfaces.
+// Every window under a dark desktop palette, and under the usual light one: each text must stand out
+// from what it is drawn on, whether the window follows the palette or paints its own light or dark
+// surfaces.
+#include "app/frmsplashscreen.h"
 #include "editor/frmworkimage.h"
 #include "fakes/fakeservices.h"
 #include "mainwindow/frmmain.h"
@@ -152,6 +154,18 @@ class TestDarkTheme : public QObject
     SharedState m_state;
     test::FakeServices m_services;
 
+    // Each window is built once per palette: the rows of every test.
+    static void addPalettes()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("dark") << true;
+        QTest::newRow("light") << false;
+    }
+    static void usePalette(bool dark)
+    {
+        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    }
+
     void check(QWidget& window)
     {
         window.show();
@@ -161,24 +175,26 @@ class TestDarkTheme : public QObject
     }
 
   private Q_SLOTS:
-    void initTestCase()
-    {
-        QApplication::setPalette(darkPalette());
-        ApplyFirstRunDefaults(m_state);
-    }
+    void initTestCase() { ApplyFirstRunDefaults(m_state); }
 
     void optionsDialog_data()
     {
+        QTest::addColumn<bool>("dark");
         QTest::addColumn<int>("size"); // entry of the size list
         QTest::addColumn<bool>("secondPage");
-        QTest::newRow("first page, typed size off") << 0 << false;
-        QTest::newRow("first page, typed size on") << 12 << false;
-        QTest::newRow("second page, everything shown") << 0 << true;
+        for (const bool dark : {true, false}) {
+            const char* palette = dark ? "dark" : "light";
+            QTest::addRow("%s, first page, typed size off", palette) << dark << 0 << false;
+            QTest::addRow("%s, first page, typed size on", palette) << dark << 12 << false;
+            QTest::addRow("%s, second page, everything shown", palette) << dark << 0 << true;
+        }
     }
     void optionsDialog()
     {
+        QFETCH(bool, dark);
         QFETCH(int, size);
         QFETCH(bool, secondPage);
+        usePalette(dark);
         frmOptions dialog(m_state, m_services, m_dir.filePath(QStringLiteral("system.txt")), QSize(640, 480));
         dialog.CB->setCurrentIndex(size);
         dialog.CB_Click();
@@ -190,8 +206,11 @@ class TestDarkTheme : public QObject
         check(dialog);
     }
 
+    void editor_data() { addPalettes(); }
     void editor()
     {
+        QFETCH(bool, dark);
+        usePalette(dark);
         m_state.SourceTitle = QStringLiteral("holiday.jpg");
         m_state.SourceBytes = 123456.0;
         m_state.SourcePicture = Picture(test::makeTestImage(80, 60));
@@ -200,8 +219,11 @@ class TestDarkTheme : public QObject
         check(editor);
     }
 
+    void resultsWindow_data() { addPalettes(); }
     void resultsWindow()
     {
+        QFETCH(bool, dark);
+        usePalette(dark);
         const QString written = m_dir.filePath(QStringLiteral("BV_photo.jpg"));
         QVERIFY(test::writeImage(test::makeTestImage(80, 60), written));
         m_state.WorkMode = QStringLiteral("image");
@@ -212,10 +234,23 @@ class TestDarkTheme : public QObject
         check(results);
     }
 
+    void mainWindow_data() { addPalettes(); }
     void mainWindow()
     {
+        QFETCH(bool, dark);
+        usePalette(dark);
         frmMain window(m_state, m_services, AppPaths::InFolder(m_dir.path()));
         check(window);
+    }
+
+    void splashScreen_data() { addPalettes(); }
+    void splashScreen()
+    {
+        QFETCH(bool, dark);
+        usePalette(dark);
+        frmSplashScreen splash([] {});
+        splash.tmrTimer->stop(); // it would close (and delete) itself when done
+        check(splash);
     }
 };
 

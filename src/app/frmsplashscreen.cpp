@@ -43,7 +43,7 @@ frmSplashScreen::frmSplashScreen(std::function<void()> showMainWindow, QWidget* 
     auto* background = new QLabel(this);
     background->setObjectName(QStringLiteral("imgBackground"));
     background->setGeometry(rect());
-    background->setPixmap(QPixmap::fromImage(artwork::SplashBackground(size())));
+    background->setPixmap(QPixmap::fromImage(artwork::SplashBackground(size(), devicePixelRatioF())));
 
     for (int i = 0; i < 9; ++i) {
         topArr[size_t(i)] = makeSquare(i, 8);

@@ -45,10 +45,12 @@ QColor withAlpha(QRgb rgb, int alpha)
     return c;
 }
 
-QImage makeCanvas(QSize size)
+// A transparent image of `size` logical pixels holding `ratio` device pixels for each: a painter on it
+// draws in logical coordinates, and the screen shows the result pixel for pixel.
+QImage makeCanvas(QSize size, qreal ratio)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(1.0);
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     return image;
 }
@@ -453,9 +455,9 @@ void drawButtonBackground(QPainter& p, const QRectF& r, const ButtonLook& look)
     p.drawLine(QPointF(body.left() + 5, body.top() + 1.5), QPointF(body.right() - 5, body.top() + 1.5));
 }
 
-QImage drawButton(QSize size, Glyph glyph, const QString& label, Tone tone, bool highlighted)
+QImage drawButton(QSize size, Glyph glyph, const QString& label, Tone tone, bool highlighted, qreal ratio)
 {
-    QImage image = makeCanvas(size);
+    QImage image = makeCanvas(size, ratio);
     QPainter p(&image);
     prepare(p);
 
@@ -611,38 +613,41 @@ void drawAccentDisc(QPainter& p)
 // Public functions
 // ---------------------------------------------------------------------------
 
-QImage ButtonPicture(int index)
+QImage ButtonPicture(int index, qreal ratio)
 {
     const auto it = std::find_if(kMainButtons.begin(), kMainButtons.end(),
                                  [index](const MainButton& b) { return b.index == index; });
     if (it == kMainButtons.end())
         return {};
-    return drawButton(kMainButtonSize, it->glyph, QString::fromLatin1(it->label), it->tone, it->highlighted);
+    return drawButton(kMainButtonSize, it->glyph, QString::fromLatin1(it->label), it->tone, it->highlighted,
+                      ratio);
 }
 
-QImage CancelPicture()
+QImage CancelPicture(qreal ratio)
 {
-    return drawButton(kMainButtonSize, Glyph::Stop, QStringLiteral("Cancel"), Tone::Alarm, false);
+    return drawButton(kMainButtonSize, Glyph::Stop, QStringLiteral("Cancel"), Tone::Alarm, false, ratio);
 }
 
-QImage ResultsButtonPicture(int which, bool highlighted)
+QImage ResultsButtonPicture(int which, bool highlighted, qreal ratio)
 {
     switch (which) {
     case 0:
         return drawButton(kResultsButtonSize, Glyph::Folder, QStringLiteral("Browse"), Tone::Plain,
-                          highlighted);
+                          highlighted, ratio);
     case 1:
-        return drawButton(kResultsButtonSize, Glyph::Eye, QStringLiteral("View"), Tone::Plain, highlighted);
+        return drawButton(kResultsButtonSize, Glyph::Eye, QStringLiteral("View"), Tone::Plain, highlighted,
+                          ratio);
     case 2:
-        return drawButton(kResultsButtonSize, Glyph::Copy, QStringLiteral("Copy"), Tone::Plain, highlighted);
+        return drawButton(kResultsButtonSize, Glyph::Copy, QStringLiteral("Copy"), Tone::Plain, highlighted,
+                          ratio);
     default:
         return {};
     }
 }
 
-QImage ClosePicture(bool highlighted)
+QImage ClosePicture(bool highlighted, qreal ratio)
 {
-    QImage image = makeCanvas(QSize(20, 20));
+    QImage image = makeCanvas(QSize(20, 20), ratio);
     QPainter p(&image);
     prepare(p);
     p.setPen(highlighted ? Qt::NoPen : QPen(QColor(kEdge), 1));
@@ -654,9 +659,9 @@ QImage ClosePicture(bool highlighted)
     return image;
 }
 
-QImage HelpPicture()
+QImage HelpPicture(qreal ratio)
 {
-    QImage image = makeCanvas(QSize(24, 24));
+    QImage image = makeCanvas(QSize(24, 24), ratio);
     QPainter p(&image);
     prepare(p);
     drawAccentDisc(p);
@@ -666,9 +671,9 @@ QImage HelpPicture()
     return image;
 }
 
-QImage UpdatePicture()
+QImage UpdatePicture(qreal ratio)
 {
-    QImage image = makeCanvas(QSize(24, 24));
+    QImage image = makeCanvas(QSize(24, 24), ratio);
     QPainter p(&image);
     prepare(p);
     drawAccentDisc(p);
@@ -683,18 +688,18 @@ QImage AppIcon(int size)
 {
     if (size <= 0)
         return {};
-    QImage image = makeCanvas(QSize(size, size));
+    QImage image = makeCanvas(QSize(size, size), 1.0);
     QPainter p(&image);
     prepare(p);
     drawLogo(p, QRectF(0, 0, size, size));
     return image;
 }
 
-QImage TitlePicture(QSize size)
+QImage TitlePicture(QSize size, qreal ratio)
 {
     if (size.isEmpty())
         return {};
-    QImage image = makeCanvas(size);
+    QImage image = makeCanvas(size, ratio);
     QPainter p(&image);
     prepare(p);
 
@@ -752,11 +757,11 @@ QImage TitlePicture(QSize size)
     return image;
 }
 
-QImage BottomPicture(QSize size)
+QImage BottomPicture(QSize size, qreal ratio)
 {
     if (size.isEmpty())
         return {};
-    QImage image = makeCanvas(size);
+    QImage image = makeCanvas(size, ratio);
     QPainter p(&image);
     prepare(p);
 
@@ -785,9 +790,9 @@ QImage BottomPicture(QSize size)
     return image;
 }
 
-QImage DefaultPicture()
+QImage DefaultPicture(qreal ratio)
 {
-    QImage image = makeCanvas(QSize(241, 201));
+    QImage image = makeCanvas(QSize(241, 201), ratio);
     QPainter p(&image);
     prepare(p);
     const QRectF r(0, 0, 241, 201);
@@ -813,9 +818,9 @@ QImage DefaultPicture()
     return image;
 }
 
-QImage FolderPicture()
+QImage FolderPicture(qreal ratio)
 {
-    QImage image = makeCanvas(QSize(241, 201));
+    QImage image = makeCanvas(QSize(241, 201), ratio);
     QPainter p(&image);
     prepare(p);
     const QRectF r(0, 0, 241, 201);
@@ -871,11 +876,11 @@ QImage FolderPicture()
     return image;
 }
 
-QImage SplashBackground(QSize size)
+QImage SplashBackground(QSize size, qreal ratio)
 {
     if (size.isEmpty())
         return {};
-    QImage image = makeCanvas(size);
+    QImage image = makeCanvas(size, ratio);
     QPainter p(&image);
     prepare(p);
 

@@ -15,9 +15,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+#include <utility>
 
 namespace brimvale
 {
@@ -60,6 +63,16 @@ QLabel* makeInfo(QWidget* parent, const char* name, const char* description)
     return label;
 }
 
+// "Erode more": an erosion built from two 3x3 grids, confined to the working area already set.
+void applyErodeMore(Imaging& imaging)
+{
+    const quint32 black = Imaging::composeArgb(255, 0, 0, 0);
+    const quint32 white = Imaging::composeArgb(255, 255, 255, 255);
+    const int first = imaging.createGrid({black, black, black, black, black, black, black, black, black});
+    const int second = imaging.createGrid({white, white, white, white, black, white, white, white, white});
+    imaging.applyGridPair(first, second);
+}
+
 } // namespace
 
 frmWorkImage::frmWorkImage(SharedState& state, Services& services, const QString& sourcePath, QWidget* parent)
@@ -69,6 +82,12 @@ frmWorkImage::frmWorkImage(SharedState& state, Services& services, const QString
     setWindowTitle(QStringLiteral("Work Image"));
     setModal(true);
     buildControls();
+    connect(&m_edit, &QFutureWatcher<Imaging>::finished, this, &frmWorkImage::editFinished);
+}
+
+frmWorkImage::~frmWorkImage()
+{
+    m_edit.waitForFinished();
 }
 
 void frmWorkImage::buildControls()
@@ -169,7 +188,20 @@ void frmWorkImage::buildControls()
     message->setObjectName(QStringLiteral("frmMessage"));
     lblMessage = makeInfo(message, "lblMessage", "message line");
     lblMessage->setWordWrap(true);
-    (new QVBoxLayout(message))->addWidget(lblMessage);
+    prgBusy = new QProgressBar(message);
+    prgBusy->setObjectName(QStringLiteral("prgBusy"));
+    prgBusy->setAccessibleName(QStringLiteral("Working"));
+    prgBusy->setAccessibleDescription(QStringLiteral("busy indicator"));
+    prgBusy->setRange(0, 0); // no end known: it only shows that work goes on
+    prgBusy->setTextVisible(false);
+    prgBusy->setMaximumHeight(10);
+    QSizePolicy keepRoom = prgBusy->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true); // nothing moves when it comes and goes
+    prgBusy->setSizePolicy(keepRoom);
+    prgBusy->hide();
+    auto* messageLayout = new QVBoxLayout(message);
+    messageLayout->addWidget(lblMessage);
+    messageLayout->addWidget(prgBusy);
 
     auto* apply = new QGroupBox(QStringLiteral("apply settings"), this);
     apply->setObjectName(QStringLiteral("frmApply"));
@@ -199,6 +231,8 @@ void frmWorkImage::buildControls()
     characteristics->setFixedWidth(250);
     effects->setFixedWidth(250);
     format->setFixedWidth(250);
+
+    m_commands = {characteristics, effects, format, btnPrint, btnReset, btncancel, btnOK};
 
     connect(btnOK, &QPushButton::clicked, this, &frmWorkImage::btnOK_Click);
     connect(btncancel, &QPushButton::clicked, this, &frmWorkImage::btncancel_Click);
@@ -311,68 +345,111 @@ void frmWorkImage::btnReset_Click()
 
 void frmWorkImage::btnCrop_Click()
 {
-    m_cropRunning = true;
-    Imaging1.crop(CropLeft, CropTop, CropWidth, CropHeight);
-    RefreshImage();
-    m_cropRunning = false;
+    runEdit([left = CropLeft, top = CropTop, width = CropWidth,
+             height = CropHeight](Imaging& imaging) { imaging.crop(left, top, width, height); },
+            [this] {
+                m_cropRunning = true;
+                RefreshImage();
+                m_cropRunning = false;
+            });
 }
 
 void frmWorkImage::btnRotateL_Click()
 {
-    Imaging1.rotateFlip(kRotateLeft);
-    RefreshImage();
+    rotateFlip(kRotateLeft);
 }
 
 void frmWorkImage::btnRotateR_Click()
 {
-    Imaging1.rotateFlip(kRotateRight);
-    RefreshImage();
+    rotateFlip(kRotateRight);
 }
 
 void frmWorkImage::btnFlip_Click()
 {
-    Imaging1.rotateFlip(kFlipX);
-    RefreshImage();
+    rotateFlip(kFlipX);
 }
 
-void frmWorkImage::applyErodeMore()
+void frmWorkImage::rotateFlip(int code)
 {
-    const quint32 black = Imaging::composeArgb(255, 0, 0, 0);
-    const quint32 white = Imaging::composeArgb(255, 255, 255, 255);
-    SetWorkArea();
-    const int first = Imaging1.createGrid({black, black, black, black, black, black, black, black, black});
-    const int second = Imaging1.createGrid({white, white, white, white, black, white, white, white, white});
-    Imaging1.applyGridPair(first, second);
+    runEdit([code](Imaging& imaging) { imaging.rotateFlip(code); }, [this] { RefreshImage(); });
 }
 
 void frmWorkImage::btnEffects_Click()
 {
     const int index = CB1->currentIndex();
     lblMessage->setText(QStringLiteral("applying effect: ") + (index >= 0 ? CB1->currentText() : QString()));
-    // Disabling the focused button would send the keyboard focus elsewhere; it comes back afterwards.
-    const bool hadFocus = btnEffects->hasFocus();
-    btnEffects->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::span<const Effect> effects = Effects();
-    if (index >= 0 && size_t(index) < effects.size()) {
-        const Effect& effect = effects[size_t(index)];
-        if (index == kErodeMore) {
-            applyErodeMore();
-            RefreshImage();
-        } else if (effect.confined) {
-            SetWorkArea();
-            Imaging1.applyEffect(
-                [&effect](const vips::VImage& image) { return effect.operation(image, effect.argument); });
-            RefreshImage();
-        } else {
-            Imaging1.reduceColours(effect.argument);
-        }
+    if (index < 0 || size_t(index) >= effects.size()) {
+        RefreshImage();
+        return;
     }
-    QApplication::restoreOverrideCursor();
-    btnEffects->setEnabled(true);
-    if (hadFocus)
-        btnEffects->setFocus();
-    RefreshImage();
+    const Effect* effect = &effects[size_t(index)];
+    const bool erodeMore = index == kErodeMore;
+    // The working area comes from the viewer, so it is read here, before the work leaves this thread.
+    if (effect->confined)
+        SetWorkArea();
+    runEdit(
+        [effect, erodeMore](Imaging& imaging) {
+            if (erodeMore)
+                applyErodeMore(imaging);
+            else if (effect->confined)
+                imaging.applyEffect([effect](const vips::VImage& image) {
+                    return effect->operation(image, effect->argument);
+                });
+            else
+                imaging.reduceColours(effect->argument);
+        },
+        // A confined effect is refreshed once after its operation and once more as the command ends; the
+        // colour reductions only at the end.
+        [this, twice = effect->confined] {
+            if (twice)
+                RefreshImage();
+            RefreshImage();
+        });
+}
+
+void frmWorkImage::runEdit(std::function<void(Imaging&)> edit, std::function<void()> show)
+{
+    m_showEdit = std::move(show);
+    setEditRunning(true);
+    // The worker edits its own copy: copies share the pixels, so this costs nothing, and no Imaging is
+    // ever used by two threads. The copy, with its status, replaces Imaging1 when it is back.
+    m_edit.setFuture(QtConcurrent::run([imaging = Imaging1, edit = std::move(edit)]() mutable {
+        edit(imaging);
+        return imaging;
+    }));
+}
+
+void frmWorkImage::editFinished()
+{
+    Imaging1 = m_edit.result();
+    setEditRunning(false);
+    if (const std::function<void()> show = std::exchange(m_showEdit, {}))
+        show();
+}
+
+void frmWorkImage::setEditRunning(bool running)
+{
+    m_editRunning = running;
+    if (running)
+        m_focusBeforeEdit = focusWidget();
+    for (QWidget* command : m_commands)
+        command->setEnabled(!running);
+    prgBusy->setVisible(running);
+    if (running) {
+        setCursor(Qt::BusyCursor);
+        return;
+    }
+    unsetCursor();
+    // Disabling the focused command sent the keyboard focus elsewhere; it comes back.
+    if (m_focusBeforeEdit && m_focusBeforeEdit->isEnabled())
+        m_focusBeforeEdit->setFocus();
+}
+
+void frmWorkImage::done(int result)
+{
+    if (!m_editRunning)
+        QDialog::done(result);
 }
 
 void frmWorkImage::btnPrint_Click()

@@ -3,12 +3,16 @@
 #include "platform/imaging.h"
 
 #include <QDialog>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QPointer>
 #include <array>
+#include <functional>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
@@ -30,6 +34,7 @@ class frmWorkImage : public QDialog
     // `sourcePath` is the file the image came from; reset reloads it.
     frmWorkImage(SharedState& state, Services& services, const QString& sourcePath,
                  QWidget* parent = nullptr);
+    ~frmWorkImage() override;
 
     void setSourcePath(const QString& path) { m_sourcePath = path; }
     // The main window's status line, where OK reports what will happen to the picture.
@@ -37,6 +42,12 @@ class frmWorkImage : public QDialog
 
     // Prepares the window for an opening (Form_Load) and runs it modally.
     int exec() override;
+    // While an edit runs the window stays open: its result would have nowhere to go.
+    void done(int result) override;
+
+    // True from the moment a crop, rotation, flip or effect starts on its worker thread until its result
+    // is shown; meanwhile the commands are disabled and the busy indicator runs.
+    bool editRunning() const { return m_editRunning; }
 
     // Fields kept for the whole run.
     qint32 ImageId = 0;
@@ -69,6 +80,7 @@ class frmWorkImage : public QDialog
     QLabel* lblWidth = nullptr;
     QLabel* lblHeight = nullptr;
     QLabel* lblMessage = nullptr;
+    QProgressBar* prgBusy = nullptr; // runs while an edit is being worked out
     QPushButton* btnPrint = nullptr;
     QPushButton* btnReset = nullptr;
     QPushButton* btncancel = nullptr;
@@ -100,7 +112,12 @@ class frmWorkImage : public QDialog
     void clearFormatOptions();
     // Selects the option for `format` (and runs its handler); none matches: nothing changes.
     void selectFormatOption(const QString& format);
-    void applyErodeMore();
+    void rotateFlip(int code);
+    // Runs `edit` on a worker thread, on a copy of Imaging1 that replaces it once done; `show` then puts
+    // the result on screen.
+    void runEdit(std::function<void(Imaging&)> edit, std::function<void()> show);
+    void editFinished();
+    void setEditRunning(bool running);
 
     SharedState& m_state;
     Services& m_services;
@@ -108,6 +125,11 @@ class frmWorkImage : public QDialog
     QPointer<QLabel> m_statusLine;
     std::array<QRadioButton*, 7> m_formatOptions{};
     bool m_cropRunning = false;
+    bool m_editRunning = false;
+    QFutureWatcher<Imaging> m_edit;
+    std::function<void()> m_showEdit;
+    std::vector<QWidget*> m_commands;    // disabled while an edit runs
+    QPointer<QWidget> m_focusBeforeEdit; // gets the focus back afterwards
 };
 
 } // namespace brimvale

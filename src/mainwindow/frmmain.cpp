@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -93,20 +94,22 @@ PictureButton* frmMain::makeButton(const char* name, const QString& accessibleNa
 
 void frmMain::buildControls()
 {
+    // Painted for the screen's pixel density, so they stay as sharp as the text around them.
+    const qreal ratio = devicePixelRatioF();
     for (int i = 1; i <= 17; ++i)
-        IList[size_t(i)] = artwork::ButtonPicture(i);
-    imgDefaultPic = artwork::DefaultPicture();
-    Image1 = artwork::FolderPicture();
+        IList[size_t(i)] = artwork::ButtonPicture(i, ratio);
+    imgDefaultPic = artwork::DefaultPicture(ratio);
+    Image1 = artwork::FolderPicture(ratio);
 
     picTitle = new QLabel(this);
     picTitle->setObjectName(QStringLiteral("picTitle"));
     picTitle->setGeometry(0, 0, kWindowWidth, 60);
-    picTitle->setPixmap(QPixmap::fromImage(artwork::TitlePicture(picTitle->size())));
+    picTitle->setPixmap(QPixmap::fromImage(artwork::TitlePicture(picTitle->size(), ratio)));
 
     PicBottom = new QLabel(this);
     PicBottom->setObjectName(QStringLiteral("PicBottom"));
     PicBottom->setGeometry(0, kWindowHeight - 36, kWindowWidth, 36);
-    PicBottom->setPixmap(QPixmap::fromImage(artwork::BottomPicture(PicBottom->size())));
+    PicBottom->setPixmap(QPixmap::fromImage(artwork::BottomPicture(PicBottom->size(), ratio)));
 
     // Status line: one line across the window, white on dark grey.
     lblLCD[2] = new QLabel(this);
@@ -130,7 +133,7 @@ void frmMain::buildControls()
     btnPreview->setToolTip(QStringLiteral("preview what the image will look like with it's new dimensions"));
     btnWorkImage = makeButton("btnWorkImage", QStringLiteral("Edit image"), 10, QRect(24, 216, 122, 29));
     btncancel = makeButton("btncancel", QStringLiteral("Cancel"), 0, QRect(24, 216, 122, 29));
-    btncancel->setPicture(artwork::CancelPicture());
+    btncancel->setPicture(artwork::CancelPicture(ratio));
 
     // The middle panel is a control of its own: movements over it keep the highlight of btnOptions.
     auto* panel = new QFrame(this);
@@ -202,14 +205,14 @@ void frmMain::buildControls()
 
     imgHelp = makeButton("imgHelp", QStringLiteral("Online support"), 0,
                          QRect(kWindowWidth - 222, kWindowHeight - 30, 24, 24));
-    imgHelp->setPicture(artwork::HelpPicture());
+    imgHelp->setPicture(artwork::HelpPicture(ratio));
     imgUpdate = makeButton("imgUpdate", QStringLiteral("Check for upgrades"), 0,
                            QRect(kWindowWidth - 192, kWindowHeight - 30, 24, 24));
-    imgUpdate->setPicture(artwork::UpdatePicture());
+    imgUpdate->setPicture(artwork::UpdatePicture(ratio));
 
     // Frameless window: it needs its own way to close.
     btnClose = makeButton("btnClose", QStringLiteral("Close"), 0, QRect(kWindowWidth - 26, 6, 20, 20));
-    btnClose->setPicture(artwork::ClosePicture(false));
+    btnClose->setPicture(artwork::ClosePicture(false, ratio));
     btnClose->setToolTip(QStringLiteral("Close Brimvale"));
     connect(btnClose, &QAbstractButton::clicked, this, &QWidget::close);
 
@@ -222,6 +225,7 @@ void frmMain::buildControls()
         button->hide();
     for (PictureButton* button : findChildren<PictureButton*>())
         button->setAccessibleDescription(button->toolTip());
+    addShortcuts();
 
     connect(imgHelp, &QAbstractButton::clicked, this, &frmMain::openProductPage);
     connect(imgUpdate, &QAbstractButton::clicked, this, &frmMain::openProductPage);
@@ -231,6 +235,51 @@ void frmMain::buildControls()
     for (QWidget* child : findChildren<QWidget*>()) {
         child->setMouseTracking(true);
         child->installEventFilter(this);
+    }
+}
+
+// The keys a desktop user tries first. Each does what its button does, and only while that command is
+// available, so a key never reaches a command the window has hidden or disabled.
+void frmMain::addShortcuts()
+{
+    const auto clickIfAvailable = [](PictureButton* button) {
+        if (button->isVisible() && button->isEnabled())
+            button->click();
+    };
+    const struct {
+        const char* name;
+        QList<QKeySequence> keys;
+        PictureButton* button;
+        std::function<void()> run;
+    } shortcuts[] = {
+        // Also while a picture is loaded and its button hidden: clicking the viewer chooses another one.
+        {"shortcutSingle",
+         {QKeySequence(Qt::CTRL | Qt::Key_O)},
+         btnSingle,
+         [this] {
+             if (GdViewerPreview->isEnabled())
+                 btnSingle_Click();
+         }},
+        {"shortcutFolder",
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
+         btnFolder,
+         [this, clickIfAvailable] { clickIfAvailable(btnFolder); }},
+        {"shortcutConvert",
+         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+         btnDoIt,
+         [this, clickIfAvailable] { clickIfAvailable(btnDoIt); }},
+        {"shortcutQuit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, btnClose, [this] { close(); }},
+    };
+    for (const auto& row : shortcuts) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setObjectName(QString::fromLatin1(row.name));
+        shortcut->setKeys(row.keys);
+        connect(shortcut, &QShortcut::activated, this, row.run);
+        // A screen reader names the key with the button it stands for.
+        const QString key = row.keys.constFirst().toString(QKeySequence::NativeText);
+        const QString description = row.button->accessibleDescription();
+        row.button->setAccessibleDescription(
+            description.isEmpty() ? key : description + QStringLiteral(" (") + key + QLatin1Char(')'));
     }
 }
 

@@ -136,6 +136,7 @@ class frmMain : public QWidget
 
   private:
     void buildControls();
+    void addShortcuts();
     PictureButton* makeButton(const char* name, const QString& accessibleName, int pictureIndex,
                               QRect geometry);
     void hoverOver(QObject* control);

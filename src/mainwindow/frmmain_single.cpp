@@ -258,8 +258,11 @@ void frmMain::btnPreview_Click()
         return;
     }
     m_state.TargetPath = path;
-    m_services.OpenPath(path, true);
+    const bool shown = m_services.OpenPath(path, true);
     lblLCD[1]->setText(PreviewSizeText(FileBytes(path).value_or(0)));
+    // Without a program for the file nothing would open: the user is told where the preview is.
+    if (!shown)
+        m_services.Message(this, PreviewNotShownText(path));
 }
 
 } // namespace brimvale

@@ -3,6 +3,7 @@
 #include "convert/outputnames.h"
 #include "state/numberformat.h"
 
+#include <QDir>
 #include <cmath>
 
 namespace brimvale
@@ -49,6 +50,12 @@ QString NotConvertedStatusText(const QString& sourceTitle, const QString& reason
 QString PreviewSizeText(qint64 bytes, const QLocale& locale)
 {
     return QStringLiteral("new file size: ") + FormatFileKb(bytes, locale) + QStringLiteral(" kb");
+}
+
+QString PreviewNotShownText(const QString& path)
+{
+    return QStringLiteral("No program was found to show the preview. It is saved as:\n") +
+           QDir::toNativeSeparators(path);
 }
 
 } // namespace brimvale

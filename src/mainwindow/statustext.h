@@ -21,6 +21,9 @@ std::optional<QString> StatusText(const QString& keyword, const SharedState& sta
 // The status line's text when a conversion wrote nothing.
 QString NotConvertedStatusText(const QString& sourceTitle, const QString& reason);
 
+// The message when no program could be started to show the preview written at `path`.
+QString PreviewNotShownText(const QString& path);
+
 // The size report of a preview file.
 QString PreviewSizeText(qint64 bytes, const QLocale& locale = QLocale::system());
 

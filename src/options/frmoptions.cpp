@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -167,9 +168,15 @@ QWidget* frmOptions::buildFirstPage()
     txtSlider = new QLineEdit(frmCompression);
     txtSlider->setObjectName(QStringLiteral("txtSlider"));
     txtSlider->setAccessibleName(QStringLiteral("Quality percent"));
-    txtSlider->setReadOnly(true); // it only reports the slider's position
     txtSlider->setFixedWidth(44);
     txtSlider->setAlignment(Qt::AlignCenter);
+    // The box takes typed digits as well as showing the slider's position.
+    txtSlider->setMaxLength(3);
+    txtSlider->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), txtSlider));
+    txtSlider->installEventFilter(numberKeys);
+    connect(txtSlider, &QLineEdit::textEdited, this, &frmOptions::txtSlider_Change);
+    connect(txtSlider, &QLineEdit::editingFinished, this, &frmOptions::Slider1_Change);
     const char* ends[] = {"larger file size", "smaller file size", "10%", "100%"};
     for (size_t i = 0; i < Label1.size(); ++i) {
         Label1[i] = new QLabel(QString::fromLatin1(ends[i]), frmCompression);
@@ -232,7 +239,7 @@ void frmOptions::buildButtons()
     connect(btnMore, &QPushButton::clicked, this, &frmOptions::btnMore_Click);
     connect(btnOK, &QPushButton::clicked, this, &frmOptions::btnOK_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmOptions::btnCancel_Click);
-    // Enter in a box must not confirm the dialog: only a press of "set options" stores the choices.
+    // No button is the dialog's default: Enter reaches keyPressEvent, which presses only a focused one.
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -244,6 +251,11 @@ void frmOptions::applyStyle()
     setStyleSheet(QStringLiteral(
         "#frmOptions, #Frame1 { background: white; }"
         "#frmRes, #frmCompression, #frmNew, #frm2 { background: rgb(224, 224, 224); }"
+        // The backgrounds above stay light whatever the desktop's theme, so the text on them is dark
+        // too: a dark theme's white text would vanish. Greyed text keeps 4.5:1 on the light grey.
+        "QLabel, QCheckBox, QRadioButton, QGroupBox { color: black; }"
+        "QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled, QGroupBox:disabled {"
+        "  color: rgb(92, 92, 92); }"
         "#frmRes, #frmCompression, #frmNew, #Frame2, #Frame3, #frameSize, #frmFont {"
         "  border: 1px solid rgb(176, 176, 176); border-radius: 4px; margin-top: 10px; padding-top: 6px; }"
         "#frm2 { border: 1px solid rgb(176, 176, 176); border-radius: 4px; }"
@@ -336,7 +348,30 @@ void frmOptions::CB_Click()
 
 void frmOptions::Slider1_Change()
 {
-    txtSlider->setText(QString::number(Slider1->value()));
+    const QString position = QString::number(Slider1->value());
+    if (txtSlider->text() != position) // rewriting the same text would move the cursor while typing
+        txtSlider->setText(position);
+}
+
+void frmOptions::txtSlider_Change()
+{
+    bool ok = false;
+    const int typed = txtSlider->text().toInt(&ok);
+    if (ok && typed >= Slider1->minimum() && typed <= Slider1->maximum())
+        Slider1->setValue(typed);
+}
+
+void frmOptions::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the focused button, as Space does; anywhere else it does nothing, so Enter typed to
+    // end a number never stores the choices. Escape still closes as "Cancel".
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* button = qobject_cast<QPushButton*>(focusWidget());
+        if (button && button->isEnabled() && button->isVisible())
+            button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmOptions::btnMore_Click()

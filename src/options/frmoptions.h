@@ -125,6 +125,8 @@ class frmOptions : public QDialog
     void Form_Load();
     void CB_Click();
     void Slider1_Change();
+    // Digits typed into the percent box move the slider once they make a quality (10 to 100).
+    void txtSlider_Change();
     void btnMore_Click();
     void btnOK_Click();
     void btnCancel_Click();
@@ -136,6 +138,9 @@ class frmOptions : public QDialog
     void btnGetFolder_Click();
     void btnGo_Click();
     void btnBrowse_Click();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void buildControls();

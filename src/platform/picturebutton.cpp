@@ -28,7 +28,7 @@ void PictureButton::setPictureIndex(int index, const QImage& picture)
 
 QSize PictureButton::sizeHint() const
 {
-    return m_picture.isNull() ? QSize(24, 24) : m_picture.size();
+    return m_picture.isNull() ? QSize(24, 24) : m_picture.deviceIndependentSize().toSize();
 }
 
 void PictureButton::paintEvent(QPaintEvent*)

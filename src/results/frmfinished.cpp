@@ -50,12 +50,13 @@ frmFinished::~frmFinished() = default;
 
 void frmFinished::buildControls()
 {
-    Ilist[1] = artwork::ResultsButtonPicture(0, false);
-    Ilist[2] = artwork::ResultsButtonPicture(1, false);
-    Ilist[3] = artwork::ResultsButtonPicture(0, true);
-    Ilist[4] = artwork::ResultsButtonPicture(1, true);
-    Ilist[5] = artwork::ResultsButtonPicture(2, false);
-    Ilist[6] = artwork::ResultsButtonPicture(2, true);
+    const qreal ratio = devicePixelRatioF(); // sharp on a high-density screen
+    Ilist[1] = artwork::ResultsButtonPicture(0, false, ratio);
+    Ilist[2] = artwork::ResultsButtonPicture(1, false, ratio);
+    Ilist[3] = artwork::ResultsButtonPicture(0, true, ratio);
+    Ilist[4] = artwork::ResultsButtonPicture(1, true, ratio);
+    Ilist[5] = artwork::ResultsButtonPicture(2, false, ratio);
+    Ilist[6] = artwork::ResultsButtonPicture(2, true, ratio);
 
     setAutoFillBackground(true);
     QPalette dark = palette();
@@ -117,7 +118,9 @@ void frmFinished::buildControls()
     Picture2 = new QFrame(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setGeometry(16, 206, 408, 40);
-    Picture2->setStyleSheet(QStringLiteral("#Picture2 { border: 1px solid #46606c; border-radius: 4px; }"));
+    // A style sheet cuts its children off the window's palette: the hint keeps its light text itself.
+    Picture2->setStyleSheet(QStringLiteral("#Picture2 { border: 1px solid #46606c; border-radius: 4px; }"
+                                           "#Label2 { color: #e6eef2; }"));
     Label2 = makeLabel(Picture2, QStringLiteral("Label2"), QString(), QStringLiteral("hint line"),
                        QRect(6, 2, 396, 36));
 
@@ -125,7 +128,7 @@ void frmFinished::buildControls()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Close"));
     Image1->setAccessibleDescription(QStringLiteral("close this window"));
-    Image1->setPicture(artwork::ClosePicture(false));
+    Image1->setPicture(artwork::ClosePicture(false, ratio));
     Image1->setGeometry(kWidth - 28, 8, 20, 20);
 
     connect(btnBrowse, &QAbstractButton::clicked, this, &frmFinished::btnBrowse_Click);

@@ -78,6 +78,7 @@ struct Editor {
     {
         return window->findChild<T*>(QString::fromLatin1(name));
     }
+    // Clicks a control and waits until an edit it started is back on screen.
     void click(const char* name)
     {
         QAbstractButton* button = control<QAbstractButton>(name);
@@ -86,8 +87,15 @@ struct Editor {
         const QPoint where =
             qobject_cast<QRadioButton*>(button) ? QPoint(6, button->height() / 2) : button->rect().center();
         QTest::mouseClick(button, Qt::LeftButton, {}, where);
+        settle();
     }
+    void settle() { QTRY_VERIFY_WITH_TIMEOUT(!window->editRunning(), 60000); }
 };
+
+// The editor's commands: everything that starts, ends or changes an edit.
+const char* const kCommands[] = {"btnRotateL", "btnRotateR", "btnFlip",   "btnCrop",
+                                 "CB1",        "btnEffects", "OptionJPG", "OptionPNG",
+                                 "btnPrint",   "btnReset",   "btncancel", "btnOK"};
 
 int pdfPages(const QString& path)
 {
@@ -329,6 +337,66 @@ class TestWorkImage : public QObject
         QVERIFY(editor.services.messages.isEmpty());
         // An effect keeps the drawn rectangle, so the next one can use it too.
         QCOMPARE(editor.window->oGdViewer->isRectDrawn(), drawn);
+    }
+
+    // A slow edit leaves the window alive: the work goes to another thread, the message line and a busy
+    // indicator are up at once, and the commands wait (and the window stays open) until the result is
+    // shown. Nothing of the edit shows before the window's events have run.
+    void editsRunOffTheWindowsThread_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QSize>("after");
+        QTest::newRow("effect") << "btnEffects"
+                                << "applying effect: Negative" << QSize(80, 60);
+        QTest::newRow("rotation") << "btnRotateR"
+                                  << "message area" << QSize(60, 80);
+        QTest::newRow("crop") << "btnCrop"
+                              << "message area" << QSize(40, 30);
+    }
+    void editsRunOffTheWindowsThread()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, message);
+        QFETCH(QSize, after);
+        Editor editor;
+        editor.open(QStringLiteral("holiday.jpg"), Picture(m_picture));
+        frmWorkImage& window = *editor.window;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        editor.control<QComboBox>("CB1")->setCurrentIndex(12); // "Negative"
+        window.CropLeft = 10;
+        window.CropTop = 20;
+        window.CropWidth = 40;
+        window.CropHeight = 30;
+        auto* button = editor.control<QPushButton>(command.toLatin1().constData());
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+
+        QVERIFY(window.editRunning());
+        QCOMPARE(editor.control<QLabel>("lblMessage")->text(), message);
+        QVERIFY(editor.control<QWidget>("prgBusy")->isVisible());
+        for (const char* name : kCommands)
+            QVERIFY2(!editor.control<QWidget>(name)->isEnabled(), name);
+        QCOMPARE(maxDifference(editor.working(), m_picture), 0.0);
+        QCOMPARE(editor.control<QLabel>("lblWidth")->text(), QStringLiteral("80"));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+
+        editor.settle();
+        QCOMPARE(QSize(window.Imaging1.width(), window.Imaging1.height()), after);
+        QCOMPARE(editor.control<QLabel>("lblWidth")->text(), QString::number(after.width()));
+        QVERIFY(maxDifference(editor.working(), m_picture) > 0);
+        QVERIFY(!editor.control<QWidget>("prgBusy")->isVisible());
+        for (const char* name : kCommands)
+            QVERIFY2(editor.control<QWidget>(name)->isEnabled(), name);
+        QVERIFY(button->hasFocus()); // the keyboard carries on where it was
+        QCOMPARE(editor.control<QLabel>("lblMessage")->text(), message);
+        QVERIFY(editor.services.messages.isEmpty());
+        QVERIFY(editor.services.warnings.isEmpty());
+
+        QTest::keyClick(&window, Qt::Key_Escape); // now it closes, as Cancel does
+        QVERIFY(!window.isVisible());
+        QCOMPARE(maxDifference(editor.state.SourcePicture.image(), m_picture), 0.0);
     }
 
     void applyWithNothingChosenChangesNothing()

@@ -29,6 +29,7 @@ class TestFrmMainEditor : public QObject
                 auto* button = editor->findChild<QAbstractButton*>(name);
                 QVERIFY2(button, qPrintable(name));
                 button->click();
+                QTRY_VERIFY_WITH_TIMEOUT(!editor->editRunning(), 60000); // an edit is back before the next
             }
         });
         driver.start();

@@ -6,6 +6,7 @@
 #include "windowdriver.h"
 
 #include <QMimeData>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -219,6 +220,48 @@ class TestFrmMainOpen : public QObject
         Window window(m_data.path());
         QVERIFY(!window.drop(urls));
         QVERIFY2(window.situation() == untouched.situation(), qPrintable(describe(window.situation())));
+    }
+
+    // The keys a desktop user tries first do what the buttons do, and nothing while the button is away.
+    void keyboardShortcuts()
+    {
+        QTemporaryDir pics;
+        const QString photo = pics.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(QFile::copy(pic("photo.jpg"), photo));
+        Window window(m_data.path());
+        frmMain& main = window.window;
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+
+        QTest::keyClick(&main, Qt::Key_Return, Qt::ControlModifier); // nothing loaded: nothing to convert
+        QVERIFY(window.services.messages.isEmpty());
+        QCOMPARE(QDir(pics.path()).entryList(QDir::Files), QStringList{"photo.jpg"});
+
+        window.services.openFileAnswers.enqueue(photo);
+        QTest::keyClick(&main, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(window.state.SourceTitle.toText(), QStringLiteral("photo.jpg"));
+        QCOMPARE(test::visibleButtons(main), test::kImageLoaded);
+        QTest::keyClick(&main, Qt::Key_O, Qt::ControlModifier); // another one, cancelled
+        QCOMPARE(window.services.openFileTitles.size(), 2);
+        QCOMPARE(window.state.SourceTitle.toText(), QStringLiteral("photo.jpg"));
+
+        const test::ResultsSeen results =
+            test::runClosingResults([&] { QTest::keyClick(&main, Qt::Key_Return, Qt::ControlModifier); });
+        QVERIFY(results.opened);
+        QVERIFY(QFile::exists(pics.filePath(QStringLiteral("BV_photo.jpg"))));
+
+        main.activateWindow(); // back from the results window
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        window.services.folderAnswers.enqueue(pic("holiday"));
+        QTest::keyClick(&main, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window.state.WorkMode, QStringLiteral("folder"));
+        QVERIFY(window.state.FolderPath.startsWith(pic("holiday")));
+
+        for (const char* name : {"shortcutSingle", "shortcutFolder", "shortcutConvert", "shortcutQuit"})
+            QVERIFY2(main.findChild<QShortcut*>(QString::fromLatin1(name)), name);
+        QVERIFY(main.btnFolder->accessibleDescription().endsWith(QStringLiteral("(Ctrl+Shift+O)")));
+        QTest::keyClick(&main, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!main.isVisible());
     }
 };
 

@@ -402,6 +402,23 @@ class TestFrmMainSingle : public test::WindowTestBase
         QCOMPARE(QDir(m_pics->path()).entryList(QDir::Files), QStringList{source});
     }
 
+    // With no program to show it, the preview is still written and sized; the user learns where it is.
+    void previewWithNothingToShowItSaysWhereItIs()
+    {
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("photo.jpg")));
+        load(pic("photo.jpg"));
+        m_services->openSucceeds = false;
+        QTest::mouseClick(m_window->btnPreview, Qt::LeftButton);
+        const QString written = m_data->filePath(QStringLiteral("preview.jpg"));
+        QCOMPARE(m_services->openedPaths, QStringList{written});
+        QCOMPARE(m_services->messages,
+                 QStringList{QStringLiteral("No program was found to show the preview. It is saved as:\n%1")
+                                 .arg(QDir::toNativeSeparators(written))});
+        QCOMPARE(test::decodedSize(written), QSize(64, 48));
+        QVERIFY(m_window->lblLCD[1]->text().startsWith(QStringLiteral("new file size: ")));
+        QCOMPARE(test::visibleButtons(*m_window), kImageLoaded);
+    }
+
     // The window's single image, the batch and the command line share one conversion step: the same
     // picture with the same settings comes out with the same pixels from each.
     void everyPathGivesTheSamePixels_data()

@@ -269,6 +269,68 @@ class TestFrmOptions : public QObject
         QCOMPARE(dialog.txtSlider->text(), QStringLiteral("100"));
     }
 
+    // The percent box beside the slider takes typed digits and moves the slider with them; what cannot
+    // be a quality gives way to the slider's position when the box is left.
+    void qualityBoxTakesTypedDigits()
+    {
+        Session session;
+        frmOptions& dialog = *session.dialog;
+        QVERIFY(!dialog.txtSlider->isReadOnly());
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.txtSlider->setFocus();
+        test::typeInto(dialog.txtSlider, QStringLiteral("7a5"));
+        QCOMPARE(dialog.txtSlider->text(), QStringLiteral("75"));
+        QCOMPARE(dialog.Slider1->value(), 75);
+        test::typeInto(dialog.txtSlider, QStringLiteral("5"));
+        QCOMPARE(dialog.Slider1->value(), 75); // not a quality (yet)
+        dialog.Check1->setFocus();
+        QCOMPARE(dialog.txtSlider->text(), QStringLiteral("75"));
+        test::typeInto(dialog.txtSlider, QStringLiteral("1000"));
+        QCOMPARE(dialog.txtSlider->text(), QStringLiteral("100"));
+        QCOMPARE(dialog.Slider1->value(), 100);
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        QCOMPARE(session.state.Quality, QStringLiteral("100"));
+    }
+
+    // Enter presses the focused button and nothing else: a number ended with Enter is not stored by
+    // accident. Escape closes as "Cancel" does.
+    void enterAndEscape()
+    {
+        Session session;
+        frmOptions& dialog = *session.dialog;
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        choose(dialog, 12);
+        for (QWidget* box :
+             std::initializer_list<QWidget*>{dialog.txtW, dialog.txtSlider, dialog.CB, dialog.Check1}) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Enter);
+            QVERIFY2(dialog.isVisible(), qPrintable(box->objectName()));
+        }
+        QCOMPARE(session.optionsSet, 0);
+        QVERIFY(session.savedSettings().isEmpty());
+
+        dialog.btnMore->setFocus();
+        QTest::keyClick(dialog.btnMore, Qt::Key_Return);
+        QVERIFY(dialog.frm2->isVisible());
+        QTest::keyClick(dialog.btnMore, Qt::Key_Enter);
+        QVERIFY(dialog.frmRes->isVisible());
+
+        dialog.txtSlider->setFocus();
+        QTest::keyClick(dialog.txtSlider, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(session.optionsSet, 0);
+        QVERIFY(session.savedSettings().isEmpty());
+
+        frmOptions& again = session.open();
+        QVERIFY(QTest::qWaitForWindowActive(&again));
+        again.btnOK->setFocus();
+        QTest::keyClick(again.btnOK, Qt::Key_Return);
+        QVERIFY(!again.isVisible());
+        QCOMPARE(session.optionsSet, 1);
+        QVERIFY(!session.savedSettings().isEmpty());
+    }
+
     void setOptionsStoresAndSaves_data()
     {
         QTest::addColumn<int>("index");

@@ -221,8 +221,10 @@ int frmWorkImage::exec()
 
 void frmWorkImage::Form_Load()
 {
-    // Every opening starts with fresh controls: no image, no working area, nothing selected.
+    // Every opening starts with fresh controls: no image, no working area, no crop rectangle, nothing
+    // selected.
     Imaging1 = Imaging();
+    forgetCropRectangle();
     oGdViewer->showPicture(QImage());
     lblWidth->clear();
     lblHeight->clear();
@@ -298,6 +300,7 @@ void frmWorkImage::btncancel_Click()
 
 void frmWorkImage::btnReset_Click()
 {
+    forgetCropRectangle();
     const int previous = Imaging1.currentId();
     Imaging1.loadFile(m_sourcePath);
     if (Imaging1.status() == StatusOk) {
@@ -309,28 +312,45 @@ void frmWorkImage::btnReset_Click()
     selectFormatOption(FormatOfTitle(m_state.SourceTitle.toText()));
 }
 
+void frmWorkImage::forgetCropRectangle()
+{
+    CropLeft = 0;
+    CropTop = 0;
+    CropWidth = 0;
+    CropHeight = 0;
+    oGdViewer->clearRectangle();
+}
+
 void frmWorkImage::btnCrop_Click()
 {
+    // Only the rectangle on screen is cropped to; without one (an empty rectangle) the crop is refused and
+    // RefreshImage gives the "draw the rectangle first" hint, changing nothing.
+    const QRect area = oGdViewer->isRectDrawn() ? oGdViewer->rectangle() : QRect();
     m_cropRunning = true;
-    Imaging1.crop(CropLeft, CropTop, CropWidth, CropHeight);
+    Imaging1.crop(area.left(), area.top(), area.width(), area.height());
+    // The crop consumes its rectangle: pressing crop again does not shrink the picture again.
+    forgetCropRectangle();
     RefreshImage();
     m_cropRunning = false;
 }
 
 void frmWorkImage::btnRotateL_Click()
 {
+    forgetCropRectangle();
     Imaging1.rotateFlip(kRotateLeft);
     RefreshImage();
 }
 
 void frmWorkImage::btnRotateR_Click()
 {
+    forgetCropRectangle();
     Imaging1.rotateFlip(kRotateRight);
     RefreshImage();
 }
 
 void frmWorkImage::btnFlip_Click()
 {
+    forgetCropRectangle();
     Imaging1.rotateFlip(kFlipX);
     RefreshImage();
 }

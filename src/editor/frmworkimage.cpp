@@ -255,8 +255,10 @@ int frmWorkImage::exec()
 
 void frmWorkImage::Form_Load()
 {
-    // Every opening starts with fresh controls: no image, no working area, nothing selected.
+    // Every opening starts with fresh controls: no image, no working area, no crop rectangle, nothing
+    // selected.
     Imaging1 = Imaging();
+    forgetCropRectangle();
     oGdViewer->showPicture(QImage());
     lblWidth->clear();
     lblHeight->clear();
@@ -332,6 +334,7 @@ void frmWorkImage::btncancel_Click()
 
 void frmWorkImage::btnReset_Click()
 {
+    forgetCropRectangle();
     const int previous = Imaging1.currentId();
     Imaging1.loadFile(m_sourcePath);
     if (Imaging1.status() == StatusOk) {
@@ -343,10 +346,23 @@ void frmWorkImage::btnReset_Click()
     selectFormatOption(FormatOfTitle(m_state.SourceTitle.toText()));
 }
 
+void frmWorkImage::forgetCropRectangle()
+{
+    CropLeft = 0;
+    CropTop = 0;
+    CropWidth = 0;
+    CropHeight = 0;
+    oGdViewer->clearRectangle();
+}
+
 void frmWorkImage::btnCrop_Click()
 {
-    runEdit([left = CropLeft, top = CropTop, width = CropWidth,
-             height = CropHeight](Imaging& imaging) { imaging.crop(left, top, width, height); },
+    // Only the rectangle on screen is cropped to; without one (an empty rectangle) the crop is refused and
+    // RefreshImage gives the "draw the rectangle first" hint, changing nothing. The crop consumes its
+    // rectangle: pressing crop again does not shrink the picture again.
+    const QRect area = oGdViewer->isRectDrawn() ? oGdViewer->rectangle() : QRect();
+    forgetCropRectangle();
+    runEdit([area](Imaging& imaging) { imaging.crop(area.left(), area.top(), area.width(), area.height()); },
             [this] {
                 m_cropRunning = true;
                 RefreshImage();
@@ -371,6 +387,7 @@ void frmWorkImage::btnFlip_Click()
 
 void frmWorkImage::rotateFlip(int code)
 {
+    forgetCropRectangle();
     runEdit([code](Imaging& imaging) { imaging.rotateFlip(code); }, [this] { RefreshImage(); });
 }
 

@@ -25,8 +25,8 @@ class ImageViewer;
 
 // The editor: crop, rotate, flip, effects, output format and printing of the single loaded image.
 // The main window creates it once and opens it with exec() each time; every opening starts from
-// SharedState's SourcePicture, and OK leaves the edited picture there. The recorded crop rectangle
-// belongs to the object and so carries over from one opening to the next.
+// SharedState's SourcePicture, and OK leaves the edited picture there. Crop works only on the rectangle
+// drawn on the picture now: a crop consumes it, and so do a rotation, a flip, reset and a new opening.
 class frmWorkImage : public QDialog
 {
     Q_OBJECT
@@ -49,7 +49,8 @@ class frmWorkImage : public QDialog
     // is shown; meanwhile the commands are disabled and the busy indicator runs.
     bool editRunning() const { return m_editRunning; }
 
-    // Fields kept for the whole run.
+    // Fields kept for the whole run. The Crop fields follow the rectangle being drawn; they are cleared
+    // whenever the rectangle is consumed.
     qint32 ImageId = 0;
     qint32 CropLeft = 0;
     qint32 CropTop = 0;
@@ -118,6 +119,8 @@ class frmWorkImage : public QDialog
     void runEdit(std::function<void(Imaging&)> edit, std::function<void()> show);
     void editFinished();
     void setEditRunning(bool running);
+    // Drops the drawn rectangle and the recorded crop fields.
+    void forgetCropRectangle();
 
     SharedState& m_state;
     Services& m_services;

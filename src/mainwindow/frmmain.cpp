@@ -3,6 +3,7 @@
 #include "artwork/artwork.h"
 #include "batch/batchengine.h"
 #include "mainwindow/statustext.h"
+#include "platform/elidedlabel.h"
 #include "platform/filelist.h"
 #include "platform/imageviewer.h"
 #include "platform/picturebutton.h"
@@ -10,7 +11,6 @@
 #include "state/settingsfile.h"
 #include "state/settingssummary.h"
 #include "state/sharedstate.h"
-#include "state/sizepresets.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -111,8 +111,9 @@ void frmMain::buildControls()
     PicBottom->setGeometry(0, kWindowHeight - 36, kWindowWidth, 36);
     PicBottom->setPixmap(QPixmap::fromImage(artwork::BottomPicture(PicBottom->size(), ratio)));
 
-    // Status line: one line across the window, white on dark grey.
-    lblLCD[2] = new QLabel(this);
+    // Status line: one line across the window, white on dark grey. A text too long for it is shortened in
+    // the middle (a long name or path), with the whole text as its tooltip.
+    lblLCD[2] = new ElidedLabel(this);
     lblLCD[2]->setGeometry(0, 64, kWindowWidth, 24);
     lblLCD[2]->setAlignment(Qt::AlignCenter);
     lblLCD[2]->setAutoFillBackground(true);
@@ -318,12 +319,10 @@ void frmMain::ShowStatus(const QString& keyword)
 
 void frmMain::ResolveTargetSize()
 {
+    // The keep-original marker stays in NewWidth: the conversion resolves it for each picture, so the
+    // next picture, capture or folder keeps its own size too.
     m_state.SourceWidth = Imaging1.width();
     m_state.SourceHeight = Imaging1.height();
-    if (m_state.NewWidth.equals(kKeepOriginalSize)) {
-        m_state.NewWidth = m_state.SourceWidth;
-        m_state.NewHeight = m_state.SourceHeight;
-    }
 }
 
 void frmMain::hoverOver(QObject* control)

@@ -80,7 +80,8 @@ class frmMain : public QWidget
     // Writes the status line for a keyword; "reset" also blanks the size report. Unknown keywords change
     // nothing.
     void ShowStatus(const QString& keyword);
-    // Reads the current image's size into SourceWidth/SourceHeight and resolves the keep-original size.
+    // Reads the current image's size into SourceWidth/SourceHeight. The keep-original size (9999) is left
+    // in NewWidth/NewHeight; each conversion resolves it for its own picture.
     void ResolveTargetSize();
     // Opens the options dialog modally over this window.
     void btnOptions_Click();
@@ -171,7 +172,8 @@ class frmMain : public QWidget
     bool m_commandRunning = false;
     bool m_pictureEdited = false; // the working image came back from the editor, so its file is stale
     bool m_batchRunning = false;
-    int m_batchWorkers = 0; // 0: one per processor core
+    bool m_resizedFolderMade = false; // the running batch made its output folder (it was not there)
+    int m_batchWorkers = 0;           // 0: one per processor core
     // Declared last, so it is destroyed first: a running batch is cancelled and its files in progress
     // finished while the rest of the window still exists.
     std::unique_ptr<BatchEngine> m_engine;

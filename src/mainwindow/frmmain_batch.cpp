@@ -10,11 +10,28 @@
 #include "state/sharedstate.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 
 namespace brimvale
 {
+
+namespace
+{
+
+// A file not converted, for the results window's list: its name within the batch folder and the reason,
+// naming the output when that was what could not be written.
+QString failureLine(const FileOutcome& outcome, const QDir& folder)
+{
+    const QString name = folder.relativeFilePath(outcome.source);
+    if (outcome.writeFailed && !outcome.target.isEmpty() && outcome.target != outcome.source)
+        return QStringLiteral("%1: %2 cannot be written (%3)")
+            .arg(name, folder.relativeFilePath(outcome.target), outcome.reason);
+    return QStringLiteral("%1: %2").arg(name, outcome.reason);
+}
+
+} // namespace
 
 void frmMain::connectFolderCommands()
 {
@@ -63,11 +80,13 @@ void frmMain::Timer1_Timer()
     const QString folder = m_state.FolderPath;
     // Read again now: files added since the folder was chosen are converted too.
     const FolderPlan plan = PlanFolder(folder);
-    if (!plan.ok) {
+    // With no pictures nothing is made: no output folder, no results.
+    if (!plan.ok || (plan.names.isEmpty() && plan.unnamable.isEmpty())) {
         returnToFolderChosen(QStringLiteral("No images found. Try another folder."));
         return;
     }
     const bool modify = m_state.ModifyFlag == QLatin1String("m");
+    m_resizedFolderMade = !modify && !QFileInfo(ResizedFolderOf(folder)).exists();
     if (!modify && !MakeFolder(folder)) {
         returnToFolderChosen(
             QStringLiteral("The folder %1 could not be created, so no images were converted.")
@@ -122,7 +141,16 @@ void frmMain::batchFinished(const BatchSummary& summary)
     prgBatch->hide();
     setBatchBlocked(false);
 
-    frmFinished::ShowModal(m_state, m_services, this, BatchCounts{summary.converted, summary.notConverted});
+    BatchCounts counts;
+    counts.converted = summary.converted;
+    counts.notConverted = summary.notConverted;
+    counts.cancelled = summary.cancelled;
+    counts.total = summary.total;
+    counts.folderCreated = m_resizedFolderMade;
+    const QDir folder(m_state.FolderPath);
+    for (const FileOutcome& failure : summary.failures)
+        counts.failures << failureLine(failure, folder);
+    frmFinished::ShowModal(m_state, m_services, this, counts);
 }
 
 } // namespace brimvale

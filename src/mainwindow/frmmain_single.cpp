@@ -207,8 +207,7 @@ void frmMain::btnDoIt_Click()
         return;
     }
 
-    ShowStatus(m_state.ModifyFlag == QLatin1String("m") ? QStringLiteral("donemodified")
-                                                        : QStringLiteral("donenewimage"));
+    lblLCD[2]->setText(ConvertedStatusText(CD1.FileName, m_state.TargetPath));
     for (PictureButton* button : {btnDoIt, btncancel, btnReset, btnPreview, btnWorkImage})
         button->hide();
     btnSingle->show();
@@ -236,6 +235,8 @@ WriteResult frmMain::SaveConvertedImage()
                                                  .arg(QFileInfo(target.path).fileName(), outcome.reason)
                                            : outcome.reason};
     m_state.TargetPath = target.path;
+    m_state.ResultWidth = outcome.size.width();
+    m_state.ResultHeight = outcome.size.height();
     return {true, QString()};
 }
 

@@ -4,6 +4,7 @@
 #include "state/numberformat.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <cmath>
 
 namespace brimvale
@@ -29,17 +30,24 @@ std::optional<QString> StatusText(const QString& keyword, const SharedState& sta
     if (keyword == QLatin1String("replaceimage"))
         return QStringLiteral("Caution: the original file: ") + title + QStringLiteral(" size ") + kb +
                QStringLiteral(" kb will be modified");
-    if (keyword == QLatin1String("donenewimage"))
-        return QStringLiteral("file ") + NewFileName(title) +
-               QStringLiteral(" has been created in the same folder");
-    if (keyword == QLatin1String("donemodified"))
-        return QStringLiteral("file ") + title + QStringLiteral(" has been permanently modified");
     if (keyword == QLatin1String("pickfolder"))
         return state.FolderPath + QStringLiteral("... total size = ") +
                FormatGrouped(qint64(std::floor(state.FolderKb)), locale) + QStringLiteral("kb");
     if (keyword == QLatin1String("reset"))
         return InitialStatusText();
     return std::nullopt;
+}
+
+QString ConvertedStatusText(const QString& sourcePath, const QString& targetPath)
+{
+    const QFileInfo source(sourcePath);
+    const QFileInfo target(targetPath);
+    const QString file = QStringLiteral("file ") + target.fileName();
+    if (source.absoluteFilePath() == target.absoluteFilePath())
+        return file + QStringLiteral(" has been permanently modified");
+    if (source.absolutePath() == target.absolutePath())
+        return file + QStringLiteral(" has been created in the same folder");
+    return file + QStringLiteral(" has been created in ") + QDir::toNativeSeparators(target.absolutePath());
 }
 
 QString NotConvertedStatusText(const QString& sourceTitle, const QString& reason)

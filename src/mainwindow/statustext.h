@@ -12,11 +12,15 @@ namespace brimvale
 // The status line's text at start-up and after a reset.
 QString InitialStatusText();
 
-// The status line's text for a keyword ("newimage", "replaceimage", "donenewimage", "donemodified",
-// "pickfolder", "reset"); nothing for any other keyword. `width` and `height` are those of the image
-// currently held, used by "newimage".
+// The status line's text for a keyword ("newimage", "replaceimage", "pickfolder", "reset"); nothing for
+// any other keyword. `width` and `height` are those of the image currently held, used by "newimage".
 std::optional<QString> StatusText(const QString& keyword, const SharedState& state, int width, int height,
                                   const QLocale& locale = QLocale::system());
+
+// The status line's text after a single conversion wrote `targetPath` from `sourcePath`: the original
+// "permanently modified" only when the file written is the source itself, otherwise the file really
+// created (its own name and extension) "in the same folder" or in the folder it went to.
+QString ConvertedStatusText(const QString& sourcePath, const QString& targetPath);
 
 // The status line's text when a conversion wrote nothing.
 QString NotConvertedStatusText(const QString& sourceTitle, const QString& reason);

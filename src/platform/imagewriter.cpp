@@ -26,18 +26,52 @@
 namespace brimvale
 {
 
+QString SystemErrorWords(int code)
+{
+    switch (code) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission denied");
+    case EROFS:
+        return QStringLiteral("read-only");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("the disk is full");
+    case EFBIG:
+        return QStringLiteral("the file is too large for this disk");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("the file is in use");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("the folder is no longer there");
+    case ENAMETOOLONG:
+        return QStringLiteral("the name is too long");
+    case EIO:
+        return QStringLiteral("the disk could not be written");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("too many files are open");
+    case EMLINK:
+        return QStringLiteral("the folder is full");
+    case ENOMEM:
+        return QStringLiteral("not enough memory");
+    default:
+        break;
+    }
+    // Anything rarer keeps the system's own words, in lower case as the rest.
+    QString words = QString::fromLocal8Bit(std::strerror(code));
+    if (!words.isEmpty())
+        words[0] = words[0].toLower();
+    return words;
+}
+
 namespace
 {
 
 QString systemError(int code)
 {
-    if (code == EACCES || code == EPERM)
-        return QStringLiteral("permission denied");
-    if (code == EROFS)
-        return QStringLiteral("read-only");
-    if (code == ENOSPC || code == EDQUOT)
-        return QStringLiteral("the disk is full");
-    return QString::fromLocal8Bit(std::strerror(code));
+    return SystemErrorWords(code);
 }
 
 // The name part of a temporary kept short, so a target whose own name is near the system's limit can

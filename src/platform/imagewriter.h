@@ -62,6 +62,10 @@ std::optional<FileIdentity> IdentityOf(const QString& path);
 WriteResult WriteImageFile(const vips::VImage& image, const QString& path, OutputFormat format, int quality,
                            const std::optional<FileIdentity>& original = std::nullopt);
 
+// A system error number in the words the program uses for a file that cannot be written ("permission
+// denied", "read-only", "the disk is full", "the file is in use" ...); a rare one in the system's words.
+QString SystemErrorWords(int code);
+
 // The reason given when the original changed while it was converted.
 QString ChangedWhileConvertedReason();
 

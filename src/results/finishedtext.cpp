@@ -3,8 +3,6 @@
 #include "convert/outputnames.h"
 #include "state/numberformat.h"
 
-#include <cmath>
-
 namespace brimvale
 {
 
@@ -15,25 +13,39 @@ QString SingleResultHint()
         "changed image.");
 }
 
-QString SingleResultSummary(const QString& modifyFlag, const QString& sourceTitle, qint64 resultBytes,
-                            const Value& newWidth, const Value& newHeight, const QLocale& locale)
+QString SingleResultSummary(const QString& producedName, bool originalModified, qint64 resultBytes,
+                            QSize written, const QLocale& locale)
 {
-    const QString name = modifyFlag == QLatin1String("m") ? QStringLiteral("Original modified")
-                                                          : ProducedFileName(sourceTitle);
-    // The configured size, not the one the resize produced: with the aspect kept they can differ.
+    const QString name = originalModified ? QStringLiteral("Original modified") : producedName;
     return name + QStringLiteral("\r\n\r\nSize: ") + FormatFileKb(resultBytes, locale) +
-           QStringLiteral(" kb\r\nHeight: ") + QString::number(qint64(std::floor(newHeight.toNumber()))) +
-           QStringLiteral("\r\n Width: ") + newWidth.toText();
+           QStringLiteral(" kb\r\nHeight: ") + QString::number(written.height()) +
+           QStringLiteral("\r\n Width: ") + QString::number(written.width());
+}
+
+QString ResultHeadline(const std::optional<BatchCounts>& counts)
+{
+    if (counts && counts->cancelled) {
+        const int done = counts->converted + counts->notConverted;
+        return QStringLiteral(" Cancelled after %1 of %2 %3.")
+            .arg(done)
+            .arg(counts->total)
+            .arg(counts->total == 1 ? QStringLiteral("image") : QStringLiteral("images"));
+    }
+    return QStringLiteral(" The processing has completed.");
 }
 
 FolderResultTexts FolderResults(const QString& modifyFlag, const QString& folderPath, qint64 folderBytes,
-                                const QLocale& locale)
+                                const std::optional<BatchCounts>& counts, const QLocale& locale)
 {
     if (modifyFlag == QLatin1String("m"))
         return {folderPath,
-                QStringLiteral("Original images were modified according to the settings in the options menu"),
+                counts && counts->converted == 0
+                    ? QStringLiteral("No original image was modified")
+                    : QStringLiteral(
+                          "Original images were modified according to the settings in the options menu"),
                 QStringLiteral("Click 'Browse' to browse the folder: ") + folderPath};
-    return {ResizedFolderOf(folderPath) + QStringLiteral(" was created"),
+    const bool created = !counts || counts->folderCreated;
+    return {ResizedFolderOf(folderPath) + (created ? QStringLiteral(" was created") : QString()),
             QStringLiteral("New folder size: ") + FormatGrouped(folderBytes / 1024, locale) +
                 QStringLiteral(" kb"),
             QString()};

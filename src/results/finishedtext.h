@@ -3,7 +3,10 @@
 #include "state/value.h"
 
 #include <QLocale>
+#include <QSize>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace brimvale
 {
@@ -11,28 +14,37 @@ namespace brimvale
 // The hint line of the results window after a single image.
 QString SingleResultHint();
 
-// The summary of a single conversion: the produced name (or "Original modified" for `modifyFlag` "m"),
-// its size in kilobytes of 1000 bytes, and the configured height and width.
-QString SingleResultSummary(const QString& modifyFlag, const QString& sourceTitle, qint64 resultBytes,
-                            const Value& newWidth, const Value& newHeight,
-                            const QLocale& locale = QLocale::system());
-
-// The three texts of the results window after a folder: the path line, the summary (the output folder's
-// size in kilobytes of 1024 bytes, on purpose: folders have always been counted that way) and the hint.
-struct FolderResultTexts {
-    QString path;
-    QString summary;
-    QString hint;
-};
-FolderResultTexts FolderResults(const QString& modifyFlag, const QString& folderPath, qint64 folderBytes,
-                                const QLocale& locale = QLocale::system());
+// The summary of a single conversion: the produced file's name (or "Original modified" when the file
+// written replaced its source), its size in kilobytes of 1000 bytes, and the height and width written.
+QString SingleResultSummary(const QString& producedName, bool originalModified, qint64 resultBytes,
+                            QSize written, const QLocale& locale = QLocale::system());
 
 // What a folder batch did with its images.
 struct BatchCounts {
     int converted = 0;
     // Refused: damaged, unreadable, not writable. Files a cancel left out are not counted.
     int notConverted = 0;
+    bool cancelled = false;    // stopped by the user before every file was done
+    int total = 0;             // files in the batch, done or not
+    bool folderCreated = true; // the resized-images folder was made by this batch (new-files mode)
+    QStringList failures;      // one line per file not converted: its name and why
 };
+
+// The headline of the results window: the processing completed, or was cancelled after so many files.
+QString ResultHeadline(const std::optional<BatchCounts>& counts);
+
+// The three texts of the results window after a folder: the path line, the summary (the output folder's
+// size in kilobytes of 1024 bytes, on purpose: folders have always been counted that way) and the hint.
+// With the batch's counts, nothing claims what did not happen: modify mode with no file converted says
+// no original was modified, and an output folder that was already there is not said to be created.
+struct FolderResultTexts {
+    QString path;
+    QString summary;
+    QString hint;
+};
+FolderResultTexts FolderResults(const QString& modifyFlag, const QString& folderPath, qint64 folderBytes,
+                                const std::optional<BatchCounts>& counts = std::nullopt,
+                                const QLocale& locale = QLocale::system());
 
 // "12 images converted" and, only when some were not, a second line such as "2 images could not be
 // converted", so a partial batch is never reported as a complete success.

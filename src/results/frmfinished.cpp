@@ -9,9 +9,11 @@
 #include "state/sharedstate.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 
 namespace brimvale
@@ -22,6 +24,7 @@ namespace
 
 constexpr int kWidth = 440;
 constexpr int kHeight = 256;
+constexpr int kFailuresHeight = 132; // added below the rest when files were not converted
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QString& description,
                   QRect geometry)
@@ -124,6 +127,22 @@ void frmFinished::buildControls()
     Label2 = makeLabel(Picture2, QStringLiteral("Label2"), QString(), QStringLiteral("hint line"),
                        QRect(6, 2, 396, 36));
 
+    lblFailures = makeLabel(this, QStringLiteral("lblFailures"), QStringLiteral("Files not converted:"),
+                            QStringLiteral("heading of the list of files not converted"),
+                            QRect(16, kHeight - 2, 408, 18));
+    txtFailures = new QPlainTextEdit(this);
+    txtFailures->setObjectName(QStringLiteral("txtFailures"));
+    txtFailures->setAccessibleName(QStringLiteral("Files not converted"));
+    txtFailures->setAccessibleDescription(QStringLiteral("one line per file, with the reason"));
+    txtFailures->setReadOnly(true);
+    txtFailures->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtFailures->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtFailures->setGeometry(16, kHeight + 18, 408, kFailuresHeight - 28);
+    txtFailures->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background: #142027; color: #e6eef2; border: 1px solid #46606c; }"));
+    lblFailures->hide();
+    txtFailures->hide();
+
     Image1 = new PictureButton(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Close"));
@@ -169,9 +188,15 @@ bool frmFinished::Form_Load()
         btnCopy->show();
         if (!GetNewFiledetails())
             return false;
-        lblLCD[1]->setText(SingleResultSummary(m_state.ModifyFlag, m_state.SourceTitle.toText(),
-                                               qint64(m_state.ResultBytes.toNumber()), m_state.NewWidth,
-                                               m_state.NewHeight));
+        // The file really written: its own name, and the size it was written at (the keep-original size
+        // and a kept aspect make it differ from the size asked for).
+        const QString produced = QFileInfo(m_producedFile).fileName();
+        const bool originalModified = m_state.ModifyFlag == QLatin1String("m") &&
+                                      m_state.SourceTitle.toText() != QLatin1String(kCaptureTitle) &&
+                                      produced == m_state.SourceTitle.toText();
+        lblLCD[1]->setText(SingleResultSummary(produced, originalModified,
+                                               qint64(m_state.ResultBytes.toNumber()),
+                                               QSize(m_state.ResultWidth, m_state.ResultHeight)));
         return true;
     }
 
@@ -184,26 +209,30 @@ bool frmFinished::Form_Load()
             return false;
         folderBytes = *measured;
     }
-    const FolderResultTexts texts = FolderResults(m_state.ModifyFlag, m_state.FolderPath, folderBytes);
+    const FolderResultTexts texts =
+        FolderResults(m_state.ModifyFlag, m_state.FolderPath, folderBytes, Counts);
+    Label3[0]->setText(ResultHeadline(Counts));
     Label1[2]->setText(texts.path);
     // The modify-mode sentence is wider than the panel.
     lblLCD[1]->setWordWrap(true);
     lblLCD[1]->setText(Counts ? texts.summary + QStringLiteral("\r\n\r\n") + BatchCountText(*Counts)
                               : texts.summary);
     Label2->setText(texts.hint);
+    if (Counts && !Counts->failures.isEmpty()) {
+        setFixedSize(kWidth, kHeight + kFailuresHeight);
+        txtFailures->setPlainText(Counts->failures.join(QLatin1Char('\n')));
+        lblFailures->show();
+        txtFailures->show();
+    }
     return true;
 }
 
 bool frmFinished::GetNewFiledetails()
 {
+    // The file the conversion wrote, wherever it went (a capture goes to the desktop) and whatever its
+    // extension became (a format chosen in the editor).
     ResultFolder = FolderOf(m_state.TargetPath);
-    if (m_state.ModifyFlag == QLatin1String("m")) {
-        m_producedFile = m_state.TargetPath;
-    } else {
-        // A format chosen in the editor shows in the name, as the conversion wrote it.
-        m_state.SourceTitle = OutputTitle(m_state.SourceTitle.toText(), m_state.TargetFormat);
-        m_producedFile = ResultFolder + ProducedFileName(m_state.SourceTitle.toText());
-    }
+    m_producedFile = m_state.TargetPath;
     Label1[2]->setText(m_producedFile);
     const std::optional<qint64> bytes = FileBytes(m_producedFile);
     if (bytes)

@@ -9,6 +9,7 @@
 
 class QFrame;
 class QLabel;
+class QPlainTextEdit;
 
 namespace brimvale
 {
@@ -29,7 +30,8 @@ class frmFinished : public QDialog
     // Creates the window, loads it and shows it modally until the user closes it: the single image's
     // result when WorkMode is "image", otherwise the folder's (FolderPath, ModifyFlag). Returns false,
     // showing nothing, when the produced file or the output folder cannot be found.
-    // After a folder batch, `counts` adds how many images were converted and how many could not be.
+    // After a folder batch, `counts` adds how many images were converted and how many could not be,
+    // whether the batch was cancelled, and the list of the files not converted with their reasons.
     static bool ShowModal(SharedState& state, Services& services, QWidget* parent,
                           std::optional<BatchCounts> counts = std::nullopt);
 
@@ -58,6 +60,10 @@ class frmFinished : public QDialog
     std::array<QLabel*, 2> lblLCD{};
     QFrame* Picture2 = nullptr;
     QLabel* Label2 = nullptr;
+    // Below the rest, only after a batch with files not converted: one line per file with its reason, as
+    // text that can be selected and copied. The window grows to hold it.
+    QLabel* lblFailures = nullptr;
+    QPlainTextEdit* txtFailures = nullptr;
     PictureButton* btnBrowse = nullptr;
     PictureButton* btnView = nullptr;
     PictureButton* btnCopy = nullptr;

@@ -28,6 +28,9 @@ struct SharedState {
     Value SourceTitle;     // file name of the loaded image, without folder
     Value SourceBytes;     // its size in bytes
     Value ResultBytes;     // size in bytes of the produced file
+    // Pixel size of the file the last single conversion produced, as written.
+    qint32 ResultWidth = 0;
+    qint32 ResultHeight = 0;
     QString TargetPath;    // path of the file written last
     Picture SourcePicture; // the current image handed to the editor and back
     QString TargetFormat;  // output extension, three letters, lower case

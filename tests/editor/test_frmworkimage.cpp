@@ -256,30 +256,47 @@ class TestWorkImage : public QObject
         QCOMPARE(maxDifference(editor.working(), m_picture.extract_area(18, 5, 12, 15)), 0.0);
     }
 
-    // The rectangle belongs to the window object: it survives an opening, a rotation and a crop, and is
-    // clipped to the picture when it no longer fits.
-    void recordedRectangleOutlivesEdits()
+    // Only a rectangle the user can see is cropped to. A crop consumes its rectangle, and so do a
+    // rotation, a flip and reset; a rectangle recorded at an earlier opening is gone. Crop without one
+    // gives the hint and changes nothing.
+    void cropConsumesItsRectangle()
     {
         Editor editor;
         editor.open(QStringLiteral("holiday.jpg"), Picture(m_picture));
         frmWorkImage& window = *editor.window;
-        window.CropLeft = 40;
-        window.CropTop = 10;
-        window.CropWidth = 30;
-        window.CropHeight = 20;
+        editor.drag(editor.at(0.5, 0.5), editor.at(0.9, 0.9));
         window.close();
         editor.open(QStringLiteral("holiday.jpg"), Picture(m_picture)); // opened again later
-
-        editor.click("btnRotateR"); // now 60 x 80: the rectangle reaches past the right edge
+        QVERIFY(!window.oGdViewer->isRectDrawn());
         editor.click("btnCrop");
-        QCOMPARE(editor.window->Imaging1.width(), 20);
-        QCOMPARE(editor.window->Imaging1.height(), 20);
-        QCOMPARE(QRect(window.CropLeft, window.CropTop, window.CropWidth, window.CropHeight),
-                 QRect(40, 10, 30, 20));
-
-        editor.click("btnCrop"); // the 20 x 20 picture lies wholly left of the rectangle
         QCOMPARE(editor.services.warnings.size(), 1);
-        QCOMPARE(editor.window->Imaging1.width(), 20);
+        QCOMPARE(maxDifference(editor.working(), m_picture), 0.0);
+
+        editor.drag(editor.at(0.25, 0.25), editor.at(0.75, 0.75));
+        const QRect drawn = window.oGdViewer->rectangle();
+        editor.click("btnCrop");
+        QCOMPARE(maxDifference(editor.working(),
+                               m_picture.extract_area(drawn.x(), drawn.y(), drawn.width(), drawn.height())),
+                 0.0);
+        QVERIFY(!window.oGdViewer->isRectDrawn());
+        editor.click("btnCrop"); // pressed again: no second, smaller crop
+        QCOMPARE(editor.services.warnings.size(), 2);
+        QCOMPARE(editor.window->Imaging1.width(), drawn.width());
+        QCOMPARE(editor.window->Imaging1.height(), drawn.height());
+
+        for (const char* command : {"btnRotateR", "btnRotateL", "btnFlip"}) {
+            const int width = editor.window->Imaging1.width();
+            const int height = editor.window->Imaging1.height();
+            editor.drag(editor.at(0.1, 0.1), editor.at(0.6, 0.6));
+            QVERIFY(window.oGdViewer->isRectDrawn());
+            editor.click(command);
+            QVERIFY2(!window.oGdViewer->isRectDrawn(), command);
+            editor.click("btnCrop");
+            const bool turned = QByteArray(command).startsWith("btnRotate");
+            QCOMPARE(editor.window->Imaging1.width(), turned ? height : width);
+            QCOMPARE(editor.window->Imaging1.height(), turned ? width : height);
+        }
+        QCOMPARE(editor.services.warnings.size(), 5);
         QVERIFY(editor.services.messages.isEmpty());
     }
 
@@ -508,6 +525,16 @@ class TestWorkImage : public QObject
         editor.click("btnReset"); // a failed reload is silent and keeps the picture
         QVERIFY(editor.services.messages.isEmpty());
         QCOMPARE(maxDifference(editor.working(), onDisk.flip(VIPS_DIRECTION_HORIZONTAL)), 0.0);
+
+        // Reset consumes a drawn rectangle too, even when the picture keeps its size.
+        editor.window->setSourcePath(path);
+        editor.drag(editor.at(0.2, 0.2), editor.at(0.7, 0.7));
+        QVERIFY(editor.window->oGdViewer->isRectDrawn());
+        editor.click("btnReset");
+        QVERIFY(!editor.window->oGdViewer->isRectDrawn());
+        editor.click("btnCrop");
+        QCOMPARE(maxDifference(editor.working(), onDisk), 0.0);
+        QCOMPARE(editor.services.warnings.size(), 1);
     }
 
     void printsEachCopyFittedOnItsOwnPage_data()

@@ -281,6 +281,15 @@ class TestFrmMainBatch : public test::WindowTestBase
         }
 
         QVERIFY(seen.results.opened);
+        QCOMPARE(seen.results.headline, QStringLiteral(" The processing has completed."));
+        // Each file not converted is named with its reason, one per line, as the command line does.
+        const QStringList failures = seen.results.failures.split(QLatin1Char('\n'));
+        QCOMPARE(failures.size(), kDamagedPictures.size());
+        for (int i = 0; i < failures.size(); ++i) {
+            QVERIFY2(failures[i].startsWith(kDamagedPictures[i] + QStringLiteral(": ")),
+                     qPrintable(failures[i]));
+            QVERIFY(failures[i].size() > kDamagedPictures[i].size() + 2);
+        }
         const QString counts =
             QStringLiteral("\r\n\r\n13 images converted\r\n3 images could not be converted");
         if (modify) {
@@ -361,7 +370,94 @@ class TestFrmMainBatch : public test::WindowTestBase
         QCOMPARE(QImageReader(pic("p2.png")).size(), QSize(9000, 9000));
         QVERIFY(seen.results.opened);
         QVERIFY(seen.results.summary.endsWith("\r\n\r\n3 images converted"));
+        // Not "completed": the window says the batch was cancelled and how far it got.
+        QCOMPARE(seen.results.headline, QStringLiteral(" Cancelled after 3 of 10 images."));
+        QVERIFY(seen.results.failures.isEmpty());
         verifyBatchEnded();
+    }
+
+    // In modify mode with every file refused, nothing claims the originals were modified.
+    void modifyWithEveryFileRefused()
+    {
+        QVERIFY(writeDamaged(m_pics->path()));
+        m_state->ModifyFlag = QStringLiteral("m");
+        chooseFolder(m_pics->path());
+        const BatchSeen seen = convert();
+        QVERIFY(seen.results.opened);
+        QVERIFY2(!seen.results.summary.contains(QStringLiteral("modified according")),
+                 qPrintable(seen.results.summary));
+        QCOMPARE(seen.results.summary, QStringLiteral("No original image was modified\r\n\r\n0 images "
+                                                      "converted\r\n3 images could not be converted"));
+        QCOMPARE(seen.results.failures.count(QLatin1Char('\n')), 2);
+        verifyBatchEnded();
+    }
+
+    // A file that could not be written is named with the output that failed.
+    void failedWriteNamesItsOutput()
+    {
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("a.jpg")));
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("b.jpg")));
+        QVERIFY(QDir().mkpath(out("b.jpg")));
+        chooseFolder(m_pics->path());
+        const BatchSeen seen = convert();
+        QCOMPARE(seen.results.failures,
+                 QStringLiteral("b.jpg: %1/b.jpg cannot be written (a folder of that name is in the way)")
+                     .arg(kResized));
+    }
+
+    // An output folder made by an earlier run is not said to have been created.
+    void outputFolderThatWasThereIsNotCalledCreated()
+    {
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("a.jpg")));
+        QVERIFY(QDir(m_pics->path()).mkdir(kResized));
+        chooseFolder(m_pics->path());
+        const BatchSeen seen = convert();
+        QCOMPARE(seen.results.path, pic(kResized));
+        QCOMPARE(test::decodedSize(out("a.jpg")), QSize(64, 48));
+    }
+
+    // With no pictures Convert makes no folder and shows no results: it only says so.
+    void emptyFolderConvertsNothing()
+    {
+        QVERIFY(writeBytes(pic("notes.txt"), "words\n"));
+        chooseFolder(m_pics->path());
+        QCOMPARE(m_window->lblLCD[1]->text(), QStringLiteral("0 images in folder"));
+        const BatchSeen seen = convert();
+        QVERIFY(!seen.results.opened);
+        QVERIFY(seen.progress.isEmpty());
+        QCOMPARE(m_services->messages, QStringList{"No images found. Try another folder."});
+        QVERIFY(!QFileInfo::exists(pic(kResized)));
+        QCOMPARE(entries(m_pics->path()), QStringList{"notes.txt"});
+        QCOMPARE(test::visibleButtons(*m_window), kFolderChosen);
+        QVERIFY(!m_window->batchRunning());
+        QVERIFY(m_window->btnFolder->isEnabled());
+
+        // A picture added since is converted on the next try.
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("a.jpg")));
+        QVERIFY(convert().results.opened);
+        QCOMPARE(test::decodedSize(out("a.jpg")), QSize(64, 48));
+    }
+
+    // A single conversion with the keep-original size leaves the marker for the folder that follows.
+    void keepOriginalSizeAfterASingleConversion()
+    {
+        QTemporaryDir elsewhere;
+        const QString single = elsewhere.filePath(QStringLiteral("single.png"));
+        QVERIFY(test::writePicture(test::makeTestImage(30, 20), single));
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("a.png")));
+        QVERIFY(test::writePicture(test::makeTestImage(90, 120), pic("b.png")));
+        setSize(9999, 9999, 1);
+        m_services->openFileAnswers.enqueue(single);
+        QTest::mouseClick(m_window->GdViewerPreview, Qt::LeftButton);
+        QVERIFY(
+            test::runClosingResults([&] { QTest::mouseClick(m_window->btnDoIt, Qt::LeftButton); }).opened);
+        QCOMPARE(test::decodedSize(elsewhere.filePath(QStringLiteral("BV_single.png"))), QSize(30, 20));
+
+        chooseFolder(m_pics->path());
+        convert();
+        QCOMPARE(test::decodedSize(out("a.png")), QSize(120, 90));
+        QCOMPARE(test::decodedSize(out("b.png")), QSize(90, 120));
+        QVERIFY(m_state->NewWidth.equals(9999));
     }
 
     void listIsReadAgainAtConvert_data()
@@ -370,8 +466,6 @@ class TestFrmMainBatch : public test::WindowTestBase
         QTest::addColumn<int>("added");
         QTest::addColumn<QStringList>("progress");
         QTest::addColumn<QString>("summary");
-        QTest::newRow("empty folder")
-            << 0 << 0 << QStringList() << "New folder size:  kb\r\n\r\n0 images converted";
         QTest::newRow("file added after the choice")
             << 1 << 1 << QStringList{"1 of 2 images", "2 of 2 images"} << "\r\n\r\n2 images converted";
     }

@@ -108,8 +108,12 @@ class TestFrmMainCapture : public QObject
         QCOMPARE(test::fileBytes(captureFile()), capture);
         QVERIFY(results.opened);
         QCOMPARE(results.path, written);
-        if (modifyFlag == QLatin1String("n"))
-            QVERIFY(results.summary.startsWith(QStringLiteral("screen.jpg\r\n\r\nSize: ")));
+        // The capture file itself is never modified: a new file is made on the desktop, whatever the flag.
+        QVERIFY2(results.summary.startsWith(QStringLiteral("screen.jpg\r\n\r\nSize: ")),
+                 qPrintable(results.summary));
+        QVERIFY(results.summary.endsWith(QStringLiteral("Height: 200\r\n Width: 320")));
+        QCOMPARE(m_window->lblLCD[2]->text(),
+                 QStringLiteral("file screen.jpg has been created in ") + m_desktop);
     }
 
     void missingDesktopIsReported()

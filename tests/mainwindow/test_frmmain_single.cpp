@@ -1,11 +1,14 @@
 #include "batch/batchengine.h"
 #include "fakes/fakeservices.h"
 #include "platform/imageviewer.h"
+#include "state/settingssummary.h"
 #include "state/sharedstate.h"
 #include "windowdriver.h"
 
+#include <QHelpEvent>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -145,10 +148,16 @@ class TestFrmMainSingle : public test::WindowTestBase
         QCOMPARE(m_state->TargetPath, pic(output));
         QVERIFY(results.opened);
         QCOMPARE(results.path, pic(output));
+        // The status names the file really written: a new format shows in its name, and an original of
+        // another format is not called modified.
         QCOMPARE(m_window->lblLCD[2]->text(),
-                 modifyFlag == QLatin1String("m")
+                 output == source
                      ? QStringLiteral("file %1 has been permanently modified").arg(source)
-                     : QStringLiteral("file BV_%1 has been created in the same folder").arg(source));
+                     : QStringLiteral("file %1 has been created in the same folder").arg(output));
+        QVERIFY2(
+            results.summary.startsWith((output == source ? QStringLiteral("Original modified") : output) +
+                                       QStringLiteral("\r\n\r\nSize: ")),
+            qPrintable(results.summary));
         // Nothing else in the folder (no temporary file), and an original under another name is untouched.
         QStringList expected{source, output};
         expected.removeDuplicates();
@@ -168,7 +177,8 @@ class TestFrmMainSingle : public test::WindowTestBase
         QTest::addColumn<QSize>("written");
         QTest::addColumn<QString>("summarySize");
         QTest::newRow("keep original") << 9999 << 9999 << 1 << QSize(90, 120) << "Height: 120\r\n Width: 90";
-        QTest::newRow("aspect kept") << 64 << 48 << 1 << QSize(64, 85) << "Height: 48\r\n Width: 64";
+        // The results show the size written, not the size asked for.
+        QTest::newRow("aspect kept") << 64 << 48 << 1 << QSize(64, 85) << "Height: 85\r\n Width: 64";
         QTest::newRow("stretched") << 64 << 48 << 9 << QSize(64, 48) << "Height: 48\r\n Width: 64";
     }
     void targetSizes()
@@ -184,10 +194,40 @@ class TestFrmMainSingle : public test::WindowTestBase
         const test::ResultsSeen results = convert();
         QCOMPARE(test::decodedSize(pic("BV_portrait.png")), written);
         QVERIFY(results.summary.endsWith(summarySize));
-        if (width == 9999) { // the keep-original size is replaced by this image's own
-            QVERIFY(m_state->NewWidth.equals(90));
-            QVERIFY(m_state->NewHeight.equals(120));
-        }
+        // The setting itself is untouched: the keep-original marker is resolved for each picture.
+        QVERIFY(m_state->NewWidth.equals(width));
+        QVERIFY(m_state->NewHeight.equals(height));
+    }
+
+    // "Keep the original size" keeps every picture's own size, one conversion after another, after an
+    // editor hand-over and for a preview, and the summary keeps saying so.
+    void keepOriginalSizeHoldsForEveryPicture()
+    {
+        QVERIFY(test::writePicture(test::makeTestImage(90, 120), pic("portrait.png")));
+        QVERIFY(test::writePicture(test::makeTestImage(200, 50), pic("wide.png")));
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("edited.png")));
+        setSize(9999, 9999, 1);
+        load(pic("portrait.png"));
+        QVERIFY(convert().summary.endsWith(QStringLiteral("Height: 120\r\n Width: 90")));
+        QVERIFY(m_state->NewWidth.equals(9999));
+        QVERIFY(m_state->NewHeight.equals(9999));
+
+        load(pic("wide.png"));
+        QTest::mouseClick(m_window->btnPreview, Qt::LeftButton);
+        QCOMPARE(test::decodedSize(m_state->TargetPath), QSize(200, 50));
+        const test::ResultsSeen wide = convert();
+        QCOMPARE(test::decodedSize(pic("BV_wide.png")), QSize(200, 50));
+        QVERIFY2(wide.summary.endsWith(QStringLiteral("Height: 50\r\n Width: 200")),
+                 qPrintable(wide.summary));
+
+        load(pic("edited.png"));
+        m_window->runEditor = [&] { m_state->SourcePicture = Picture(test::makeTestImage(40, 60)); };
+        QTest::mouseClick(m_window->btnWorkImage, Qt::LeftButton);
+        convert();
+        QCOMPARE(test::decodedSize(pic("BV_edited.png")), QSize(40, 60));
+        QVERIFY(m_state->NewWidth.equals(9999));
+        QVERIFY(m_state->NewHeight.equals(9999));
+        QVERIFY(SettingsSummary(*m_state, SummaryMoment::OptionsConfirmed).contains("Size: No change"));
     }
 
     void loadShowsThumbnailAndPlan_data()
@@ -553,7 +593,8 @@ class TestFrmMainSingle : public test::WindowTestBase
         QTest::addColumn<QString>("status");
         QTest::newRow("overwrite cut off half-way")
             << "m"
-            << "file photo.jpg was not converted: photo.jpg cannot be written (";
+            << "file photo.jpg was not converted: photo.jpg cannot be written (the file is too large for "
+               "this disk)";
         QTest::newRow("folder in the way") << "n"
                                            << "file photo.jpg was not converted: BV_photo.jpg cannot be "
                                               "written (a folder of that name is in the way)";
@@ -584,12 +625,50 @@ class TestFrmMainSingle : public test::WindowTestBase
         std::signal(SIGXFSZ, previousHandler);
 
         QVERIFY(!results.opened);
-        QVERIFY2(m_window->lblLCD[2]->text().startsWith(status), qPrintable(m_window->lblLCD[2]->text()));
+        QCOMPARE(m_window->lblLCD[2]->text(), status);
         QCOMPARE(test::fileBytes(pic("photo.jpg")), original);
         QCOMPARE(QDir(m_pics->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"photo.jpg"});
         // Still loaded, unscaled, ready for another try.
         QCOMPARE(test::visibleButtons(*m_window), kImageLoaded);
         QCOMPARE(QSize(m_window->Imaging1.width(), m_window->Imaging1.height()), QSize(300, 200));
+    }
+
+    // A status line longer than the window is shortened in the middle, so its start and the cause at its
+    // end stay in view, and its whole text is the tooltip.
+    void longStatusIsElidedWithTheWholeTextAsTooltip()
+    {
+        const QString name = QString(150, QLatin1Char('n')) + QStringLiteral(".jpg");
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic(name)));
+        QVERIFY(QDir(m_pics->path()).mkdir(QStringLiteral("BV_") + name));
+        load(pic(name));
+        QVERIFY(!convert().opened);
+        QLabel* status = m_window->lblLCD[2];
+        const QString whole =
+            QStringLiteral("file %1 was not converted: BV_%1 cannot be written (a folder of "
+                           "that name is in the way)")
+                .arg(name);
+        QCOMPARE(status->text(), whole); // what a screen reader reads
+
+        // Painted: nothing runs into the edges (the text is centred, so an overflow touches both).
+        const QImage painted = status->grab().toImage();
+        const QColor background = status->palette().color(QPalette::Window);
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x : {0, 1, 2, painted.width() - 3, painted.width() - 2, painted.width() - 1})
+                QCOMPARE(painted.pixelColor(x, y), background);
+        }
+        QHelpEvent help(QEvent::ToolTip, status->rect().center(),
+                        status->mapToGlobal(status->rect().center()));
+        QCoreApplication::sendEvent(status, &help);
+        QCOMPARE(QToolTip::text(), whole);
+        QToolTip::hideText();
+
+        // A short status has nothing to add in a tooltip.
+        load(pic(name));
+        m_state->ModifyFlag = QStringLiteral("n");
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("a.jpg")));
+        load(pic("a.jpg"));
+        QCoreApplication::sendEvent(status, &help);
+        QVERIFY(QToolTip::text().isEmpty() || !QToolTip::isVisible());
     }
 };
 

@@ -22,10 +22,6 @@ class TestStatusText : public QObject
         QTest::newRow("replaceimage under 1000 bytes")
             << "replaceimage" << qint64(999) << 0.0
             << "Caution: the original file: photo.jpg size  kb will be modified";
-        QTest::newRow("donenewimage")
-            << "donenewimage" << qint64(0) << 0.0 << "file BV_photo.jpg has been created in the same folder";
-        QTest::newRow("donemodified")
-            << "donemodified" << qint64(0) << 0.0 << "file photo.jpg has been permanently modified";
         QTest::newRow("pickfolder") << "pickfolder" << qint64(0) << 2048.0
                                     << "/home/ann/pics... total size = 2,048kb";
         QTest::newRow("pickfolder empty")
@@ -51,10 +47,42 @@ class TestStatusText : public QObject
         QCOMPARE(*text, expected);
     }
 
+    // After a conversion: the file really written, and where.
+    void converted_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("new file") << "/home/ann/photo.jpg"
+                                  << "/home/ann/BV_photo.jpg"
+                                  << "file BV_photo.jpg has been created in the same folder";
+        QTest::newRow("new format") << "/home/ann/photo.jpg"
+                                    << "/home/ann/BV_photo.png"
+                                    << "file BV_photo.png has been created in the same folder";
+        QTest::newRow("modified") << "/home/ann/photo.jpg"
+                                  << "/home/ann/photo.jpg"
+                                  << "file photo.jpg has been permanently modified";
+        QTest::newRow("modify mode, new format") << "/home/ann/photo.jpg"
+                                                 << "/home/ann/photo.png"
+                                                 << "file photo.png has been created in the same folder";
+        QTest::newRow("capture") << "/home/ann/.cache/brimvale/screen.jpg"
+                                 << "/home/ann/Desktop/screen.jpg"
+                                 << "file screen.jpg has been created in /home/ann/Desktop";
+    }
+    void converted()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        QTEST(ConvertedStatusText(source, target), "expected");
+    }
+
     void unknownKeywordChangesNothing()
     {
         SharedState state;
         QVERIFY(!StatusText(QStringLiteral("whatever"), state, 1, 1).has_value());
+        // The texts after a conversion are no keywords: they need the file really written.
+        QVERIFY(!StatusText(QStringLiteral("donenewimage"), state, 1, 1).has_value());
+        QVERIFY(!StatusText(QStringLiteral("donemodified"), state, 1, 1).has_value());
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -108,8 +109,10 @@ inline QSize decodedSize(const QString& path)
 // What the results window showed while it was open.
 struct ResultsSeen {
     bool opened = false;
+    QString headline;
     QString path;
     QString summary;
+    QString failures; // the list of files not converted; empty when the window has none
 };
 
 // Runs `action`; a results window it opens is read and closed at once.
@@ -121,8 +124,12 @@ inline ResultsSeen runClosingResults(const std::function<void()>& action)
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto* window = qobject_cast<frmFinished*>(QApplication::activeModalWidget())) {
             seen.opened = true;
+            seen.headline = window->Label3[0]->text();
             seen.path = window->Label1[2]->text();
             seen.summary = window->lblLCD[1]->text();
+            const auto* failures = window->findChild<QPlainTextEdit*>(QStringLiteral("txtFailures"));
+            if (failures && failures->isVisibleTo(window))
+                seen.failures = failures->toPlainText();
             window->close();
         }
     });

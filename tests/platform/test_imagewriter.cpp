@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -143,6 +144,31 @@ class TestImageWriter : public QObject
     // Run by root in a folder someone else owns, the writer must not be turned against another file: a
     // temporary swapped for a symbolic link the moment it appears must not hand the link's target the
     // original's owner or mode, and the original never becomes that link.
+    // The causes a user meets are said in the user's words, never as a library's or the system's message.
+    void systemErrorsInPlainWords_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("EACCES") << int(EACCES) << "permission denied";
+        QTest::newRow("EPERM") << int(EPERM) << "permission denied";
+        QTest::newRow("EROFS") << int(EROFS) << "read-only";
+        QTest::newRow("ENOSPC") << int(ENOSPC) << "the disk is full";
+        QTest::newRow("EDQUOT") << int(EDQUOT) << "the disk is full";
+        QTest::newRow("EFBIG") << int(EFBIG) << "the file is too large for this disk";
+        QTest::newRow("ETXTBSY") << int(ETXTBSY) << "the file is in use";
+        QTest::newRow("EBUSY") << int(EBUSY) << "the file is in use";
+        QTest::newRow("ENOENT") << int(ENOENT) << "the folder is no longer there";
+        QTest::newRow("ENAMETOOLONG") << int(ENAMETOOLONG) << "the name is too long";
+        QTest::newRow("EIO") << int(EIO) << "the disk could not be written";
+    }
+    void systemErrorsInPlainWords()
+    {
+        QFETCH(int, code);
+        QTEST(SystemErrorWords(code), "words");
+        // A rare one keeps the system's words, in lower case like the rest.
+        QVERIFY(SystemErrorWords(EXDEV).at(0).isLower());
+    }
+
     void aSwappedTemporaryGivesNothingAway()
     {
         if (::geteuid() != 0)

@@ -5,9 +5,11 @@
 #include "state/sharedstate.h"
 #include "testsupport.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -48,8 +50,21 @@ class TestFrmFinished : public QObject
         state.SourceTitle = title;
         state.TargetFormat = targetFormat;
         state.TargetPath = targetPath;
-        state.NewWidth = 640;
-        state.NewHeight = 480;
+        // The size written, as the conversion reports it; the size asked for is the keep-original
+        // marker, which the window must not show.
+        state.NewWidth = 9999;
+        state.NewHeight = 9999;
+        state.ResultWidth = 640;
+        state.ResultHeight = 480;
+    }
+
+    static BatchCounts counted(int converted, int notConverted)
+    {
+        BatchCounts counts;
+        counts.converted = converted;
+        counts.notConverted = notConverted;
+        counts.total = converted + notConverted;
+        return counts;
     }
 
   private Q_SLOTS:
@@ -94,7 +109,14 @@ class TestFrmFinished : public QObject
             << "png"
             << "pics/BV_photo.png" << qint64(2000)
             << "BV_photo.png\r\n\r\nSize: 2 kb\r\nHeight: 480\r\n Width: 640"
-            << "photo.png";
+            << "photo.jpg";
+        // Modify mode with another format writes a new file beside the original, which stays as it was.
+        QTest::newRow("modify with a format chosen in the editor")
+            << "m"
+            << "photo.jpg"
+            << "png"
+            << "pics/photo.png" << qint64(2000) << "photo.png\r\n\r\nSize: 2 kb\r\nHeight: 480\r\n Width: 640"
+            << "photo.jpg";
         QTest::newRow("four-letter extension")
             << "n"
             << "photo.jpeg"
@@ -108,6 +130,14 @@ class TestFrmFinished : public QObject
                                         << "Desktop/screen.jpg" << qint64(2000)
                                         << "screen.jpg\r\n\r\nSize: 2 kb\r\nHeight: 480\r\n Width: 640"
                                         << "screen.jpg";
+        // A capture is never modified in place: its converted copy goes to the desktop.
+        QTest::newRow("screen capture, modify")
+            << "m"
+            << "screen.jpg"
+            << "jpg"
+            << "Desktop/screen.jpg" << qint64(2000)
+            << "screen.jpg\r\n\r\nSize: 2 kb\r\nHeight: 480\r\n Width: 640"
+            << "screen.jpg";
     }
     void singleResult()
     {
@@ -220,6 +250,9 @@ class TestFrmFinished : public QObject
         QTest::newRow("none")
             << "n" << 0 << 3
             << "New folder size:  kb\r\n\r\n0 images converted\r\n3 images could not be converted";
+        QTest::newRow("none, modified")
+            << "m" << 0 << 3
+            << "No original image was modified\r\n\r\n0 images converted\r\n3 images could not be converted";
     }
     void folderResultCounts()
     {
@@ -240,8 +273,71 @@ class TestFrmFinished : public QObject
                 window->close();
             }
         });
-        QVERIFY(frmFinished::ShowModal(state, services, nullptr, BatchCounts{converted, notConverted}));
+        QVERIFY(frmFinished::ShowModal(state, services, nullptr, counted(converted, notConverted)));
         QTEST(summary, "summary");
+    }
+
+    // A cancelled batch says so, and how many of its files were done.
+    void cancelledBatchSaysSo()
+    {
+        const QString folder = path("cancelled");
+        QVERIFY(QDir().mkpath(folder + "/Brimvale Resized Images"));
+        SharedState state;
+        state.WorkMode = QStringLiteral("folder");
+        state.ModifyFlag = QStringLiteral("n");
+        state.FolderPath = folder;
+        test::FakeServices services;
+        BatchCounts counts = counted(3, 1);
+        counts.total = 10;
+        counts.cancelled = true;
+        frmFinished window(state, services);
+        window.Counts = counts;
+        QVERIFY(window.Form_Load());
+        QCOMPARE(window.Label3[0]->text(), QStringLiteral(" Cancelled after 4 of 10 images."));
+        QCOMPARE(window.lblLCD[1]->text(),
+                 QStringLiteral("New folder size:  kb\r\n\r\n3 images converted\r\n1 "
+                                "image could not be converted"));
+    }
+
+    // The files not converted are listed with their reasons as text that can be selected and copied; the
+    // window grows to hold the list and keeps its usual size without one.
+    void failedFilesAreListedAsCopyableText()
+    {
+        const QString folder = path("failed");
+        QVERIFY(QDir().mkpath(folder + "/Brimvale Resized Images"));
+        SharedState state;
+        state.WorkMode = QStringLiteral("folder");
+        state.ModifyFlag = QStringLiteral("n");
+        state.FolderPath = folder;
+        test::FakeServices services;
+        frmFinished plain(state, services);
+        plain.Counts = counted(2, 0);
+        QVERIFY(plain.Form_Load());
+        QVERIFY(!plain.txtFailures->isVisibleTo(&plain));
+        QCOMPARE(plain.height(), 256);
+
+        BatchCounts counts = counted(1, 2);
+        counts.failures = QStringList{"cut.jpg: the picture is damaged", "b.jpg: permission denied"};
+        frmFinished window(state, services);
+        window.Counts = counts;
+        QVERIFY(window.Form_Load());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.txtFailures->isVisible());
+        QVERIFY(window.height() > 256);
+        QVERIFY(window.rect().contains(window.txtFailures->geometry()));
+        QVERIFY(window.txtFailures->isReadOnly());
+        QCOMPARE(window.txtFailures->toPlainText(),
+                 QStringLiteral("cut.jpg: the picture is damaged\nb.jpg: permission denied"));
+        QApplication::clipboard()->clear();
+        window.txtFailures->setFocus();
+        QTest::keyClick(window.txtFailures, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window.txtFailures, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), window.txtFailures->toPlainText());
+        // Typing changes nothing.
+        QTest::keyClicks(window.txtFailures, "xyz");
+        QCOMPARE(window.txtFailures->toPlainText(),
+                 QStringLiteral("cut.jpg: the picture is damaged\nb.jpg: permission denied"));
     }
 
     void folderResultWithoutOutputFolderIsNotShown()

@@ -113,12 +113,6 @@ int main(int argc, char* argv[])
     std::signal(SIGPIPE, SIG_IGN);
     keepStandardStreamsOpen();
 
-    // Workers free their pixel buffers after every file; keep those buffers mapped only while in use and
-    // the allocator's per-thread pools few, so the memory in use stays flat however long the batch.
-    mallopt(M_ARENA_MAX, 2);
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024);
-
     // Fonts for the watermark need a GUI application, but never a display. Without a watermark a core
     // application does, and the program stays smaller.
     qputenv("QT_QPA_PLATFORM", "offscreen");

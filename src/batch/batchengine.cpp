@@ -62,11 +62,14 @@ void BatchRun::work()
             m_budget > 0 && job.refusal.isEmpty() ? ConversionMemoryEstimate(job.source, m_settings) : 0;
         {
             std::unique_lock lock(m_mutex);
+            // A file that fits goes ahead even after a cancel, as if it had started a moment earlier;
+            // one still waiting for room is left.
+            const auto fits = [&] { return m_inUse == 0 || m_inUse + need <= m_budget; };
             ++m_waitingForMemory;
-            m_changed.wait(lock, [&] { return m_cancelled || m_inUse == 0 || m_inUse + need <= m_budget; });
+            m_changed.wait(lock, [&] { return m_cancelled || fits(); });
             --m_waitingForMemory;
             m_changed.notify_all();
-            if (m_cancelled)
+            if (!fits())
                 break;
             m_inUse += need;
             m_peak = std::max(m_peak, m_inUse);

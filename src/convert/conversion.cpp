@@ -152,7 +152,7 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
         lost = beyondTheFormat(header, format);
     } else {
         outcome.sourceSize = QSize(source.picture.width(), source.picture.height());
-        if (original)
+        if (!source.path.isEmpty())
             lost = beyondThePicture(ReadPictureHeader(source.path, settings.policy));
     }
     // An original is never replaced by less of itself; a new file says what it left out.

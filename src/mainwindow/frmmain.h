@@ -173,6 +173,7 @@ class frmMain : public QWidget
     bool m_pictureEdited = false; // the working image came back from the editor, so its file is stale
     bool m_batchRunning = false;
     bool m_resizedFolderMade = false; // the running batch made its output folder (it was not there)
+    QStringList m_batchNotes;         // files the running batch converted without all they had
     int m_batchWorkers = 0;           // 0: one per processor core
     // Declared last, so it is destroyed first: a running batch is cancelled and its files in progress
     // finished while the rest of the window still exists.

@@ -31,6 +31,13 @@ QString failureLine(const FileOutcome& outcome, const QDir& folder)
     return QStringLiteral("%1: %2").arg(name, outcome.reason);
 }
 
+// A file converted without what its format cannot hold (pages, frames, depth), for the same list.
+QString noteLine(const FileOutcome& outcome, const QDir& folder)
+{
+    return QStringLiteral("%1: converted, but it %2")
+        .arg(folder.relativeFilePath(outcome.source), outcome.dropped);
+}
+
 } // namespace
 
 void frmMain::connectFolderCommands()
@@ -96,6 +103,7 @@ void frmMain::Timer1_Timer()
 
     const QList<BatchJob> jobs = JobsOf(
         folder, plan, [&](const QString& name) { return BatchTargetPath(folder, name, m_state.ModifyFlag); });
+    m_batchNotes.clear();
     prgBatch->setRange(0, std::max<int>(1, int(jobs.size())));
     prgBatch->setValue(0);
     prgBatch->show();
@@ -111,6 +119,8 @@ void frmMain::batchFileReported(int index, int total, const FileOutcome& outcome
         GdViewerPreview->showPicture(outcome.thumbnail);
         GdViewerPreview->refresh();
     }
+    if (outcome.written && !outcome.dropped.isEmpty())
+        m_batchNotes << noteLine(outcome, QDir(m_state.FolderPath));
     FileIndex = index + 1;
     lblLCD[1]->setText(QStringLiteral("%1 of %2 images").arg(index + 1).arg(total));
     prgBatch->setRange(0, total);
@@ -150,6 +160,7 @@ void frmMain::batchFinished(const BatchSummary& summary)
     const QDir folder(m_state.FolderPath);
     for (const FileOutcome& failure : summary.failures)
         counts.failures << failureLine(failure, folder);
+    counts.notes = m_batchNotes;
     frmFinished::ShowModal(m_state, m_services, this, counts);
 }
 

@@ -237,6 +237,9 @@ WriteResult frmMain::SaveConvertedImage()
     m_state.TargetPath = target.path;
     m_state.ResultWidth = outcome.size.width();
     m_state.ResultHeight = outcome.size.height();
+    if (!outcome.dropped.isEmpty())
+        m_services.Message(this, QStringLiteral("%1 was converted, but it %2.")
+                                     .arg(QFileInfo(CD1.FileName).fileName(), outcome.dropped));
     return {true, QString()};
 }
 

@@ -28,6 +28,7 @@ struct BatchCounts {
     int total = 0;             // files in the batch, done or not
     bool folderCreated = true; // the resized-images folder was made by this batch (new-files mode)
     QStringList failures;      // one line per file not converted: its name and why
+    QStringList notes;         // one line per file converted without what its format cannot hold
 };
 
 // The headline of the results window: the processing completed, or was cancelled after so many files.

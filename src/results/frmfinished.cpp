@@ -218,9 +218,11 @@ bool frmFinished::Form_Load()
     lblLCD[1]->setText(Counts ? texts.summary + QStringLiteral("\r\n\r\n") + BatchCountText(*Counts)
                               : texts.summary);
     Label2->setText(texts.hint);
-    if (Counts && !Counts->failures.isEmpty()) {
+    if (Counts && !(Counts->failures.isEmpty() && Counts->notes.isEmpty())) {
         setFixedSize(kWidth, kHeight + kFailuresHeight);
-        txtFailures->setPlainText(Counts->failures.join(QLatin1Char('\n')));
+        if (Counts->failures.isEmpty())
+            lblFailures->setText(QStringLiteral("Files converted with less than they had:"));
+        txtFailures->setPlainText((Counts->failures + Counts->notes).join(QLatin1Char('\n')));
         lblFailures->show();
         txtFailures->show();
     }

@@ -369,7 +369,7 @@ class TestWorkImage : public QObject
         QTest::newRow("rotation") << "btnRotateR"
                                   << "message area" << QSize(60, 80);
         QTest::newRow("crop") << "btnCrop"
-                              << "message area" << QSize(40, 30);
+                              << "message area" << QSize(); // the drawn rectangle's size
     }
     void editsRunOffTheWindowsThread()
     {
@@ -381,10 +381,9 @@ class TestWorkImage : public QObject
         frmWorkImage& window = *editor.window;
         QVERIFY(QTest::qWaitForWindowActive(&window));
         editor.control<QComboBox>("CB1")->setCurrentIndex(12); // "Negative"
-        window.CropLeft = 10;
-        window.CropTop = 20;
-        window.CropWidth = 40;
-        window.CropHeight = 30;
+        editor.drag(editor.at(0.25, 0.25), editor.at(0.75, 0.75));
+        if (after.isEmpty())
+            after = window.oGdViewer->rectangle().size();
         auto* button = editor.control<QPushButton>(command.toLatin1().constData());
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Space);

@@ -405,6 +405,25 @@ class TestFrmMainBatch : public test::WindowTestBase
                      .arg(kResized));
     }
 
+    // Pages and frames are kept where the format holds them; a file whose name promises a format of one
+    // frame is converted with its first and named in the list with what it lost.
+    void pagesAreKeptOrTheLossIsNamed()
+    {
+        std::vector<vips::VImage> frames(3, test::makeTestImage(120, 90));
+        vips::VImage tall = vips::VImage::arrayjoin(frames, vips::VImage::option()->set("across", 1)).copy();
+        tall.set("page-height", 90);
+        QVERIFY(test::writePicture(tall, pic("scan.tif")));
+        QVERIFY(test::writePicture(tall, pic("anim.gif")));
+        QVERIFY(QFile::rename(pic("anim.gif"), pic("anim.png")));
+        chooseFolder(m_pics->path());
+        const BatchSeen seen = convert();
+        QCOMPARE(seen.results.failures,
+                 QStringLiteral("anim.png: converted, but it has 3 frames, and a PNG file holds one"));
+        const vips::VImage scan = vips::VImage::new_from_file(QFile::encodeName(out("scan.tif")).constData(),
+                                                              vips::VImage::option()->set("n", -1));
+        QCOMPARE(vips_image_get_page_height(scan.get_image()) * 3, scan.height());
+    }
+
     // An output folder made by an earlier run is not said to have been created.
     void outputFolderThatWasThereIsNotCalledCreated()
     {

@@ -254,6 +254,7 @@ void frmMain::GetOptions()
 {
     if (!ReadSettingsFile(m_paths.settingsFile, m_state))
         ApplyFirstRunDefaults(m_state);
+    m_state.Extra = ReadExtraSettings(ExtraSettingsPath(m_paths.settingsFile));
     lblLCD[0]->setText(SettingsSummary(m_state, SummaryMoment::StartUp));
 }
 

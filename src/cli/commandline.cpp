@@ -38,9 +38,19 @@ struct Options {
     QCommandLineOption keepAspect{QStringLiteral("keep-aspect"),
                                   QStringLiteral("Keep the aspect ratio: the height follows the width.")};
     QCommandLineOption keepSize{QStringLiteral("keep-size"), QStringLiteral("Keep each image's own size.")};
+    QCommandLineOption neverEnlarge{
+        QStringLiteral("never-enlarge"),
+        QStringLiteral("Never make a picture larger: one smaller than the target keeps its size.")};
+    QCommandLineOption maxKb{QStringLiteral("max-kb"),
+                             QStringLiteral("Make JPEG outputs at most N KB (1000 bytes) by lowering the "
+                                            "quality, never below 10; 0 for no limit."),
+                             QStringLiteral("N")};
     QCommandLineOption quality{QStringLiteral("quality"), QStringLiteral("JPEG quality, 1 to 100."),
                                QStringLiteral("Q")};
     QCommandLineOption modify{QStringLiteral("modify"), QStringLiteral("Overwrite the original files.")};
+    QCommandLineOption noTrash{
+        QStringLiteral("no-trash"),
+        QStringLiteral("With --modify, do not keep the replaced originals in the Trash (this run only).")};
     QCommandLineOption newFiles{QStringLiteral("new"),
                                 QStringLiteral("Create new files and keep the originals.")};
     QCommandLineOption watermark{QStringLiteral("watermark"),
@@ -90,7 +100,7 @@ struct Options {
         QStringLiteral("report"),
         QStringLiteral(
             "Write one line per file on standard output, in file order. FORMAT json: an object with "
-            "source, target, status (converted or not converted), reason, width, height and bytes."),
+            "source, target, status (converted or not converted), reason, width, height, bytes and note."),
         QStringLiteral("FORMAT")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Show this help and exit.")};
@@ -99,9 +109,10 @@ struct Options {
 
     void addTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({width,     height,    stretch,  keepAspect, keepSize, quality, modify, newFiles,
-                           watermark, font,      fontSize, color,      x,        y,       angle,  out,
-                           jobs,      maxPixels, settings, filesFrom,  null,     report,  help,   version});
+        parser.addOptions({width,    height,    stretch, keepAspect, keepSize,  neverEnlarge, quality,
+                           maxKb,    modify,    noTrash, newFiles,   watermark, font,         fontSize,
+                           color,    x,         y,       angle,      out,       jobs,         maxPixels,
+                           settings, filesFrom, null,    report,     help,      version});
     }
 };
 
@@ -118,11 +129,14 @@ QString description()
                "\"%1\" under their own names; a single file is written beside it as %2<name>.\n"
                "With --modify the originals are replaced instead (each one atomically: an interrupted run "
                "leaves\n"
-               "either the old or the new file). Every output keeps its file's own format.\n"
+               "either the old or the new file), and each replaced original is kept in the Trash.\n"
+               "Every output keeps its file's own format.\n"
                "\n"
                "Defaults come from the program's settings file system.txt (size, keep-aspect, JPEG quality, "
                "new or\n"
-               "modify); every option below overrides them. A width of 9999 means the same as --keep-size.\n"
+               "modify) and brimvale.conf beside it (Trash, never enlarge, target file size); every option "
+               "below\n"
+               "overrides them. A width of 9999 means the same as --keep-size.\n"
                "\n"
                "Exit status: 0 when every file was converted, 1 when some were not (each is named on "
                "standard\n"
@@ -300,6 +314,7 @@ QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes)
         {QStringLiteral("width"), written ? outcome.size.width() : 0},
         {QStringLiteral("height"), written ? outcome.size.height() : 0},
         {QStringLiteral("bytes"), written ? bytes : 0},
+        {QStringLiteral("note"), written ? outcome.note : QString()},
     };
     return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }
@@ -336,6 +351,7 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
                                   .arg(PrintablePath(settingsPath))};
     if (!read.ok)
         ApplyFirstRunDefaults(state);
+    state.Extra = ReadExtraSettings(ExtraSettingsPath(settingsPath));
     request.settings = ConversionSettingsFromState(state);
     request.modify = state.ModifyFlag == QLatin1String("m");
     request.settings.watermark.reset();
@@ -389,6 +405,17 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
                                           QStringLiteral("a whole number from 1 to 100"))};
         request.settings.quality = *value;
     }
+    if (parser.isSet(o.neverEnlarge))
+        request.settings.extra.neverEnlarge = true;
+    if (parser.isSet(o.maxKb)) {
+        const auto value = wholeNumber(parser.value(o.maxKb), 0, kMaxTargetKb);
+        if (!value)
+            return {std::nullopt, invalid(QStringLiteral("max-kb"), parser.value(o.maxKb),
+                                          QStringLiteral("a whole number from 0 to %1").arg(kMaxTargetKb))};
+        request.settings.extra.maxKb = *value;
+    }
+    if (parser.isSet(o.noTrash))
+        request.settings.extra.keepReplacedInTrash = false;
     if (parser.isSet(o.modify))
         request.modify = true;
     if (parser.isSet(o.newFiles))

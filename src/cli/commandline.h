@@ -43,7 +43,8 @@ QString HelpText();
 
 // One line of --report json for a file: a JSON object with source, target, status ("converted" or "not
 // converted"), reason (empty when converted), width and height of the written picture and its `bytes` (all
-// 0 when nothing was written), and a line feed.
+// 0 when nothing was written), its note ("already at size", the quality a target file size took; empty when
+// nothing was written), and a line feed.
 QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes);
 
 // The jobs for the inputs: folders give their images (into their resized-images folder unless

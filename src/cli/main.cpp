@@ -213,6 +213,9 @@ int main(int argc, char* argv[])
         if (!outcome.written) {
             bar.clear();
             printError(failureMessage(outcome));
+        } else if (outcome.overTarget) {
+            bar.clear();
+            printError(QStringLiteral("%1: %2").arg(cli::PrintablePath(outcome.target), outcome.note));
         }
         bar.show(index + 1, total, QFileInfo(outcome.source).fileName());
     });

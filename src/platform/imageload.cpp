@@ -195,6 +195,8 @@ PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy)
             header.width = image.width();
             header.height = image.height();
             header.swapsAxes = vips_image_get_orientation_swap(image.get_image());
+            header.upright = vips_image_get_orientation(image.get_image()) <= 1;
+            header.pages = std::max(1, vips_image_get_n_pages(image.get_image()));
             header.streamable = true;
             header.jpeg = QByteArray(loader).startsWith("VipsForeignLoadJpeg");
         } catch (const vips::VError&) {

@@ -33,6 +33,8 @@ struct PictureHeader {
     bool swapsAxes = false;  // the EXIF orientation turns the picture by 90 degrees
     bool streamable = false; // OpenSequential() can read it; otherwise use LoadImageFile()
     bool jpeg = false;       // OpenSequential() can decode it at a reduced scale
+    bool upright = true;     // no EXIF orientation turns or mirrors it
+    int pages = 1;           // pages or frames the file holds
 };
 
 // Reads the header of a picture file after the same checks as LoadImageFile (missing, FIFO, folder,

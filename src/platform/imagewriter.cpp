@@ -231,11 +231,30 @@ QString ChangedWhileConvertedReason()
     return QStringLiteral("changed while it was converted; left as it is");
 }
 
+QByteArray EncodeImage(const vips::VImage& image, OutputFormat format, int quality)
+{
+    try {
+        return encode(image, format, quality);
+    } catch (const vips::VError&) {
+        TakeVipsError();
+        return QByteArray();
+    }
+}
+
 WriteResult WriteImageFile(const vips::VImage& image, const QString& path, OutputFormat format, int quality,
-                           const std::optional<FileIdentity>& original)
+                           const std::optional<FileIdentity>& original, bool keepReplaced)
 {
     if (format == OutputFormat::None)
         return {false, QStringLiteral("no writer for this file type")};
+    const QByteArray bytes = EncodeImage(image, format, quality);
+    if (bytes.isEmpty())
+        return {false, QStringLiteral("could not be encoded")};
+    return WriteFileBytes(bytes, path, original, keepReplaced);
+}
+
+WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
+                           const std::optional<FileIdentity>& original, bool keepReplaced)
+{
     const QFileInfo target(path);
     const QByteArray nativeTarget = QFile::encodeName(target.absoluteFilePath());
     const QByteArray name = QFile::encodeName(target.fileName());
@@ -255,16 +274,6 @@ WriteResult WriteImageFile(const vips::VImage& image, const QString& path, Outpu
     }
     if (original && !(exists && identityFrom(existing) == *original))
         return {false, ChangedWhileConvertedReason()};
-
-    QByteArray bytes;
-    try {
-        bytes = encode(image, format, quality);
-    } catch (const vips::VError&) {
-        TakeVipsError();
-        return {false, QStringLiteral("could not be encoded")};
-    }
-    if (bytes.isEmpty())
-        return {false, QStringLiteral("could not be encoded")};
 
     const int folder =
         ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -287,11 +296,14 @@ WriteResult WriteImageFile(const vips::VImage& image, const QString& path, Outpu
         ::close(folder);
         return {false, systemError(code)};
     }
+    TrashEntry trashed;
     auto fail = [&](const QString& reason) {
+        if (!trashed.isNull())
+            RemoveFromTrash(trashed);
         ::unlinkat(folder, temporary.constData(), 0);
         ::close(fd);
         ::close(folder);
-        return WriteResult{false, reason};
+        return WriteResult{false, reason, {}, {}};
     };
 
     if (!writeAll(fd, bytes))
@@ -315,19 +327,37 @@ WriteResult WriteImageFile(const vips::VImage& image, const QString& path, Outpu
         ::fstatat(folder, temporary.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
         mine.st_dev != named.st_dev || mine.st_ino != named.st_ino)
         return fail(QStringLiteral("its temporary file was replaced by another program"));
-    if (original) {
+    // The file about to be replaced: the one that was read, or else the one found before encoding.
+    const std::optional<FileIdentity> replaced = original ? original
+                                                 : exists ? std::optional(identityFrom(existing))
+                                                          : std::nullopt;
+    auto stillReplaced = [&] {
         struct stat now {
         };
-        if (::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !(identityFrom(now) == *original))
+        return ::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+               identityFrom(now) == *replaced;
+    };
+    if (original && !stillReplaced())
+        return fail(ChangedWhileConvertedReason());
+    if (keepReplaced && replaced) {
+        // The old bytes reach the Trash, durably, before the new file takes the name; checked once more
+        // afterwards, so what the Trash keeps is what the new file replaces.
+        QString problem;
+        const std::optional<TrashEntry> entry =
+            KeepCopyInTrash(folder, target.absolutePath(), target.fileName(), *replaced, &problem);
+        if (!entry)
+            return fail(problem);
+        trashed = *entry;
+        if (!stillReplaced())
             return fail(ChangedWhileConvertedReason());
     }
     if (::renameat(folder, temporary.constData(), folder, name.constData()) != 0)
         return fail(systemError(errno));
+    const FileIdentity written = identityFrom(mine);
     ::close(fd);
     ::fsync(folder);
     ::close(folder);
-    return {true, QString()};
+    return {true, QString(), trashed, written};
 }
 
 int RemoveStaleTemporaries(const QString& folder)

@@ -51,6 +51,10 @@ struct Options {
     QCommandLineOption noTrash{
         QStringLiteral("no-trash"),
         QStringLiteral("With --modify, do not keep the replaced originals in the Trash (this run only).")};
+    QCommandLineOption undoLast{
+        QStringLiteral("undo-last"),
+        QStringLiteral("Take back the last --modify run: put its originals back from the Trash and move the "
+                       "pictures it wrote to the Trash. A file changed since is left alone and named.")};
     QCommandLineOption newFiles{QStringLiteral("new"),
                                 QStringLiteral("Create new files and keep the originals.")};
     QCommandLineOption watermark{QStringLiteral("watermark"),
@@ -109,10 +113,10 @@ struct Options {
 
     void addTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({width,    height,    stretch, keepAspect, keepSize,  neverEnlarge, quality,
-                           maxKb,    modify,    noTrash, newFiles,   watermark, font,         fontSize,
-                           color,    x,         y,       angle,      out,       jobs,         maxPixels,
-                           settings, filesFrom, null,    report,     help,      version});
+        parser.addOptions({width,     height,   stretch,   keepAspect, keepSize, neverEnlarge, quality,
+                           maxKb,     modify,   noTrash,   undoLast,   newFiles, watermark,    font,
+                           fontSize,  color,    x,         y,          angle,    out,          jobs,
+                           maxPixels, settings, filesFrom, null,       report,   help,         version});
     }
 };
 
@@ -332,6 +336,15 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
     if (parser.isSet(o.help) || parser.isSet(o.version)) {
         request.showHelp = parser.isSet(o.help);
         request.showVersion = !request.showHelp;
+        return {request, QString()};
+    }
+    // The journal of the last run goes with the settings file a script names, as brimvale.conf does.
+    if (parser.isSet(o.settings))
+        request.journalFolder = QFileInfo(parser.value(o.settings)).absolutePath();
+    if (parser.isSet(o.undoLast)) {
+        if (!parser.positionalArguments().isEmpty() || parser.isSet(o.filesFrom))
+            return {std::nullopt, QStringLiteral("--undo-last takes no files or folders")};
+        request.undoLast = true;
         return {request, QString()};
     }
 

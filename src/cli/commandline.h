@@ -20,6 +20,8 @@ struct Request {
     int workers = 1;
     QStringList inputs;      // files and folders, as given, then those of the --files-from lists
     bool jsonReport = false; // one JSON line per file on standard output
+    bool undoLast = false;   // take back the last run that replaced originals instead of converting
+    QString journalFolder;   // where that run's journal is kept when --settings names the settings file
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -117,6 +117,45 @@ class TestCliChoices : public QObject
             QCOMPARE(test::readBytes(output), test::readBytes(photo));
     }
 
+    // --undo-last takes back the last modify run made with the same settings: the originals return, a
+    // file changed since is left alone and named, and a second undo has nothing left to do.
+    void undoLast()
+    {
+        QDir(data()).removeRecursively();
+        QTemporaryDir dir;
+        const QString settings = settingsIn(dir.path(), "m", QByteArray());
+        const QString pictures = dir.filePath(QStringLiteral("pictures"));
+        QDir().mkpath(pictures);
+        const QString kept = QDir(pictures).filePath(QStringLiteral("kept.jpg"));
+        const QString changed = QDir(pictures).filePath(QStringLiteral("changed.png"));
+        QVERIFY(test::makePicture(kept, 640, 480));
+        QVERIFY(test::makePicture(changed, 640, 480));
+        const QByteArray keptBytes = test::readBytes(kept);
+        const QStringList withSettings{QStringLiteral("--settings"), settings};
+
+        const test::CliRun run = test::runCliProcess(withSettings + QStringList{pictures});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(test::decodedSize(kept), QSize(200, 150));
+        QVERIFY(test::makePicture(changed, 30, 30));
+        const QByteArray changedBytes = test::readBytes(changed);
+
+        const test::CliRun undo =
+            test::runCliProcess(withSettings + QStringList{QStringLiteral("--undo-last")});
+        QCOMPARE(undo.exitCode, 1);
+        QCOMPARE(undo.err, QStringLiteral("brimvale-cli: %1: changed since the run; left as it is\n"
+                                          "1 of 2 originals put back\n")
+                               .arg(changed));
+        QCOMPARE(test::readBytes(kept), keptBytes);
+        QCOMPARE(test::readBytes(changed), changedBytes);
+
+        const test::CliRun again =
+            test::runCliProcess(withSettings + QStringList{QStringLiteral("--undo-last")});
+        QCOMPARE(again.exitCode, 1);
+        QVERIFY2(again.err.contains(QStringLiteral("nothing to undo")), qPrintable(again.err));
+        QCOMPARE(
+            test::runCliProcess(withSettings + QStringList{QStringLiteral("--undo-last"), kept}).exitCode, 2);
+    }
+
     void unusableValues_data()
     {
         QTest::addColumn<QStringList>("options");

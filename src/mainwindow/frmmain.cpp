@@ -2,6 +2,7 @@
 
 #include "artwork/artwork.h"
 #include "batch/batchengine.h"
+#include "convert/undojournal.h"
 #include "mainwindow/statustext.h"
 #include "platform/filelist.h"
 #include "platform/imageviewer.h"
@@ -248,6 +249,11 @@ void frmMain::Form_Load()
     lblLCD[2]->setText(InitialStatusText());
     m_state.KeepAspect = 1;
     GetOptions();
+}
+
+QString frmMain::undoJournalToOffer() const
+{
+    return m_undoJournal && m_undoJournal->entries() > 0 ? m_undoJournal->path() : QString();
 }
 
 void frmMain::GetOptions()

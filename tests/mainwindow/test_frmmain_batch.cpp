@@ -281,6 +281,7 @@ class TestFrmMainBatch : public test::WindowTestBase
         }
 
         QVERIFY(seen.results.opened);
+        QCOMPARE(seen.results.undoOffered, modify);
         const QString counts =
             QStringLiteral("\r\n\r\n13 images converted\r\n3 images could not be converted");
         if (modify) {

@@ -145,6 +145,8 @@ class TestFrmMainSingle : public test::WindowTestBase
         QCOMPARE(m_state->TargetPath, pic(output));
         QVERIFY(results.opened);
         QCOMPARE(results.path, pic(output));
+        // Only a replaced original can be taken back.
+        QCOMPARE(results.undoOffered, output == source);
         QCOMPARE(m_window->lblLCD[2]->text(),
                  modifyFlag == QLatin1String("m")
                      ? QStringLiteral("file %1 has been permanently modified").arg(source)

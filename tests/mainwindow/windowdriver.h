@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -110,6 +111,7 @@ struct ResultsSeen {
     bool opened = false;
     QString path;
     QString summary;
+    bool undoOffered = false; // its Undo button was shown
 };
 
 // Runs `action`; a results window it opens is read and closed at once.
@@ -123,6 +125,7 @@ inline ResultsSeen runClosingResults(const std::function<void()>& action)
             seen.opened = true;
             seen.path = window->Label1[2]->text();
             seen.summary = window->lblLCD[1]->text();
+            seen.undoOffered = window->btnUndo->isVisible();
             window->close();
         }
     });

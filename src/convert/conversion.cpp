@@ -194,6 +194,13 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
                 outcome.thumbnail = ThumbnailOf(*small.image, kThumbnailBox);
         }
         if (original) {
+            // Left alone only where it could have been replaced: a link or a read-only original is
+            // refused as any conversion of it would be.
+            if (const QString refusal = ReplaceProblem(target); !refusal.isEmpty()) {
+                outcome.writeFailed = true;
+                outcome.note.clear();
+                return refuse(outcome, refusal);
+            }
             outcome.written = true;
             return outcome;
         }

@@ -173,6 +173,20 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
+// Why an existing file of this kind is not replaced; empty when it may be.
+QString replaceProblem(const struct stat& existing)
+{
+    if (S_ISDIR(existing.st_mode))
+        return QStringLiteral("a folder of that name is in the way");
+    if (S_ISLNK(existing.st_mode))
+        return QStringLiteral("a symbolic link (the file it points to is left as it is)");
+    if (!S_ISREG(existing.st_mode))
+        return QStringLiteral("not a regular file");
+    if ((existing.st_mode & 0222) == 0)
+        return QStringLiteral("read-only");
+    return QString();
+}
+
 FileIdentity identityFrom(const struct stat& st)
 {
     return {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
@@ -226,6 +240,15 @@ std::optional<FileIdentity> IdentityOf(const QString& path)
     return identityFrom(st);
 }
 
+QString ReplaceProblem(const QString& path)
+{
+    struct stat existing {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &existing) != 0)
+        return QString();
+    return replaceProblem(existing);
+}
+
 QString ChangedWhileConvertedReason()
 {
     return QStringLiteral("changed while it was converted; left as it is");
@@ -263,14 +286,8 @@ WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
     };
     const bool exists = ::lstat(nativeTarget.constData(), &existing) == 0;
     if (exists) {
-        if (S_ISDIR(existing.st_mode))
-            return {false, QStringLiteral("a folder of that name is in the way")};
-        if (S_ISLNK(existing.st_mode))
-            return {false, QStringLiteral("a symbolic link (the file it points to is left as it is)")};
-        if (!S_ISREG(existing.st_mode))
-            return {false, QStringLiteral("not a regular file")};
-        if ((existing.st_mode & 0222) == 0)
-            return {false, QStringLiteral("read-only")};
+        if (const QString problem = replaceProblem(existing); !problem.isEmpty())
+            return {false, problem};
     }
     if (original && !(exists && identityFrom(existing) == *original))
         return {false, ChangedWhileConvertedReason()};

@@ -74,6 +74,10 @@ WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
                            const std::optional<FileIdentity>& original = std::nullopt,
                            bool keepReplaced = false);
 
+// The reason WriteImageFile gives for not replacing the existing file at `path` (a folder, a symbolic
+// link, not a regular file, read-only); empty when it may be replaced or does not exist.
+QString ReplaceProblem(const QString& path);
+
 // The reason given when the original changed while it was converted.
 QString ChangedWhileConvertedReason();
 

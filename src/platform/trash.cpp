@@ -233,15 +233,19 @@ std::optional<TrashEntry> KeepCopyInTrash(int folder, const QString& folderPath,
             return finish(std::nullopt, QStringLiteral("the Trash cannot be used"));
         }
 
-        bool placed = false;
+        bool linked = false;
         if (place.link) {
             if (::linkat(folder, source.constData(), files, nativeName.constData(), 0) == 0) {
-                placed = true;
+                linked = true;
             } else if (errno == EEXIST) {
                 dropInfo();
                 continue;
             }
-        } else {
+        }
+        // A link the system refuses (another owner's file under protected links, too many links) is
+        // made up for by a copy.
+        bool placed = linked;
+        if (!linked && (!place.link || errno == EPERM || errno == EMLINK)) {
             const int from = ::openat(folder, source.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
             struct stat st {
             };
@@ -259,8 +263,7 @@ std::optional<TrashEntry> KeepCopyInTrash(int folder, const QString& folderPath,
         struct stat kept {
         };
         const bool same = ::fstatat(files, nativeName.constData(), &kept, AT_SYMLINK_NOFOLLOW) == 0 &&
-                          (place.link ? kept.st_dev == expected.device && kept.st_ino == expected.inode
-                                      : kept.st_size == expected.size) &&
+                          (!linked || (kept.st_dev == expected.device && kept.st_ino == expected.inode)) &&
                           kept.st_size == expected.size && kept.st_mtim.tv_sec == expected.modified.tv_sec &&
                           kept.st_mtim.tv_nsec == expected.modified.tv_nsec;
         if (!same) {

@@ -38,9 +38,23 @@ struct Options {
     QCommandLineOption keepAspect{QStringLiteral("keep-aspect"),
                                   QStringLiteral("Keep the aspect ratio: the height follows the width.")};
     QCommandLineOption keepSize{QStringLiteral("keep-size"), QStringLiteral("Keep each image's own size.")};
+    QCommandLineOption neverEnlarge{
+        QStringLiteral("never-enlarge"),
+        QStringLiteral("Never make a picture larger: one smaller than the target keeps its size.")};
+    QCommandLineOption maxKb{QStringLiteral("max-kb"),
+                             QStringLiteral("Make JPEG outputs at most N KB (1000 bytes) by lowering the "
+                                            "quality, never below 10; 0 for no limit."),
+                             QStringLiteral("N")};
     QCommandLineOption quality{QStringLiteral("quality"), QStringLiteral("JPEG quality, 1 to 100."),
                                QStringLiteral("Q")};
     QCommandLineOption modify{QStringLiteral("modify"), QStringLiteral("Overwrite the original files.")};
+    QCommandLineOption noTrash{
+        QStringLiteral("no-trash"),
+        QStringLiteral("With --modify, do not keep the replaced originals in the Trash (this run only).")};
+    QCommandLineOption undoLast{
+        QStringLiteral("undo-last"),
+        QStringLiteral("Take back the last --modify run: put its originals back from the Trash and move the "
+                       "pictures it wrote to the Trash. A file changed since is left alone and named.")};
     QCommandLineOption newFiles{QStringLiteral("new"),
                                 QStringLiteral("Create new files and keep the originals.")};
     QCommandLineOption watermark{QStringLiteral("watermark"),
@@ -96,7 +110,7 @@ struct Options {
         QStringLiteral(
             "Write one line per file on standard output, in file order. FORMAT json: an object with "
             "source, target, status (converted or not converted), reason, dropped (what the output's format "
-            "could not hold), width, height and bytes."),
+            "could not hold), width, height, bytes and note."),
         QStringLiteral("FORMAT")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Show this help and exit.")};
@@ -105,10 +119,11 @@ struct Options {
 
     void addTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({width,    height,    stretch, keepAspect, keepSize,  quality,  modify,
-                           newFiles, watermark, font,    fontSize,   color,     x,        y,
-                           angle,    out,       jobs,    memory,     maxPixels, settings, filesFrom,
-                           null,     report,    help,    version});
+        parser.addOptions({width,     height, stretch,  keepAspect, keepSize,  neverEnlarge,
+                           quality,   maxKb,  modify,   noTrash,    undoLast,  newFiles,
+                           watermark, font,   fontSize, color,      x,         y,
+                           angle,     out,    jobs,     memory,     maxPixels, settings,
+                           filesFrom, null,   report,   help,       version});
     }
 };
 
@@ -125,11 +140,14 @@ QString description()
                "\"%1\" under their own names; a single file is written beside it as %2<name>.\n"
                "With --modify the originals are replaced instead (each one atomically: an interrupted run "
                "leaves\n"
-               "either the old or the new file). Every output keeps its file's own format.\n"
+               "either the old or the new file), and each replaced original is kept in the Trash.\n"
+               "Every output keeps its file's own format.\n"
                "\n"
                "Defaults come from the program's settings file system.txt (size, keep-aspect, JPEG quality, "
                "new or\n"
-               "modify); every option below overrides them. A width of 9999 means the same as --keep-size.\n"
+               "modify) and brimvale.conf beside it (Trash, never enlarge, target file size); every option "
+               "below\n"
+               "overrides them. A width of 9999 means the same as --keep-size.\n"
                "\n"
                "Exit status: 0 when every file was converted, 1 when some were not (each is named on "
                "standard\n"
@@ -308,6 +326,7 @@ QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes)
         {QStringLiteral("width"), written ? outcome.size.width() : 0},
         {QStringLiteral("height"), written ? outcome.size.height() : 0},
         {QStringLiteral("bytes"), written ? bytes : 0},
+        {QStringLiteral("note"), written ? outcome.note : QString()},
     };
     return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }
@@ -327,6 +346,15 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
         request.showVersion = !request.showHelp;
         return {request, QString()};
     }
+    // The journal of the last run goes with the settings file a script names, as brimvale.conf does.
+    if (parser.isSet(o.settings))
+        request.journalFolder = QFileInfo(parser.value(o.settings)).absolutePath();
+    if (parser.isSet(o.undoLast)) {
+        if (!parser.positionalArguments().isEmpty() || parser.isSet(o.filesFrom))
+            return {std::nullopt, QStringLiteral("--undo-last takes no files or folders")};
+        request.undoLast = true;
+        return {request, QString()};
+    }
 
     // Settings: the file first, as the program reads it at start-up. The window makes the best of a
     // damaged file; here a file that cannot be used stops the run before any picture is touched, as a
@@ -344,6 +372,7 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
                                   .arg(PrintablePath(settingsPath))};
     if (!read.ok)
         ApplyFirstRunDefaults(state);
+    state.Extra = ReadExtraSettings(ExtraSettingsPath(settingsPath));
     request.settings = ConversionSettingsFromState(state);
     request.modify = state.ModifyFlag == QLatin1String("m");
     request.settings.watermark.reset();
@@ -397,6 +426,17 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
                                           QStringLiteral("a whole number from 1 to 100"))};
         request.settings.quality = *value;
     }
+    if (parser.isSet(o.neverEnlarge))
+        request.settings.extra.neverEnlarge = true;
+    if (parser.isSet(o.maxKb)) {
+        const auto value = wholeNumber(parser.value(o.maxKb), 0, kMaxTargetKb);
+        if (!value)
+            return {std::nullopt, invalid(QStringLiteral("max-kb"), parser.value(o.maxKb),
+                                          QStringLiteral("a whole number from 0 to %1").arg(kMaxTargetKb))};
+        request.settings.extra.maxKb = *value;
+    }
+    if (parser.isSet(o.noTrash))
+        request.settings.extra.keepReplacedInTrash = false;
     if (parser.isSet(o.modify))
         request.modify = true;
     if (parser.isSet(o.newFiles))

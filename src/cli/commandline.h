@@ -21,6 +21,8 @@ struct Request {
     qint64 memoryBudget = 0; // bytes the files in progress may take together (0: no budget)
     QStringList inputs;      // files and folders, as given, then those of the --files-from lists
     bool jsonReport = false; // one JSON line per file on standard output
+    bool undoLast = false;   // take back the last run that replaced originals instead of converting
+    QString journalFolder;   // where that run's journal is kept when --settings names the settings file
     bool showHelp = false;
     bool showVersion = false;
 };
@@ -44,7 +46,8 @@ QString HelpText();
 
 // One line of --report json for a file: a JSON object with source, target, status ("converted" or "not
 // converted"), reason (empty when converted), width and height of the written picture and its `bytes` (all
-// 0 when nothing was written), and a line feed.
+// 0 when nothing was written), its note ("already at size", the quality a target file size took; empty when
+// nothing was written), and a line feed.
 QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes);
 
 // The jobs for the inputs: folders give their images (into their resized-images folder unless

@@ -3,6 +3,7 @@
 #include "batch/batchengine.h"
 #include "batch/batchplan.h"
 #include "cli/commandline.h"
+#include "convert/undojournal.h"
 #include "platform/apppaths.h"
 #include "platform/imageload.h"
 
@@ -18,6 +19,7 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <memory>
+#include <optional>
 #include <pthread.h>
 #include <sys/ioctl.h>
 #include <thread>
@@ -142,7 +144,8 @@ int main(int argc, char* argv[])
     }
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    const cli::ParseResult parsed = cli::ParseArguments(arguments, AppPaths::Detect().settingsFile);
+    const AppPaths paths = AppPaths::Detect();
+    const cli::ParseResult parsed = cli::ParseArguments(arguments, paths.settingsFile);
     if (!parsed.request) {
         printError(parsed.error);
         std::fprintf(stderr, "Try 'brimvale-cli --help' for more information.\n");
@@ -156,6 +159,21 @@ int main(int argc, char* argv[])
     if (request.showVersion) {
         std::printf("brimvale-cli %s\n", BRIMVALE_VERSION);
         return cli::kAllConverted;
+    }
+
+    const QString journal =
+        UndoJournalPath(request.journalFolder.isEmpty() ? paths.dataFolder : request.journalFolder);
+    if (request.undoLast) {
+        const UndoReport undone = UndoLastRun(journal);
+        if (!undone.found) {
+            printError(QStringLiteral("nothing to undo: no run has replaced originals since the last undo"));
+            return cli::kSomeNotConverted;
+        }
+        for (const QString& line : undone.leftAlone)
+            printError(cli::PrintablePath(line));
+        std::fprintf(stderr, "%d of %d originals put back\n", undone.restored,
+                     undone.restored + int(undone.leftAlone.size()));
+        return undone.leftAlone.isEmpty() ? cli::kAllConverted : cli::kSomeNotConverted;
     }
 
     // Ctrl+C and termination requests keep their usual effect while the command line and its files are
@@ -198,7 +216,17 @@ int main(int argc, char* argv[])
                                                 BatchRun::Order::LargestFirst);
     run->setMemoryBudget(request.memoryBudget);
     watchForStop(run, stopSignals);
+    // Only a run that replaces originals can be taken back; it replaces the last one's journal.
+    std::optional<UndoJournal> undoJournal;
+    if (request.modify)
+        undoJournal.emplace(journal);
     const BatchSummary summary = run->run([&](int index, int total, const FileOutcome& outcome) {
+        if (undoJournal && !undoJournal->record(outcome)) {
+            undoJournal.reset(); // said once; the run goes on without it
+            bar.clear();
+            printError(QStringLiteral("%1: the journal for --undo-last cannot be written")
+                           .arg(cli::PrintablePath(journal)));
+        }
         if (request.jsonReport) {
             const QByteArray line =
                 cli::ReportLine(outcome, outcome.written ? QFileInfo(outcome.target).size() : 0);
@@ -210,6 +238,10 @@ int main(int argc, char* argv[])
             printError(outcome.written ? QStringLiteral("%1: converted, but it %2")
                                              .arg(cli::PrintablePath(outcome.source), outcome.dropped)
                                        : failureMessage(outcome));
+        }
+        if (outcome.written && outcome.overTarget) {
+            bar.clear();
+            printError(QStringLiteral("%1: %2").arg(cli::PrintablePath(outcome.target), outcome.note));
         }
         bar.show(index + 1, total, QFileInfo(outcome.source).fileName());
     });

@@ -4,6 +4,7 @@
 #include "platform/imagewriter.h"
 #include "state/sizepresets.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -58,6 +59,68 @@ vips::VImage markedPages(const vips::VImage& image, const WatermarkSettings& mar
     return ForEachPage(image, [&](const vips::VImage& page) { return WaterMarkit(page, mark); });
 }
 
+// The format a file's first bytes show, for the formats that are written unchanged when nothing changes.
+OutputFormat contentFormat(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return OutputFormat::None;
+    const QByteArray head = file.read(4);
+    if (head.startsWith("\xFF\xD8\xFF"))
+        return OutputFormat::Jpeg;
+    if (head == "\x89PNG")
+        return OutputFormat::Png;
+    if (head == "GIF8")
+        return OutputFormat::Gif;
+    if (head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4))
+        return OutputFormat::Tiff;
+    if (head.startsWith("BM"))
+        return OutputFormat::Bmp;
+    return OutputFormat::None;
+}
+
+// A size limit in bytes: KB here are of 1000 bytes, as the results window counts a file's size.
+qint64 limitBytes(int maxKb)
+{
+    return qint64(maxKb) * 1000;
+}
+
+// The JPEG of `image` within `maxKb`: the highest quality from `quality` down to kLowestTargetQuality
+// that fits, by halving the range (about seven encodes for quality 75). `usedQuality` tells which one;
+// quality 10 (or `quality`, when lower) when none fits, with `over` set.
+QByteArray jpegWithin(const vips::VImage& image, int quality, int maxKb, int* usedQuality, bool* over)
+{
+    const qint64 limit = limitBytes(maxKb);
+    QByteArray bytes = EncodeImage(image, OutputFormat::Jpeg, quality);
+    *usedQuality = quality;
+    *over = false;
+    if (bytes.isEmpty() || bytes.size() <= limit)
+        return bytes;
+    QByteArray best;
+    int low = kLowestTargetQuality;
+    int high = quality - 1;
+    while (low <= high) {
+        const int middle = (low + high) / 2;
+        QByteArray tried = EncodeImage(image, OutputFormat::Jpeg, middle);
+        if (tried.isEmpty())
+            return tried;
+        if (tried.size() <= limit) {
+            best = std::move(tried);
+            *usedQuality = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    if (!best.isEmpty())
+        return best;
+    *over = true;
+    if (quality <= kLowestTargetQuality)
+        return bytes;
+    *usedQuality = kLowestTargetQuality;
+    return EncodeImage(image, OutputFormat::Jpeg, kLowestTargetQuality);
+}
+
 } // namespace
 
 int JpegQuality(const QString& quality)
@@ -74,6 +137,7 @@ ConversionSettings ConversionSettingsFromState(const SharedState& state)
     settings.height = state.NewHeight.toInt32();
     settings.keepAspect = state.KeepAspect == 1;
     settings.quality = JpegQuality(state.Quality);
+    settings.extra = state.Extra;
     if (state.WatermarkOn)
         settings.watermark = WatermarkFromState(state);
     return settings;
@@ -82,7 +146,7 @@ ConversionSettings ConversionSettingsFromState(const SharedState& state)
 QSize TargetSizeFor(int sourceWidth, int sourceHeight, const ConversionSettings& settings, QString* problem)
 {
     const bool ownSize = settings.width == kKeepOriginalSize;
-    const int width = ownSize ? sourceWidth : settings.width;
+    int width = ownSize ? sourceWidth : settings.width;
     // The proportional height is worked out in floating point, rounded as it will be made, before any
     // check: a huge width must be refused, not overflow into a small number, and the limits hold for the
     // size that is really made. A height that rounds to nothing is one row.
@@ -90,6 +154,15 @@ QSize TargetSizeFor(int sourceWidth, int sourceHeight, const ConversionSettings&
     if (!ownSize && settings.keepAspect)
         height =
             sourceWidth > 0 ? std::max(1.0, std::round(double(sourceHeight) * width / sourceWidth)) : 0.0;
+    if (settings.extra.neverEnlarge && !ownSize) {
+        if (settings.keepAspect && width > sourceWidth) {
+            width = sourceWidth;
+            height = sourceHeight;
+        } else if (!settings.keepAspect) {
+            width = std::min(width, sourceWidth);
+            height = std::min(height, double(sourceHeight));
+        }
+    }
     QString reason;
     if (width < 1 || height < 1)
         reason = QStringLiteral("the size %1 by %2 cannot be used").arg(width).arg(std::llround(height));
@@ -166,6 +239,47 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
     if (size.isEmpty())
         return refuse(outcome, problem);
 
+    // Nothing to change: the bytes as they are, copied to a new file or left where they are. The
+    // keep-own-size marker is no target a picture can already be at: it asks for the quality and format
+    // rules alone, so those pictures are encoded anew as always.
+    const bool maxKbApplies = format == OutputFormat::Jpeg && settings.extra.maxKb > 0;
+    if (source.picture.isNull() && settings.width != kKeepOriginalSize && !settings.watermark &&
+        size == outcome.sourceSize && header.upright && header.pages == 1 &&
+        contentFormat(source.path) == format &&
+        !(maxKbApplies && QFileInfo(source.path).size() > limitBytes(settings.extra.maxKb))) {
+        outcome.size = size;
+        outcome.note = QStringLiteral("already at size");
+        if (wantThumbnail) {
+            const LoadResult small = LoadResized(
+                source.path, header, FittedSize(size, QSize(kThumbnailBox, kThumbnailBox)), settings.policy);
+            if (small.image)
+                outcome.thumbnail = ThumbnailOf(*small.image, kThumbnailBox);
+        }
+        if (original) {
+            // Left alone only where it could have been replaced: a link or a read-only original is
+            // refused as any conversion of it would be.
+            if (const QString refusal = ReplaceProblem(target); !refusal.isEmpty()) {
+                outcome.writeFailed = true;
+                outcome.note.clear();
+                return refuse(outcome, refusal);
+            }
+            outcome.written = true;
+            return outcome;
+        }
+        QFile file(source.path);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (bytes.isEmpty() || file.error() != QFileDevice::NoError)
+            return refuse(outcome, QStringLiteral("could not be read"));
+        const WriteResult copied = WriteFileBytes(bytes, target);
+        if (!copied.ok) {
+            outcome.writeFailed = true;
+            return refuse(outcome, copied.error);
+        }
+        outcome.written = true;
+        outcome.writtenFile = copied.written;
+        return outcome;
+    }
+
     const PagesAndDepth keep{HoldsPages(format) && header.pagesTogether, HoldsDeepSamples(format)};
     LoadResult resized = source.picture.isNull()
                              ? LoadResized(source.path, header, size, settings.policy, keep)
@@ -186,12 +300,28 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
         outcome.thumbnail =
             ThumbnailOf(image.crop(0, 0, image.width(), image.height() / pages), kThumbnailBox);
 
-    const WriteResult written = WriteImageFile(image, target, format, settings.quality, original);
+    int quality = settings.quality;
+    const QByteArray bytes = maxKbApplies ? jpegWithin(image, settings.quality, settings.extra.maxKb,
+                                                       &quality, &outcome.overTarget)
+                                          : EncodeImage(image, format, quality);
+    if (bytes.isEmpty()) {
+        outcome.writeFailed = true;
+        return refuse(outcome, QStringLiteral("could not be encoded"));
+    }
+    if (maxKbApplies)
+        outcome.note =
+            outcome.overTarget
+                ? QStringLiteral("over %1 KB even at quality %2").arg(settings.extra.maxKb).arg(quality)
+                : QStringLiteral("quality %1 for at most %2 KB").arg(quality).arg(settings.extra.maxKb);
+    const WriteResult written =
+        WriteFileBytes(bytes, target, original, original && settings.extra.keepReplacedInTrash);
     if (!written.ok) {
         outcome.writeFailed = true;
         return refuse(outcome, written.error);
     }
     outcome.written = true;
+    outcome.trashedOriginal = written.trashed;
+    outcome.writtenFile = written.written;
     outcome.size = QSize(image.width(), image.height() / pages);
     return outcome;
 }

@@ -2,6 +2,7 @@
 
 #include "batch/watermark.h"
 #include "platform/imageload.h"
+#include "platform/imagewriter.h"
 #include "platform/picture.h"
 #include "platform/pipeline.h"
 #include "state/sharedstate.h"
@@ -22,20 +23,26 @@ struct ConversionSettings {
     int quality = 75;       // JPEG quality
     std::optional<WatermarkSettings> watermark; // drawn after the resize when set
     LoadPolicy policy;
+    ExtraSettings extra; // the choices of brimvale.conf
 };
+
+// The lowest JPEG quality a target file size may take.
+inline constexpr int kLowestTargetQuality = 10;
 
 // The JPEG quality a Quality text stands for (rounded to a whole number); 75 when it is not a number.
 int JpegQuality(const QString& quality);
 
 // The settings of the shared state as the conversions use them: NewWidth, NewHeight, KeepAspect (1 keeps
-// the aspect), Quality (JpegQuality) and, when WatermarkOn, the watermark.
+// the aspect), Quality (JpegQuality), the choices of brimvale.conf and, when WatermarkOn, the watermark.
 ConversionSettings ConversionSettingsFromState(const SharedState& state);
 
 // The size a picture of `sourceWidth` by `sourceHeight` (upright) is converted to: its own size for the
 // keep-original marker 9999 in the width, otherwise the target width with the height following the
 // source's proportions (rounded, never below 1 pixel), or the exact target size when stretching. An empty
 // size when the result would be below 1 pixel either way, above the settings' pixel limit or longer than
-// kLargestSide; `problem` then says why, for the user.
+// kLargestSide; `problem` then says why, for the user. With extra.neverEnlarge a picture is never made
+// larger: one narrower than the target width (with the aspect kept) keeps its own size, and a stretch is
+// held to the source's size on each axis.
 QSize TargetSizeFor(int sourceWidth, int sourceHeight, const ConversionSettings& settings,
                     QString* problem = nullptr);
 
@@ -49,12 +56,17 @@ struct FileOutcome {
     QString source;
     QString target;
     bool written = false;
-    QString reason;           // why nothing was written, in words a person understands
-    bool writeFailed = false; // the picture was ready but `target` could not be written
-    QString dropped;          // what of the source the written format could not hold, when anything
-    QSize size;               // size of the written picture (one page of it)
-    QSize sourceSize;         // upright size of the source as read (a replaced original no longer tells)
-    QImage thumbnail;         // fits 150 x 150, when asked for and the file was readable
+    QString reason;             // why nothing was written, in words a person understands
+    bool writeFailed = false;   // the picture was ready but `target` could not be written
+    QString dropped;            // what of the source the written format could not hold, when anything
+    QSize size;                 // size of the written picture (one page of it)
+    QSize sourceSize;           // upright size of the source as read (a replaced original no longer tells)
+    QImage thumbnail;           // fits 150 x 150, when asked for and the file was readable
+    QString note;               // what else a converted file's report says ("already at size", the quality a
+                                // target file size took)
+    bool overTarget = false;    // written, but larger than the target file size even at quality 10
+    TrashEntry trashedOriginal; // where a replaced original's old bytes were kept
+    FileIdentity writtenFile{}; // the written file, as it was left
 };
 
 // Where a conversion takes its pixels from.
@@ -68,7 +80,13 @@ struct ConversionSource {
 // target size, resize with a high-quality kernel (JPEGs are decoded at a reduced scale first where that
 // stays above the target; EXIF orientation applied), draw the watermark, and write `target` atomically in
 // the real format of its extension (the source itself may be the target: the whole picture is read
-// before the old file is replaced). Nothing is written when any step fails. Touches no widget and no
+// before the old file is replaced; with extra.keepReplacedInTrash its old bytes go to the Trash first).
+// A picture that needs no change at all (already at the target size, the keep-own-size marker aside,
+// upright, one page, no watermark, already in the target's format and within the target file size) is not
+// recompressed: its bytes are copied to a new target, and an original is left as it is; the note says
+// "already at size". With extra.maxKb a JPEG is written at the highest quality, up to the set one and never
+// below 10, that keeps it within that many KB (found by encoding in memory); when even quality 10 is larger
+// it is written at 10 and `overTarget` set. Nothing is written when any step fails. Touches no widget and no
 // shared state; safe to run on several threads at once.
 FileOutcome Convert(const ConversionSource& source, const QString& target, const ConversionSettings& settings,
                     bool wantThumbnail = false);

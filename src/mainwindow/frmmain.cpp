@@ -2,6 +2,7 @@
 
 #include "artwork/artwork.h"
 #include "batch/batchengine.h"
+#include "convert/undojournal.h"
 #include "mainwindow/statustext.h"
 #include "platform/elidedlabel.h"
 #include "platform/filelist.h"
@@ -300,10 +301,16 @@ void frmMain::Form_Load()
     GetOptions();
 }
 
+QString frmMain::undoJournalToOffer() const
+{
+    return m_undoJournal && m_undoJournal->entries() > 0 ? m_undoJournal->path() : QString();
+}
+
 void frmMain::GetOptions()
 {
     if (!ReadSettingsFile(m_paths.settingsFile, m_state))
         ApplyFirstRunDefaults(m_state);
+    m_state.Extra = ReadExtraSettings(ExtraSettingsPath(m_paths.settingsFile));
     lblLCD[0]->setText(SettingsSummary(m_state, SummaryMoment::StartUp));
 }
 

@@ -22,6 +22,7 @@ struct SharedState;
 struct BatchSummary;
 struct FileOutcome;
 class BatchEngine;
+class UndoJournal;
 class Services;
 class ImageViewer;
 class PictureButton;
@@ -175,6 +176,9 @@ class frmMain : public QWidget
     bool m_resizedFolderMade = false; // the running batch made its output folder (it was not there)
     QStringList m_batchNotes;         // files the running batch converted without all they had
     int m_batchWorkers = 0;           // 0: one per processor core
+    // The journal of a modify run in progress or just done, for the results window's Undo.
+    std::unique_ptr<UndoJournal> m_undoJournal;
+    QString undoJournalToOffer() const; // its path when it holds a file that can be put back
     // Declared last, so it is destroyed first: a running batch is cancelled and its files in progress
     // finished while the rest of the window still exists.
     std::unique_ptr<BatchEngine> m_engine;

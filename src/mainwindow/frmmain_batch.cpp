@@ -3,6 +3,8 @@
 #include "batch/batchengine.h"
 #include "batch/batchplan.h"
 #include "mainwindow/frmmain.h"
+
+#include "convert/undojournal.h"
 #include "platform/imageviewer.h"
 #include "platform/picturebutton.h"
 #include "platform/services.h"
@@ -104,6 +106,10 @@ void frmMain::Timer1_Timer()
     const QList<BatchJob> jobs = JobsOf(
         folder, plan, [&](const QString& name) { return BatchTargetPath(folder, name, m_state.ModifyFlag); });
     m_batchNotes.clear();
+    // A modify run starts the journal its Undo reads, replacing the last run's.
+    m_undoJournal.reset();
+    if (modify)
+        m_undoJournal = std::make_unique<UndoJournal>(UndoJournalPath(m_paths.dataFolder));
     prgBatch->setRange(0, std::max<int>(1, int(jobs.size())));
     prgBatch->setValue(0);
     prgBatch->show();
@@ -122,6 +128,8 @@ void frmMain::batchFileReported(int index, int total, const FileOutcome& outcome
     if (outcome.written && !outcome.dropped.isEmpty())
         m_batchNotes << noteLine(outcome, QDir(m_state.FolderPath));
     FileIndex = index + 1;
+    if (m_undoJournal)
+        m_undoJournal->record(outcome);
     lblLCD[1]->setText(QStringLiteral("%1 of %2 images").arg(index + 1).arg(total));
     prgBatch->setRange(0, total);
     prgBatch->setValue(index + 1);
@@ -161,7 +169,7 @@ void frmMain::batchFinished(const BatchSummary& summary)
     for (const FileOutcome& failure : summary.failures)
         counts.failures << failureLine(failure, folder);
     counts.notes = m_batchNotes;
-    frmFinished::ShowModal(m_state, m_services, this, counts);
+    frmFinished::ShowModal(m_state, m_services, this, counts, undoJournalToOffer());
 }
 
 } // namespace brimvale

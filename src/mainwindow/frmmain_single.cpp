@@ -4,6 +4,8 @@
 #include "convert/conversion.h"
 #include "convert/outputnames.h"
 #include "mainwindow/frmmain.h"
+
+#include "convert/undojournal.h"
 #include "mainwindow/statustext.h"
 #include "platform/fileops.h"
 #include "platform/imageviewer.h"
@@ -214,7 +216,7 @@ void frmMain::btnDoIt_Click()
     btnGetScreen->show();
     lblLCD[1]->setText(QString());
     ClearPreview();
-    frmFinished::ShowModal(m_state, m_services, this);
+    frmFinished::ShowModal(m_state, m_services, this, std::nullopt, undoJournalToOffer());
 }
 
 WriteResult frmMain::SaveConvertedImage()
@@ -230,6 +232,11 @@ WriteResult frmMain::SaveConvertedImage()
     if (target.path.isEmpty())
         return {false, QStringLiteral("the desktop folder cannot be found")};
     const FileOutcome outcome = convertWorkingImage(target.path);
+    m_undoJournal.reset();
+    if (outcome.written && !outcome.trashedOriginal.isNull()) {
+        m_undoJournal = std::make_unique<UndoJournal>(UndoJournalPath(m_paths.dataFolder));
+        m_undoJournal->record(outcome);
+    }
     if (!outcome.written)
         return {false, outcome.writeFailed ? QStringLiteral("%1 cannot be written (%2)")
                                                  .arg(QFileInfo(target.path).fileName(), outcome.reason)

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSlider>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace brimvale
@@ -150,6 +152,11 @@ QWidget* frmOptions::buildFirstPage()
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setChecked(true);
     res->addWidget(Check1);
+    chkNeverEnlarge = new QCheckBox(QStringLiteral("Never enlarge"), frmRes);
+    chkNeverEnlarge->setObjectName(QStringLiteral("chkNeverEnlarge"));
+    chkNeverEnlarge->setAccessibleDescription(
+        QStringLiteral("A picture already smaller than the chosen size keeps its size"));
+    res->addWidget(chkNeverEnlarge);
     column->addWidget(frmRes);
 
     frmCompression = new QGroupBox(
@@ -192,6 +199,25 @@ QWidget* frmOptions::buildFirstPage()
     below->addStretch(1);
     below->addWidget(Label1[0]);
     quality->addLayout(below, 1, 1);
+    lblMaxKb = new QLabel(QStringLiteral("JPEG file size:"), frmCompression);
+    lblMaxKb->setObjectName(QStringLiteral("lblMaxKb"));
+    spinMaxKb = new QSpinBox(frmCompression);
+    spinMaxKb->setObjectName(QStringLiteral("spinMaxKb"));
+    spinMaxKb->setRange(0, kMaxTargetKb);
+    spinMaxKb->setSingleStep(50);
+    spinMaxKb->setPrefix(QStringLiteral("at most "));
+    spinMaxKb->setSuffix(QStringLiteral(" KB"));
+    spinMaxKb->setSpecialValueText(QStringLiteral("no limit"));
+    spinMaxKb->setAccessibleName(QStringLiteral("JPEG file size"));
+    spinMaxKb->setAccessibleDescription(
+        QStringLiteral("The quality is lowered as far as needed, never below 10, to keep each JPEG within "
+                       "this size; 0 for no limit"));
+    lblMaxKb->setBuddy(spinMaxKb);
+    auto* target = new QHBoxLayout;
+    target->addWidget(lblMaxKb);
+    target->addWidget(spinMaxKb);
+    target->addStretch(1);
+    quality->addLayout(target, 2, 1);
     quality->setColumnStretch(1, 1);
     connect(Slider1, &QSlider::valueChanged, this, &frmOptions::Slider1_Change);
     column->addWidget(frmCompression);
@@ -207,6 +233,12 @@ QWidget* frmOptions::buildFirstPage()
         optNew[i]->setObjectName(QStringLiteral("optNew_%1").arg(i));
         choice->addWidget(optNew[i]);
     }
+    chkTrash = new QCheckBox(QStringLiteral("Keep replaced originals in the Trash"), frmNew);
+    chkTrash->setObjectName(QStringLiteral("chkTrash"));
+    chkTrash->setAccessibleDescription(
+        QStringLiteral("Each original a conversion replaces goes to the desktop's Trash, where it can be "
+                       "restored"));
+    choice->addWidget(chkTrash);
     column->addWidget(frmNew);
     column->addStretch(1);
 
@@ -307,6 +339,10 @@ void frmOptions::Form_Load()
     const bool createNew = m_state.ModifyFlag == QLatin1String("n");
     optNew[createNew ? 0 : 1]->setChecked(true);
     InitialModifyFlag = createNew ? QStringLiteral("n") : QStringLiteral("m");
+
+    chkNeverEnlarge->setChecked(m_state.Extra.neverEnlarge);
+    spinMaxKb->setValue(m_state.Extra.maxKb);
+    chkTrash->setChecked(m_state.Extra.keepReplacedInTrash);
 }
 
 void frmOptions::setTypedSizeLook(bool active)
@@ -407,11 +443,18 @@ void frmOptions::btnOK_Click()
     m_state.KeepAspect = Check1->isChecked() ? 1 : 9;
     m_state.ModifyFlag = optNew[0]->isChecked() ? QStringLiteral("n") : QStringLiteral("m");
     m_state.Quality = QString::number(Slider1->value());
+    m_state.Extra.neverEnlarge = chkNeverEnlarge->isChecked();
+    m_state.Extra.maxKb = spinMaxKb->value();
+    m_state.Extra.keepReplacedInTrash = chkTrash->isChecked();
 
-    const SaveResult saved =
+    SaveResult saved =
         WriteSettingsFile(m_settingsFile, {m_state.NewWidth, m_state.NewHeight,
                                            CB->currentIndex() >= 0 ? CB->currentText() : QString(),
                                            m_state.ModifyFlag, m_state.Quality, Check1->isChecked()});
+    if (saved.ok && !WriteExtraSettings(ExtraSettingsPath(m_settingsFile), m_state.Extra))
+        saved = {false, QStringLiteral("Your settings could not be saved to %1. They stay in force until the "
+                                       "program is closed.")
+                            .arg(QDir::toNativeSeparators(ExtraSettingsPath(m_settingsFile)))};
 
     if (optionsSet)
         optionsSet();

@@ -18,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QSpinBox;
 
 namespace brimvale
 {
@@ -26,7 +27,7 @@ struct SharedState;
 
 // The modal "select your options" dialog: size, quality, aspect and new-or-modify on the first page; the
 // text watermark and the folder rename tool on the second. Each opening builds it afresh from the shared
-// state; "set options" stores, saves system.txt and hands over to optionsSet.
+// state; "set options" stores, saves system.txt and brimvale.conf beside it, and hands over to optionsSet.
 class frmOptions : public QDialog
 {
     Q_OBJECT
@@ -68,12 +69,16 @@ class frmOptions : public QDialog
     QLabel* Label5 = nullptr; // " by   Height:"
     QLineEdit* txtH = nullptr;
     QCheckBox* Check1 = nullptr;
+    QCheckBox* chkNeverEnlarge = nullptr; // next to the size list: a smaller picture keeps its size
     QGroupBox* frmCompression = nullptr;
     QSlider* Slider1 = nullptr;
     QLineEdit* txtSlider = nullptr;
     std::array<QLabel*, 4> Label1{};
+    QLabel* lblMaxKb = nullptr;
+    QSpinBox* spinMaxKb = nullptr; // JPEG target file size in KB; 0 for none
     QGroupBox* frmNew = nullptr;
     std::array<QRadioButton*, 2> optNew{};
+    QCheckBox* chkTrash = nullptr; // modify mode keeps the replaced originals in the Trash
 
     // Buttons below the pages.
     QFrame* Frame1 = nullptr;

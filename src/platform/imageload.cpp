@@ -228,6 +228,7 @@ PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy)
             header.width = image.width();
             header.height = image.height();
             header.swapsAxes = vips_image_get_orientation_swap(image.get_image());
+            header.upright = vips_image_get_orientation(image.get_image()) <= 1;
             header.streamable = true;
             header.jpeg = QByteArray(loader).startsWith("VipsForeignLoadJpeg");
             header.deep = image.format() == VIPS_FORMAT_USHORT;

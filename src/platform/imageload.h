@@ -33,6 +33,7 @@ struct PictureHeader {
     bool swapsAxes = false;  // the EXIF orientation turns the picture by 90 degrees
     bool streamable = false; // OpenSequential() can read it; otherwise use LoadImageFile()
     bool jpeg = false;       // OpenSequential() can decode it at a reduced scale
+    bool upright = true;     // no EXIF orientation turns or mirrors it
     int pages = 1; // pages of a document or frames of an animation, the first one `width` by `height`
     bool pagesTogether = true; // every page can be read at once: all of one size, together within the limit
     bool animation = false;    // the pages are frames (GIF, WebP)

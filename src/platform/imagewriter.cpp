@@ -212,6 +212,20 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
+// Why an existing file of this kind is not replaced; empty when it may be.
+QString replaceProblem(const struct stat& existing)
+{
+    if (S_ISDIR(existing.st_mode))
+        return QStringLiteral("a folder of that name is in the way");
+    if (S_ISLNK(existing.st_mode))
+        return QStringLiteral("a symbolic link (the file it points to is left as it is)");
+    if (!S_ISREG(existing.st_mode))
+        return QStringLiteral("not a regular file");
+    if ((existing.st_mode & 0222) == 0)
+        return QStringLiteral("read-only");
+    return QString();
+}
+
 FileIdentity identityFrom(const struct stat& st)
 {
     return {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
@@ -298,16 +312,44 @@ std::optional<FileIdentity> IdentityOf(const QString& path)
     return identityFrom(st);
 }
 
+QString ReplaceProblem(const QString& path)
+{
+    struct stat existing {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &existing) != 0)
+        return QString();
+    return replaceProblem(existing);
+}
+
 QString ChangedWhileConvertedReason()
 {
     return QStringLiteral("changed while it was converted; left as it is");
 }
 
+QByteArray EncodeImage(const vips::VImage& image, OutputFormat format, int quality)
+{
+    try {
+        return encode(image, format, quality);
+    } catch (const vips::VError&) {
+        TakeVipsError();
+        return QByteArray();
+    }
+}
+
 WriteResult WriteImageFile(const vips::VImage& image, const QString& path, OutputFormat format, int quality,
-                           const std::optional<FileIdentity>& original)
+                           const std::optional<FileIdentity>& original, bool keepReplaced)
 {
     if (format == OutputFormat::None)
         return {false, QStringLiteral("no writer for this file type")};
+    const QByteArray bytes = EncodeImage(image, format, quality);
+    if (bytes.isEmpty())
+        return {false, QStringLiteral("could not be encoded")};
+    return WriteFileBytes(bytes, path, original, keepReplaced);
+}
+
+WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
+                           const std::optional<FileIdentity>& original, bool keepReplaced)
+{
     const QFileInfo target(path);
     const QByteArray nativeTarget = QFile::encodeName(target.absoluteFilePath());
     const QByteArray name = QFile::encodeName(target.fileName());
@@ -316,27 +358,11 @@ WriteResult WriteImageFile(const vips::VImage& image, const QString& path, Outpu
     };
     const bool exists = ::lstat(nativeTarget.constData(), &existing) == 0;
     if (exists) {
-        if (S_ISDIR(existing.st_mode))
-            return {false, QStringLiteral("a folder of that name is in the way")};
-        if (S_ISLNK(existing.st_mode))
-            return {false, QStringLiteral("a symbolic link (the file it points to is left as it is)")};
-        if (!S_ISREG(existing.st_mode))
-            return {false, QStringLiteral("not a regular file")};
-        if ((existing.st_mode & 0222) == 0)
-            return {false, QStringLiteral("read-only")};
+        if (const QString problem = replaceProblem(existing); !problem.isEmpty())
+            return {false, problem};
     }
     if (original && !(exists && identityFrom(existing) == *original))
         return {false, ChangedWhileConvertedReason()};
-
-    QByteArray bytes;
-    try {
-        bytes = encode(image, format, quality);
-    } catch (const vips::VError&) {
-        TakeVipsError();
-        return {false, QStringLiteral("could not be encoded")};
-    }
-    if (bytes.isEmpty())
-        return {false, QStringLiteral("could not be encoded")};
 
     const int folder =
         ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -359,11 +385,14 @@ WriteResult WriteImageFile(const vips::VImage& image, const QString& path, Outpu
         ::close(folder);
         return {false, systemError(code)};
     }
+    TrashEntry trashed;
     auto fail = [&](const QString& reason) {
+        if (!trashed.isNull())
+            RemoveFromTrash(trashed);
         ::unlinkat(folder, temporary.constData(), 0);
         ::close(fd);
         ::close(folder);
-        return WriteResult{false, reason};
+        return WriteResult{false, reason, {}, {}};
     };
 
     if (!writeAll(fd, bytes))
@@ -387,19 +416,37 @@ WriteResult WriteImageFile(const vips::VImage& image, const QString& path, Outpu
         ::fstatat(folder, temporary.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
         mine.st_dev != named.st_dev || mine.st_ino != named.st_ino)
         return fail(QStringLiteral("its temporary file was replaced by another program"));
-    if (original) {
+    // The file about to be replaced: the one that was read, or else the one found before encoding.
+    const std::optional<FileIdentity> replaced = original ? original
+                                                 : exists ? std::optional(identityFrom(existing))
+                                                          : std::nullopt;
+    auto stillReplaced = [&] {
         struct stat now {
         };
-        if (::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !(identityFrom(now) == *original))
+        return ::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+               identityFrom(now) == *replaced;
+    };
+    if (original && !stillReplaced())
+        return fail(ChangedWhileConvertedReason());
+    if (keepReplaced && replaced) {
+        // The old bytes reach the Trash, durably, before the new file takes the name; checked once more
+        // afterwards, so what the Trash keeps is what the new file replaces.
+        QString problem;
+        const std::optional<TrashEntry> entry =
+            KeepCopyInTrash(folder, target.absolutePath(), target.fileName(), *replaced, &problem);
+        if (!entry)
+            return fail(problem);
+        trashed = *entry;
+        if (!stillReplaced())
             return fail(ChangedWhileConvertedReason());
     }
     if (::renameat(folder, temporary.constData(), folder, name.constData()) != 0)
         return fail(systemError(errno));
+    const FileIdentity written = identityFrom(mine);
     ::close(fd);
     ::fsync(folder);
     ::close(folder);
-    return {true, QString()};
+    return {true, QString(), trashed, written};
 }
 
 int RemoveStaleTemporaries(const QString& folder)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/trash.h"
+
+#include <QByteArray>
 #include <QString>
 #include <ctime>
 #include <optional>
 #include <sys/types.h>
+#include <utility>
 #include <vips/vips8>
 
 namespace brimvale
@@ -27,11 +31,6 @@ bool HoldsDeepSamples(OutputFormat format);
 // The format's name for a person ("JPEG", "PNG", ...).
 QString FormatName(OutputFormat format);
 
-struct WriteResult {
-    bool ok = false;
-    QString error; // a reason a person understands when ok is false
-};
-
 // What tells one state of a file from another: a replacement (a new inode), an edit (size, time) or a
 // removal all change it.
 struct FileIdentity {
@@ -40,6 +39,18 @@ struct FileIdentity {
     off_t size = 0;
     timespec modified{};
     bool operator==(const FileIdentity& other) const;
+};
+
+struct WriteResult {
+    WriteResult() = default;
+    WriteResult(bool success, QString reason, TrashEntry kept = {}, FileIdentity file = {})
+        : ok(success), error(std::move(reason)), trashed(std::move(kept)), written(file)
+    {
+    }
+    bool ok = false;
+    QString error;          // a reason a person understands when ok is false
+    TrashEntry trashed;     // where the replaced file's old bytes were put, when they were kept
+    FileIdentity written{}; // the file as written, when ok
 };
 
 // The identity of the file at `path` itself (a symbolic link is not followed); nothing when there is none.
@@ -57,10 +68,26 @@ std::optional<FileIdentity> IdentityOf(const QString& path);
 // its mode, owner and flush are set through its own descriptor, so nothing done to the folder's names
 // in the meantime can turn the write against another file. With `original` set, the target must still
 // be exactly that file right before it is replaced: a file replaced, edited or deleted in the meantime is
-// left as it then is. Reasons are our own calls' (errno), in plain words. Safe to call from any thread
-// (PDF needs a QGuiApplication).
+// left as it then is. With `keepReplaced`, an existing target's old bytes are put in the desktop's
+// Trash (KeepCopyInTrash) before the new file takes its name: after any interruption the target holds
+// the old picture, or the new one with the old bytes in the Trash. Reasons are our own calls' (errno),
+// in plain words. Safe to call from any thread (PDF needs a QGuiApplication).
 WriteResult WriteImageFile(const vips::VImage& image, const QString& path, OutputFormat format, int quality,
-                           const std::optional<FileIdentity>& original = std::nullopt);
+                           const std::optional<FileIdentity>& original = std::nullopt,
+                           bool keepReplaced = false);
+
+// The whole file `image` makes in `format` (see WriteImageFile), encoded in memory; empty when it cannot
+// be encoded.
+QByteArray EncodeImage(const vips::VImage& image, OutputFormat format, int quality);
+
+// WriteImageFile() of bytes already encoded (or copied from another file).
+WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
+                           const std::optional<FileIdentity>& original = std::nullopt,
+                           bool keepReplaced = false);
+
+// The reason WriteImageFile gives for not replacing the existing file at `path` (a folder, a symbolic
+// link, not a regular file, read-only); empty when it may be replaced or does not exist.
+QString ReplaceProblem(const QString& path);
 
 // A system error number in the words the program uses for a file that cannot be written ("permission
 // denied", "read-only", "the disk is full", "the file is in use" ...); a rare one in the system's words.

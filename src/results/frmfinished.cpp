@@ -2,6 +2,7 @@
 
 #include "artwork/artwork.h"
 #include "convert/outputnames.h"
+#include "convert/undojournal.h"
 #include "platform/fileops.h"
 #include "platform/picturebutton.h"
 #include "platform/services.h"
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 
 namespace brimvale
 {
@@ -150,6 +152,16 @@ void frmFinished::buildControls()
     Image1->setPicture(artwork::ClosePicture(false, ratio));
     Image1->setGeometry(kWidth - 28, 8, 20, 20);
 
+    // Below the window's usual height, shown (and the window made taller) only when there is a run to
+    // take back.
+    btnUndo = new QPushButton(QStringLiteral("Undo"), this);
+    btnUndo->setObjectName(QStringLiteral("btnUndo"));
+    btnUndo->setAccessibleDescription(
+        QStringLiteral("Put the replaced originals back and move the converted pictures to the Trash"));
+    btnUndo->setGeometry(16, kHeight, 100, 26);
+    btnUndo->hide();
+    connect(btnUndo, &QAbstractButton::clicked, this, &frmFinished::btnUndo_Click);
+
     connect(btnBrowse, &QAbstractButton::clicked, this, &frmFinished::btnBrowse_Click);
     connect(btnView, &QAbstractButton::clicked, this, &frmFinished::btnView_Click);
     connect(btnCopy, &QAbstractButton::clicked, this, &frmFinished::btnCopy_Click);
@@ -163,11 +175,12 @@ void frmFinished::buildControls()
 }
 
 bool frmFinished::ShowModal(SharedState& state, Services& services, QWidget* parent,
-                            std::optional<BatchCounts> counts)
+                            std::optional<BatchCounts> counts, const QString& undoJournal)
 {
     // Held by a guarded pointer: the parent may be gone when exec() returns.
     QPointer<frmFinished> window = new frmFinished(state, services, parent);
     window->Counts = counts;
+    window->UndoJournal = undoJournal;
     const bool loaded = window->Form_Load();
     if (loaded)
         window->exec();
@@ -182,6 +195,8 @@ bool frmFinished::singleMode() const
 
 bool frmFinished::Form_Load()
 {
+    btnUndo->setVisible(!UndoJournal.isEmpty());
+    setFixedSize(kWidth, UndoJournal.isEmpty() ? kHeight : kHeight + 36);
     if (singleMode()) {
         Label2->setText(SingleResultHint());
         btnView->show();
@@ -275,6 +290,17 @@ void frmFinished::btnCopy_Click()
     const WriteResult copied = CopyFileReplacing(file, *destination);
     if (!copied.ok)
         m_services.Message(this, QStringLiteral("The copy could not be made: %1.").arg(copied.error));
+}
+
+void frmFinished::btnUndo_Click()
+{
+    const UndoReport report = UndoLastRun(UndoJournal);
+    btnUndo->setEnabled(false);
+    const int total = report.restored + int(report.leftAlone.size());
+    QString text = QStringLiteral("%1 of %2 originals put back.").arg(report.restored).arg(total);
+    if (!report.leftAlone.isEmpty())
+        text += QStringLiteral("\n\nLeft as they are:\n") + report.leftAlone.join(QLatin1Char('\n'));
+    m_services.Message(this, text);
 }
 
 void frmFinished::Image1_Click()

@@ -10,6 +10,7 @@
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace brimvale
 {
@@ -32,11 +33,15 @@ class frmFinished : public QDialog
     // showing nothing, when the produced file or the output folder cannot be found.
     // After a folder batch, `counts` adds how many images were converted and how many could not be,
     // whether the batch was cancelled, and the list of the files not converted with their reasons.
+    // With `undoJournal` (a modify run's journal) the window offers Undo.
     static bool ShowModal(SharedState& state, Services& services, QWidget* parent,
-                          std::optional<BatchCounts> counts = std::nullopt);
+                          std::optional<BatchCounts> counts = std::nullopt,
+                          const QString& undoJournal = QString());
 
     // The batch's counts shown with the folder result (set before Form_Load).
     std::optional<BatchCounts> Counts;
+    // The journal Undo takes back; no Undo without it (set before Form_Load).
+    QString UndoJournal;
 
     // Fills the window for the current WorkMode; false when there is nothing to show.
     bool Form_Load();
@@ -48,6 +53,7 @@ class frmFinished : public QDialog
     void btnView_Click();
     void btnCopy_Click();
     void Image1_Click();
+    void btnUndo_Click();
 
     // Folder of the produced file, ending in '/'.
     QString ResultFolder;
@@ -68,6 +74,7 @@ class frmFinished : public QDialog
     PictureButton* btnView = nullptr;
     PictureButton* btnCopy = nullptr;
     PictureButton* Image1 = nullptr;
+    QPushButton* btnUndo = nullptr; // after a run that replaced originals
     // 1 Browse, 2 View, 3 Browse highlighted, 4 View highlighted, 5 Copy, 6 Copy highlighted.
     std::array<QImage, 7> Ilist;
 

@@ -27,6 +27,8 @@ QString SettingsSummary(const SharedState& state, SummaryMoment moment)
         text += QString(afterOptions ? 18 : 17, QLatin1Char('-'));
     if (afterOptions && state.WatermarkOn)
         text += crlf + QStringLiteral("Place text on images");
+    for (const QString& line : ExtraSettingsSummary(state.Extra))
+        text += crlf + line;
     return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/picture.h"
+#include "state/extrasettings.h"
 #include "state/value.h"
 
 #include <QString>
@@ -46,6 +47,7 @@ struct SharedState {
     qint16 WatermarkY = 0;    // percent of the image height
     Value WatermarkBold;
     Value WatermarkItalic;
+    ExtraSettings Extra; // the choices kept in brimvale.conf
 };
 
 } // namespace brimvale

@@ -1,5 +1,6 @@
 // brimvale-cli --modify killed with SIGKILL at random moments: after every kill each original is either
-// byte for byte what it was or a complete converted picture, and the next run leaves no temporary file.
+// byte for byte what it was or a complete converted picture whose old bytes are in the Trash, and the
+// next run leaves no temporary file.
 // BRIMVALE_KILLS sets the number of kills (scripts/kill-test.sh asks for 1000).
 
 #include "../batch/fixtures.h"
@@ -9,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <map>
 
@@ -40,6 +42,28 @@ QStringList temporariesIn(const QString& folder)
     return test::entriesOf(folder).filter(QStringLiteral(".brimvale-"));
 }
 
+// The bytes the Trash keeps for each original path, read through the .trashinfo files as a file manager
+// restores them.
+std::multimap<QString, QByteArray> trashedBytes(const QString& trash)
+{
+    std::multimap<QString, QByteArray> kept;
+    const QDir info(trash + QStringLiteral("/info"));
+    for (const QString& name : info.entryList(QDir::Files)) {
+        for (const QByteArray& line : test::readBytes(info.filePath(name)).split('\n')) {
+            if (line.startsWith("Path="))
+                kept.emplace(QFile::decodeName(QByteArray::fromPercentEncoding(line.mid(5))),
+                             test::readBytes(trash + QStringLiteral("/files/") + name.chopped(10)));
+        }
+    }
+    return kept;
+}
+
+bool inTrash(const std::multimap<QString, QByteArray>& kept, const QString& path, const QByteArray& bytes)
+{
+    const auto [from, to] = kept.equal_range(path);
+    return std::any_of(from, to, [&](const auto& entry) { return entry.second == bytes; });
+}
+
 } // namespace
 
 class TestKillModify : public QObject
@@ -51,6 +75,7 @@ class TestKillModify : public QObject
     QString m_settings;
 
     QString work() const { return m_dir.filePath(QStringLiteral("work")); }
+    QString trash() const { return m_dir.filePath(QStringLiteral("data/Trash")); }
     QStringList arguments() const
     {
         return {QStringLiteral("--settings"), m_settings,
@@ -62,14 +87,17 @@ class TestKillModify : public QObject
     void restoreOriginals()
     {
         QDir(work()).removeRecursively();
+        QDir(trash()).removeRecursively();
         QDir().mkpath(work());
         for (const auto& [name, bytes] : m_originals)
             QVERIFY(test::writeBytes(QDir(work()).filePath(name), bytes));
     }
 
-    // Every file is its original or a complete picture at the converted size, in its own format.
+    // Every file is its original or a complete picture at the converted size, in its own format, with
+    // the original's bytes in the Trash.
     void checkEveryFile(int kill)
     {
+        const auto kept = trashedBytes(trash());
         for (const Picture& picture : kPictures) {
             const QString path = QDir(work()).filePath(picture.name);
             const QByteArray bytes = test::readBytes(path);
@@ -84,6 +112,11 @@ class TestKillModify : public QObject
                                     .arg(kill)
                                     .arg(picture.name)
                                     .arg(bytes.size())));
+            QVERIFY2(
+                inTrash(kept, path, m_originals[picture.name]),
+                qPrintable(QStringLiteral("kill %1: %2 was replaced, but its old bytes are not in the Trash")
+                               .arg(kill)
+                               .arg(picture.name)));
         }
     }
 
@@ -91,6 +124,8 @@ class TestKillModify : public QObject
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        // The runs' home Trash: on the same file system as the pictures, so the originals are linked there.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
         const QString pristine = m_dir.filePath(QStringLiteral("pristine"));
         QDir().mkpath(pristine);
         for (const Picture& picture : kPictures) {
@@ -143,8 +178,13 @@ class TestKillModify : public QObject
             QVERIFY(next.waitForFinished(120000));
             QCOMPARE(next.exitCode(), 0);
             QCOMPARE(temporariesIn(work()), QStringList());
-            for (const Picture& picture : kPictures)
-                QCOMPARE(test::strictlyDecodedSize(QDir(work()).filePath(picture.name)), picture.converted);
+            const auto kept = trashedBytes(trash());
+            for (const Picture& picture : kPictures) {
+                const QString path = QDir(work()).filePath(picture.name);
+                QCOMPARE(test::strictlyDecodedSize(path), picture.converted);
+                QVERIFY2(inTrash(kept, path, m_originals[picture.name]),
+                         qPrintable(picture.name + QStringLiteral(": its original is not in the Trash")));
+            }
         }
         qInfo("%d kills, %d temporaries left by killed runs and removed by the next run", killed, leftBehind);
     }

@@ -290,6 +290,7 @@ class TestFrmMainBatch : public test::WindowTestBase
                      qPrintable(failures[i]));
             QVERIFY(failures[i].size() > kDamagedPictures[i].size() + 2);
         }
+        QCOMPARE(seen.results.undoOffered, modify);
         const QString counts =
             QStringLiteral("\r\n\r\n13 images converted\r\n3 images could not be converted");
         if (modify) {

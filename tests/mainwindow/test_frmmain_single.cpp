@@ -148,6 +148,8 @@ class TestFrmMainSingle : public test::WindowTestBase
         QCOMPARE(m_state->TargetPath, pic(output));
         QVERIFY(results.opened);
         QCOMPARE(results.path, pic(output));
+        // Only a replaced original can be taken back.
+        QCOMPARE(results.undoOffered, output == source);
         // The status names the file really written: a new format shows in its name, and an original of
         // another format is not called modified.
         QCOMPARE(m_window->lblLCD[2]->text(),

@@ -14,6 +14,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -112,7 +113,8 @@ struct ResultsSeen {
     QString headline;
     QString path;
     QString summary;
-    QString failures; // the list of files not converted; empty when the window has none
+    QString failures;         // the list of files not converted; empty when the window has none
+    bool undoOffered = false; // its Undo button was shown
 };
 
 // Runs `action`; a results window it opens is read and closed at once.
@@ -130,6 +132,7 @@ inline ResultsSeen runClosingResults(const std::function<void()>& action)
             const auto* failures = window->findChild<QPlainTextEdit*>(QStringLiteral("txtFailures"));
             if (failures && failures->isVisibleTo(window))
                 seen.failures = failures->toPlainText();
+            seen.undoOffered = window->btnUndo->isVisible();
             window->close();
         }
     });

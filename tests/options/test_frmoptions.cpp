@@ -1,6 +1,7 @@
 #include "fakes/fakeservices.h"
 #include "options/frmoptions.h"
 #include "optionsdriver.h"
+#include "state/extrasettings.h"
 #include "state/settingsfile.h"
 #include "state/sharedstate.h"
 #include "testsupport.h"
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -779,28 +781,104 @@ class TestFrmOptions : public QObject
         QCOMPARE(session.services.messages.size(), refused ? 1 : 0);
     }
 
+    // The choices beyond system.txt: shown as brimvale.conf has them, saved there on "set options" and
+    // shown again at the next opening; system.txt keeps its nine lines.
+    void newChoicesAreSavedBesideTheSettings()
+    {
+        Session session;
+        frmOptions& dialog = *session.dialog;
+        QVERIFY(!dialog.chkNeverEnlarge->isChecked());
+        QCOMPARE(dialog.spinMaxKb->value(), 0);
+        QCOMPARE(dialog.spinMaxKb->text(), QStringLiteral("no limit"));
+        QVERIFY(dialog.chkTrash->isChecked());
+
+        dialog.chkNeverEnlarge->setFocus();
+        QTest::keyClick(dialog.chkNeverEnlarge, Qt::Key_Space);
+        dialog.chkTrash->setChecked(false);
+        dialog.spinMaxKb->setFocus();
+        dialog.spinMaxKb->selectAll();
+        QTest::keyClicks(dialog.spinMaxKb, QStringLiteral("250"));
+        QTest::keyClick(dialog.spinMaxKb, Qt::Key_Tab);
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        QVERIFY(session.services.messages.isEmpty());
+
+        const ExtraSettings saved = ReadExtraSettings(session.dir.filePath(QStringLiteral("brimvale.conf")));
+        QVERIFY(saved.neverEnlarge);
+        QCOMPARE(saved.maxKb, 250);
+        QVERIFY(!saved.keepReplacedInTrash);
+        QVERIFY(session.state.Extra == saved);
+        QCOMPARE(session.savedSettings().count("\r\n"), 9);
+
+        frmOptions& again = session.open();
+        QVERIFY(again.chkNeverEnlarge->isChecked());
+        QCOMPARE(again.spinMaxKb->text(), QStringLiteral("at most 250 KB"));
+        QVERIFY(!again.chkTrash->isChecked());
+    }
+
     void everyControlCanBeFoundAndNamed()
     {
         Session session;
         frmOptions& dialog = *session.dialog;
-        for (const char* name : {"Label3",        "frmRes",       "CB",          "frameSize",
-                                 "txtW",          "txtH",         "Check1",      "frmCompression",
-                                 "Slider1",       "txtSlider",    "Label1_0",    "Label1_1",
-                                 "Label1_2",      "Label1_3",     "frmNew",      "optNew_0",
-                                 "optNew_1",      "btnMore",      "btnOK",       "btnCancel",
-                                 "frm2",          "Frame1",       "Frame2",      "CheckText",
-                                 "lblWatermark",  "frmFont",      "lblFontname", "lblFontSize",
-                                 "lblFontColor",  "btnShowFont",  "txtText",     "txtX",
-                                 "txtY",          "txtR",         "btnPreview",  "Label15",
-                                 "Frame3",        "CheckFolder",  "Label12",     "frnFolder",
-                                 "Label11",       "Label10",      "txtNewname",  "btnGetFolder",
-                                 "lblFolderName", "lblFileCount", "btnGo",       "btnBrowse"})
+        for (const char* name : {"Label3",
+                                 "frmRes",
+                                 "CB",
+                                 "frameSize",
+                                 "txtW",
+                                 "txtH",
+                                 "Check1",
+                                 "frmCompression",
+                                 "Slider1",
+                                 "txtSlider",
+                                 "Label1_0",
+                                 "Label1_1",
+                                 "Label1_2",
+                                 "Label1_3",
+                                 "frmNew",
+                                 "optNew_0",
+                                 "optNew_1",
+                                 "btnMore",
+                                 "btnOK",
+                                 "btnCancel",
+                                 "frm2",
+                                 "Frame1",
+                                 "Frame2",
+                                 "CheckText",
+                                 "lblWatermark",
+                                 "frmFont",
+                                 "lblFontname",
+                                 "lblFontSize",
+                                 "lblFontColor",
+                                 "btnShowFont",
+                                 "txtText",
+                                 "txtX",
+                                 "txtY",
+                                 "txtR",
+                                 "btnPreview",
+                                 "Label15",
+                                 "Frame3",
+                                 "CheckFolder",
+                                 "Label12",
+                                 "frnFolder",
+                                 "Label11",
+                                 "Label10",
+                                 "txtNewname",
+                                 "btnGetFolder",
+                                 "lblFolderName",
+                                 "lblFileCount",
+                                 "btnGo",
+                                 "btnBrowse",
+                                 "chkNeverEnlarge",
+                                 "spinMaxKb",
+                                 "chkTrash"})
             QVERIFY2(dialog.findChild<QWidget*>(QString::fromLatin1(name)), name);
         // Everything a person operates has a name a screen reader can say and takes keyboard focus.
         for (QWidget* widget : dialog.findChildren<QWidget*>()) {
             if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QLineEdit*>(widget) &&
-                !qobject_cast<QComboBox*>(widget) && !qobject_cast<QSlider*>(widget))
+                !qobject_cast<QComboBox*>(widget) && !qobject_cast<QSlider*>(widget) &&
+                !qobject_cast<QAbstractSpinBox*>(widget))
                 continue;
+            if (qobject_cast<QAbstractSpinBox*>(widget->parentWidget()))
+                continue; // a spin box's own text box is read out as part of the spin box
             const auto* button = qobject_cast<QAbstractButton*>(widget);
             QVERIFY2(!widget->accessibleName().isEmpty() || (button && !button->text().isEmpty()),
                      qPrintable(widget->objectName()));

@@ -1,0 +1,62 @@
+#include "state/extrasettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace brimvale
+{
+
+namespace
+{
+
+const QString kTrashKey = QStringLiteral("Modify/KeepReplacedInTrash");
+const QString kNeverEnlargeKey = QStringLiteral("Size/NeverEnlarge");
+const QString kMaxKbKey = QStringLiteral("Size/MaxKB");
+
+} // namespace
+
+QString ExtraSettingsPath(const QString& settingsFile)
+{
+    return QFileInfo(settingsFile).dir().filePath(QStringLiteral("brimvale.conf"));
+}
+
+ExtraSettings ReadExtraSettings(const QString& path)
+{
+    ExtraSettings settings;
+    // Only a regular file is read: QSettings would block on a FIFO of that name.
+    if (!QFileInfo(path).isFile())
+        return settings;
+    QSettings file(path, QSettings::IniFormat);
+    settings.keepReplacedInTrash = file.value(kTrashKey, settings.keepReplacedInTrash).toBool();
+    settings.neverEnlarge = file.value(kNeverEnlargeKey, settings.neverEnlarge).toBool();
+    bool ok = false;
+    const int maxKb = file.value(kMaxKbKey, 0).toInt(&ok);
+    settings.maxKb = ok && maxKb >= 0 && maxKb <= kMaxTargetKb ? maxKb : 0;
+    return settings;
+}
+
+bool WriteExtraSettings(const QString& path, const ExtraSettings& settings)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSettings file(path, QSettings::IniFormat);
+    file.setValue(kTrashKey, settings.keepReplacedInTrash);
+    file.setValue(kNeverEnlargeKey, settings.neverEnlarge);
+    file.setValue(kMaxKbKey, settings.maxKb);
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
+
+QStringList ExtraSettingsSummary(const ExtraSettings& settings)
+{
+    QStringList lines;
+    if (settings.neverEnlarge)
+        lines << QStringLiteral("Never enlarge");
+    if (settings.maxKb > 0)
+        lines << QStringLiteral("At most %1 KB").arg(settings.maxKb);
+    if (!settings.keepReplacedInTrash)
+        lines << QStringLiteral("Replaced originals not kept in the Trash");
+    return lines;
+}
+
+} // namespace brimvale

@@ -1,0 +1,97 @@
+// The results window's Undo after a run that replaced originals.
+
+#include "../batch/fixtures.h"
+#include "batch/batchengine.h"
+#include "convert/undojournal.h"
+#include "fakes/fakeservices.h"
+#include "results/frmfinished.h"
+#include "state/sharedstate.h"
+#include "testsupport.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace brimvale;
+
+class TestFrmFinishedUndo : public QObject
+{
+    Q_OBJECT
+  private:
+    QTemporaryDir m_dir;
+
+  private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
+    }
+
+    // After a modify batch: Undo puts the originals back and names the file changed since the run.
+    void undoAfterAModifyBatch()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("holiday"));
+        QDir().mkpath(folder);
+        const QString first = QDir(folder).filePath(QStringLiteral("one.jpg"));
+        const QString second = QDir(folder).filePath(QStringLiteral("two.png"));
+        QVERIFY(test::makePicture(first, 300, 200));
+        QVERIFY(test::makePicture(second, 300, 200));
+        const QByteArray firstBytes = test::readBytes(first);
+        ConversionSettings settings;
+        settings.width = 100;
+        UndoJournal journal(UndoJournalPath(m_dir.filePath(QStringLiteral("cache"))));
+        BatchRun run({{first, first, QString()}, {second, second, QString()}}, settings, 1);
+        const BatchSummary summary =
+            run.run([&](int, int, const FileOutcome& outcome) { journal.record(outcome); });
+        QCOMPARE(summary.converted, 2);
+        QVERIFY(test::makePicture(second, 20, 20));
+        const QByteArray changedBytes = test::readBytes(second);
+
+        SharedState state;
+        state.WorkMode = QStringLiteral("folder");
+        state.ModifyFlag = QStringLiteral("m");
+        state.FolderPath = folder;
+        test::FakeServices services;
+        frmFinished window(state, services);
+        BatchCounts counts;
+        counts.converted = 2;
+        counts.total = 2;
+        window.Counts = counts;
+        window.UndoJournal = journal.path();
+        QVERIFY(window.Form_Load());
+        window.show();
+        QVERIFY(window.btnUndo->isVisible());
+        QCOMPARE(window.btnUndo->text(), QStringLiteral("Undo"));
+        QVERIFY(window.btnUndo->focusPolicy() & Qt::TabFocus);
+        QVERIFY(window.rect().contains(window.btnUndo->geometry()));
+
+        QTest::mouseClick(window.btnUndo, Qt::LeftButton);
+        QCOMPARE(
+            services.messages,
+            QStringList{QStringLiteral("1 of 2 originals put back.\n\nLeft as they are:\n%1: changed since "
+                                       "the run; left as it is")
+                            .arg(second)});
+        QCOMPARE(test::readBytes(first), firstBytes);
+        QCOMPARE(test::readBytes(second), changedBytes);
+        QVERIFY(!window.btnUndo->isEnabled());
+    }
+
+    // Without a run to take back there is no Undo, and the window keeps its size.
+    void noUndoWithoutAJournal()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("plain"));
+        QDir().mkpath(folder);
+        SharedState state;
+        state.WorkMode = QStringLiteral("folder");
+        state.ModifyFlag = QStringLiteral("m");
+        state.FolderPath = folder;
+        test::FakeServices services;
+        frmFinished window(state, services);
+        QVERIFY(window.Form_Load());
+        window.show();
+        QVERIFY(!window.btnUndo->isVisible());
+        QCOMPARE(window.size(), QSize(440, 256));
+    }
+};
+
+BRIMVALE_TEST_MAIN(TestFrmFinishedUndo)
+#include "test_frmfinished_undo.moc"

@@ -217,6 +217,11 @@ int main(int argc, char* argv[])
                                              .arg(cli::PrintablePath(outcome.source), outcome.dropped)
                                        : failureMessage(outcome));
         }
+        if (outcome.written && !outcome.note.isEmpty()) {
+            bar.clear();
+            printError(
+                QStringLiteral("%1: converted; %2").arg(cli::PrintablePath(outcome.source), outcome.note));
+        }
         bar.show(index + 1, total, QFileInfo(outcome.source).fileName());
     });
     bar.clear();

@@ -58,6 +58,13 @@ vips::VImage markedPages(const vips::VImage& image, const WatermarkSettings& mar
     return ForEachPage(image, [&](const vips::VImage& page) { return WaterMarkit(page, mark); });
 }
 
+// A picture of a type none of the writer table's seven formats is (HEIC, AVIF, WebP, ...).
+bool outsideTheWriterTable(const QString& path)
+{
+    const OutputFormat own = FormatForExtension(FileSuffix(path));
+    return own == OutputFormat::None || own == OutputFormat::Webp || own == OutputFormat::Avif;
+}
+
 } // namespace
 
 int JpegQuality(const QString& quality)
@@ -141,6 +148,15 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
         QFileInfo(target).absoluteFilePath() == QFileInfo(source.path).absoluteFilePath())
         original = IdentityOf(source.path);
 
+    // A picture written beside its original as another type (a HEIC's JPEG in modify mode) never takes
+    // the place of a file already there: it may be another original.
+    const bool beside = !source.path.isEmpty() && BesideTheOriginal(source.path, target);
+    if (beside && outsideTheWriterTable(source.path) && QFileInfo(target).exists()) {
+        outcome.writeFailed = true;
+        return refuse(outcome,
+                      QStringLiteral("%1 is already there; left as it is").arg(QFileInfo(target).fileName()));
+    }
+
     PictureHeader header;
     QStringList lost;
     if (source.picture.isNull()) {
@@ -181,6 +197,11 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
             return refuse(outcome, QStringLiteral("could not be converted"));
         image = *marked.image;
     }
+    const LoadResult shared = RunVipsStep([&] { return WithMetadata(image, settings.metadata, format); });
+    if (!shared.image)
+        return refuse(outcome, QStringLiteral("could not be converted"));
+    image = *shared.image;
+
     const int pages = PageCount(image);
     if (wantThumbnail)
         outcome.thumbnail =
@@ -192,6 +213,9 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
         return refuse(outcome, written.error);
     }
     outcome.written = true;
+    if (beside)
+        outcome.note =
+            QStringLiteral("the original is kept; written beside it as %1").arg(QFileInfo(target).fileName());
     outcome.size = QSize(image.width(), image.height() / pages);
     return outcome;
 }

@@ -2,6 +2,7 @@
 
 #include "batch/watermark.h"
 #include "platform/imageload.h"
+#include "platform/metadata.h"
 #include "platform/picture.h"
 #include "platform/pipeline.h"
 #include "state/sharedstate.h"
@@ -22,6 +23,7 @@ struct ConversionSettings {
     int quality = 75;       // JPEG quality
     std::optional<WatermarkSettings> watermark; // drawn after the resize when set
     LoadPolicy policy;
+    MetadataChoice metadata = MetadataChoice::NoLocation; // what of the source's metadata the output carries
 };
 
 // The JPEG quality a Quality text stands for (rounded to a whole number); 75 when it is not a number.
@@ -52,6 +54,7 @@ struct FileOutcome {
     QString reason;           // why nothing was written, in words a person understands
     bool writeFailed = false; // the picture was ready but `target` could not be written
     QString dropped;          // what of the source the written format could not hold, when anything
+    QString note;             // what else a person should know of a written file (an original kept)
     QSize size;               // size of the written picture (one page of it)
     QSize sourceSize;         // upright size of the source as read (a replaced original no longer tells)
     QImage thumbnail;         // fits 150 x 150, when asked for and the file was readable
@@ -66,9 +69,12 @@ struct ConversionSource {
 // The one conversion step every path takes (single image, preview, batch, command line): load with the
 // load policy (damaged, oversized, unreadable files and FIFOs are refused with a reason), resolve the
 // target size, resize with a high-quality kernel (JPEGs are decoded at a reduced scale first where that
-// stays above the target; EXIF orientation applied), draw the watermark, and write `target` atomically in
-// the real format of its extension (the source itself may be the target: the whole picture is read
-// before the old file is replaced). Nothing is written when any step fails. Touches no widget and no
+// stays above the target; EXIF orientation applied), draw the watermark, keep the metadata the settings
+// choose (WithMetadata), and write `target` atomically in the real format of its extension (the source
+// itself may be the target: the whole picture is read before the old file is replaced). A target beside
+// the source under its name with another extension (a HEIC picture's JPEG) leaves the original as it is,
+// says so in the note, and is refused when a file of that name is already there for a source of a type
+// outside the writer table. Nothing is written when any step fails. Touches no widget and no
 // shared state; safe to run on several threads at once.
 FileOutcome Convert(const ConversionSource& source, const QString& target, const ConversionSettings& settings,
                     bool wantThumbnail = false);

@@ -155,6 +155,12 @@ QByteArray encode(const vips::VImage& source, OutputFormat format, int quality)
     }
     case OutputFormat::Pdf:
         return encodePdf(image);
+    case OutputFormat::Webp:
+        return fromBlob(image.webpsave_buffer(vips::VImage::option()->set("Q", std::clamp(quality, 1, 100))));
+    case OutputFormat::Avif:
+        return fromBlob(image.heifsave_buffer(vips::VImage::option()
+                                                  ->set("Q", std::clamp(quality, 1, 100))
+                                                  ->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_AV1)));
     case OutputFormat::None:
         break;
     }
@@ -206,7 +212,7 @@ OutputFormat SaveByExtension(const QString& extension)
 
 bool HoldsPages(OutputFormat format)
 {
-    return format == OutputFormat::Tiff || format == OutputFormat::Gif;
+    return format == OutputFormat::Tiff || format == OutputFormat::Gif || format == OutputFormat::Webp;
 }
 
 bool HoldsDeepSamples(OutputFormat format)
@@ -231,6 +237,10 @@ QString FormatName(OutputFormat format)
         return QStringLiteral("ICO");
     case OutputFormat::Pdf:
         return QStringLiteral("PDF");
+    case OutputFormat::Webp:
+        return QStringLiteral("WebP");
+    case OutputFormat::Avif:
+        return QStringLiteral("AVIF");
     case OutputFormat::None:
         break;
     }
@@ -246,6 +256,10 @@ OutputFormat FormatForExtension(const QString& extension)
         return OutputFormat::Tiff;
     if (lower == QLatin1String("dib"))
         return OutputFormat::Bmp;
+    if (lower == QLatin1String("webp"))
+        return OutputFormat::Webp;
+    if (lower == QLatin1String("avif"))
+        return OutputFormat::Avif;
     return SaveByExtension(lower);
 }
 

@@ -9,6 +9,8 @@ packages="$packages desktop-file-utils appstream librsvg2-bin man-db groff-base 
 packages="$packages clang-format"
 # The command line's recipe for several machines is tested with GNU parallel.
 packages="$packages parallel"
+# The metadata tests read written files back with exiftool.
+packages="$packages libimage-exiftool-perl"
 # The fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime.
 packages="$packages clang libclang-rt-14-dev"
 missing=""

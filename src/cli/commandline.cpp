@@ -76,6 +76,19 @@ struct Options {
         QStringLiteral("angle"),
         QStringLiteral("Angle of the text in degrees, 0 to 359, counter-clockwise (default 0)."),
         QStringLiteral("DEG")};
+    QCommandLineOption format{
+        QStringLiteral("format"),
+        QStringLiteral(
+            "Type of every output: jpg, png, webp, avif, or keep (default): each file keeps its own "
+            "type, except HEIC, HEIF and AVIF pictures, which are written as JPEG (.jpg)."),
+        QStringLiteral("TYPE")};
+    QCommandLineOption metadata{
+        QStringLiteral("metadata"),
+        QStringLiteral("What of a picture's metadata its output keeps: keep (everything, with its colour "
+                       "profile), no-location (default: everything but the GPS position, the XMP and IPTC "
+                       "blocks and the maker notes) or strip (nothing). Except with keep, colours are "
+                       "converted to sRGB for jpg, png, webp and avif."),
+        QStringLiteral("WHAT")};
     QCommandLineOption out{QStringLiteral("out"),
                            QStringLiteral("Write every output into this folder, under its own name."),
                            QStringLiteral("DIR")};
@@ -119,11 +132,11 @@ struct Options {
 
     void addTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({width,     height, stretch,  keepAspect, keepSize,  neverEnlarge,
-                           quality,   maxKb,  modify,   noTrash,    undoLast,  newFiles,
-                           watermark, font,   fontSize, color,      x,         y,
-                           angle,     out,    jobs,     memory,     maxPixels, settings,
-                           filesFrom, null,   report,   help,       version});
+        parser.addOptions({width,    height, stretch, keepAspect, keepSize, neverEnlarge, quality,
+                           maxKb,    modify, noTrash, undoLast,   newFiles, watermark,    font,
+                           fontSize, color,  x,       y,          angle,    format,       metadata,
+                           out,      jobs,   memory,  maxPixels,  settings, filesFrom,    null,
+                           report,   help,   version});
     }
 };
 
@@ -135,13 +148,17 @@ QString description()
                "\n"
                "Each INPUT is a picture file or a folder. A folder's pictures (bmp, dib, jpg, jpeg, jpe, "
                "jfif, tif,\n"
-               "tiff, png, gif, in any case; hidden files and subfolders are left out) are written into its "
-               "folder\n"
+               "tiff, png, gif, heic, heif, avif, webp, in any case; hidden files and subfolders are left "
+               "out) are\n"
+               "written into its folder\n"
                "\"%1\" under their own names; a single file is written beside it as %2<name>.\n"
                "With --modify the originals are replaced instead (each one atomically: an interrupted run "
                "leaves\n"
-               "either the old or the new file), and each replaced original is kept in the Trash.\n"
-               "Every output keeps its file's own format.\n"
+               "either the old or the new file), and each replaced original is kept in the Trash. Every "
+               "output\n"
+               "keeps its file's own format, except that HEIC and AVIF pictures are written as JPEG (see\n"
+               "--format); an original is never replaced by another type: the new file is written beside "
+               "it.\n"
                "\n"
                "Defaults come from the program's settings file system.txt (size, keep-aspect, JPEG quality, "
                "new or\n"
@@ -323,6 +340,7 @@ QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes)
         {QStringLiteral("status"), written ? QStringLiteral("converted") : QStringLiteral("not converted")},
         {QStringLiteral("reason"), written ? QString() : outcome.reason},
         {QStringLiteral("dropped"), written ? outcome.dropped : QString()},
+        {QStringLiteral("note"), written ? outcome.note : QString()},
         {QStringLiteral("width"), written ? outcome.size.width() : 0},
         {QStringLiteral("height"), written ? outcome.size.height() : 0},
         {QStringLiteral("bytes"), written ? bytes : 0},
@@ -499,6 +517,28 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
         request.settings.watermark = mark;
     }
 
+    if (parser.isSet(o.format)) {
+        const QString value = parser.value(o.format);
+        static const QStringList kinds{QStringLiteral("jpg"), QStringLiteral("png"), QStringLiteral("webp"),
+                                       QStringLiteral("avif"), QStringLiteral("keep")};
+        if (!kinds.contains(value))
+            return {std::nullopt,
+                    invalid(QStringLiteral("format"), value, QStringLiteral("jpg, png, webp, avif or keep"))};
+        request.format = value;
+    }
+    if (parser.isSet(o.metadata)) {
+        const QString value = parser.value(o.metadata);
+        if (value == QLatin1String("keep"))
+            request.settings.metadata = MetadataChoice::KeepAll;
+        else if (value == QLatin1String("no-location"))
+            request.settings.metadata = MetadataChoice::NoLocation;
+        else if (value == QLatin1String("strip"))
+            request.settings.metadata = MetadataChoice::RemoveAll;
+        else
+            return {std::nullopt,
+                    invalid(QStringLiteral("metadata"), value, QStringLiteral("keep, no-location or strip"))};
+    }
+
     if (parser.isSet(o.out)) {
         if (parser.value(o.out).isEmpty())
             return {std::nullopt, invalid(QStringLiteral("out"), QString(), QStringLiteral("a folder"))};
@@ -569,17 +609,18 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
                 continue;
             }
             jobs += JobsOf(input, plan, [&](const QString& name) {
-                return request.outFolder.isEmpty() ? BatchTargetPath(input, name, modifyFlag)
-                                                   : out.filePath(name);
+                return request.outFolder.isEmpty() ? BatchTargetPath(input, name, modifyFlag, request.format)
+                                                   : out.filePath(OutputNameFor(name, request.format));
             });
         } else {
+            const QString name = OutputNameFor(info.fileName(), request.format);
             QString target;
             if (!request.outFolder.isEmpty())
-                target = out.filePath(info.fileName());
+                target = out.filePath(name);
             else if (request.modify)
-                target = input;
+                target = name == info.fileName() ? input : FolderOf(input) + name;
             else
-                target = NewFileBeside(input);
+                target = NewFileBeside(FolderOf(input) + name);
             jobs.append({input, target, QString()});
         }
     }
@@ -596,6 +637,13 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
         if (const auto owner = claimed.constFind(key); owner != claimed.constEnd()) {
             job.refusal =
                 QStringLiteral("skipped: its output %1 is already the output of %2").arg(job.target, *owner);
+            continue;
+        }
+        // Another type written beside its original (a HEIC's JPEG) must not take the place of a picture
+        // that is an input itself.
+        if (request.modify && sources.contains(key) && key != pathKey(job.source)) {
+            job.refusal =
+                QStringLiteral("skipped: its output %1 would replace another original").arg(job.target);
             continue;
         }
         if (!request.modify && sources.contains(key)) {

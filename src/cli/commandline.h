@@ -17,6 +17,8 @@ struct Request {
     ConversionSettings settings;
     bool modify = false; // overwrite the originals instead of writing new files
     QString outFolder;   // every output into this folder, under its own name (empty: the usual places)
+    QString format =
+        QStringLiteral("keep"); // the outputs' type: jpg, png, webp, avif or keep (see OutputNameFor)
     int workers = 1;
     qint64 memoryBudget = 0; // bytes the files in progress may take together (0: no budget)
     QStringList inputs;      // files and folders, as given, then those of the --files-from lists
@@ -45,9 +47,9 @@ QString PrintablePath(const QString& path);
 QString HelpText();
 
 // One line of --report json for a file: a JSON object with source, target, status ("converted" or "not
-// converted"), reason (empty when converted), width and height of the written picture and its `bytes` (all
-// 0 when nothing was written), its note ("already at size", the quality a target file size took; empty when
-// nothing was written), and a line feed.
+// converted"), reason (empty when converted), dropped, width and height of the written picture and its
+// `bytes` (all 0 when nothing was written), its note ("already at size", the quality a target file size
+// took, an original kept beside its converted copy; empty when nothing was written), and a line feed.
 QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes);
 
 // The jobs for the inputs: folders give their images (into their resized-images folder unless

@@ -187,10 +187,6 @@ int main(int argc, char* argv[])
 
     // Reasons are reported per file; libvips' own warnings about damaged data would only repeat them.
     qputenv("VIPS_WARNING", "0");
-    // libvips finds its optional loader modules (HEIF, JPEG XL, PDF, slides, ImageMagick) under its
-    // install prefix. None of them reads a format of the folder list, so they are not loaded: a prefix
-    // without modules saves their libraries' memory in every run.
-    qputenv("VIPSHOME", QFile::encodeName(QCoreApplication::applicationDirPath()));
     InitImagingLibrary(argv[0]);
 
     bool allConverted = true;
@@ -239,9 +235,10 @@ int main(int argc, char* argv[])
                                              .arg(cli::PrintablePath(outcome.source), outcome.dropped)
                                        : failureMessage(outcome));
         }
-        if (outcome.written && outcome.overTarget) {
+        if (outcome.written && (outcome.overTarget || outcome.besideOriginal)) {
             bar.clear();
-            printError(QStringLiteral("%1: %2").arg(cli::PrintablePath(outcome.target), outcome.note));
+            printError(
+                QStringLiteral("%1: converted; %2").arg(cli::PrintablePath(outcome.source), outcome.note));
         }
         bar.show(index + 1, total, QFileInfo(outcome.source).fileName());
     });

@@ -79,6 +79,21 @@ OutputFormat contentFormat(const QString& path)
     return OutputFormat::None;
 }
 
+// Whether the metadata choice leaves the picture file's metadata and colour profile as they are: only
+// then may its bytes be kept (a location, for one, must not travel in a copy).
+bool metadataKeptAsIs(const QString& path, MetadataChoice choice, OutputFormat format)
+{
+    bool kept = false;
+    RunVipsStep([&] {
+        const vips::VImage header =
+            vips::VImage::new_from_file(QFile::encodeName(path).constData(),
+                                        vips::VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL));
+        kept = MetadataKeptAsIs(header, choice, format);
+        return header;
+    });
+    return kept;
+}
+
 // A size limit in bytes: KB here are of 1000 bytes, as the results window counts a file's size.
 qint64 limitBytes(int maxKb)
 {
@@ -121,6 +136,13 @@ QByteArray jpegWithin(const vips::VImage& image, int quality, int maxKb, int* us
     return EncodeImage(image, OutputFormat::Jpeg, kLowestTargetQuality);
 }
 
+// A picture of a type none of the writer table's seven formats is (HEIC, AVIF, WebP, ...).
+bool outsideTheWriterTable(const QString& path)
+{
+    const OutputFormat own = FormatForExtension(FileSuffix(path));
+    return own == OutputFormat::None || own == OutputFormat::Webp || own == OutputFormat::Avif;
+}
+
 } // namespace
 
 int JpegQuality(const QString& quality)
@@ -138,6 +160,7 @@ ConversionSettings ConversionSettingsFromState(const SharedState& state)
     settings.keepAspect = state.KeepAspect == 1;
     settings.quality = JpegQuality(state.Quality);
     settings.extra = state.Extra;
+    settings.metadata = state.Extra.metadata;
     if (state.WatermarkOn)
         settings.watermark = WatermarkFromState(state);
     return settings;
@@ -214,6 +237,16 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
         QFileInfo(target).absoluteFilePath() == QFileInfo(source.path).absoluteFilePath())
         original = IdentityOf(source.path);
 
+    // A picture written beside its original as another type (a HEIC's JPEG in modify mode) never takes
+    // the place of a file already there: it may be another original.
+    const bool beside = !source.path.isEmpty() && BesideTheOriginal(source.path, target) &&
+                        outsideTheWriterTable(source.path);
+    if (beside && QFileInfo(target).exists()) {
+        outcome.writeFailed = true;
+        return refuse(outcome,
+                      QStringLiteral("%1 is already there; left as it is").arg(QFileInfo(target).fileName()));
+    }
+
     PictureHeader header;
     QStringList lost;
     if (source.picture.isNull()) {
@@ -246,7 +279,8 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
     if (source.picture.isNull() && settings.width != kKeepOriginalSize && !settings.watermark &&
         size == outcome.sourceSize && header.upright && header.pages == 1 &&
         contentFormat(source.path) == format &&
-        !(maxKbApplies && QFileInfo(source.path).size() > limitBytes(settings.extra.maxKb))) {
+        !(maxKbApplies && QFileInfo(source.path).size() > limitBytes(settings.extra.maxKb)) &&
+        metadataKeptAsIs(source.path, settings.metadata, format)) {
         outcome.size = size;
         outcome.note = QStringLiteral("already at size");
         if (wantThumbnail) {
@@ -295,6 +329,11 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
             return refuse(outcome, QStringLiteral("could not be converted"));
         image = *marked.image;
     }
+    const LoadResult shared = RunVipsStep([&] { return WithMetadata(image, settings.metadata, format); });
+    if (!shared.image)
+        return refuse(outcome, QStringLiteral("could not be converted"));
+    image = *shared.image;
+
     const int pages = PageCount(image);
     if (wantThumbnail)
         outcome.thumbnail =
@@ -322,6 +361,12 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
     outcome.written = true;
     outcome.trashedOriginal = written.trashed;
     outcome.writtenFile = written.written;
+    outcome.besideOriginal = beside;
+    if (beside) {
+        const QString kept =
+            QStringLiteral("the original is kept; written beside it as %1").arg(QFileInfo(target).fileName());
+        outcome.note = outcome.note.isEmpty() ? kept : outcome.note + QStringLiteral("; ") + kept;
+    }
     outcome.size = QSize(image.width(), image.height() / pages);
     return outcome;
 }

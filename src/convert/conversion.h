@@ -3,6 +3,7 @@
 #include "batch/watermark.h"
 #include "platform/imageload.h"
 #include "platform/imagewriter.h"
+#include "platform/metadata.h"
 #include "platform/picture.h"
 #include "platform/pipeline.h"
 #include "state/sharedstate.h"
@@ -23,7 +24,8 @@ struct ConversionSettings {
     int quality = 75;       // JPEG quality
     std::optional<WatermarkSettings> watermark; // drawn after the resize when set
     LoadPolicy policy;
-    ExtraSettings extra; // the choices of brimvale.conf
+    ExtraSettings extra;                                  // the choices of brimvale.conf
+    MetadataChoice metadata = MetadataChoice::NoLocation; // what of the source's metadata the output carries
 };
 
 // The lowest JPEG quality a target file size may take.
@@ -56,17 +58,18 @@ struct FileOutcome {
     QString source;
     QString target;
     bool written = false;
-    QString reason;             // why nothing was written, in words a person understands
-    bool writeFailed = false;   // the picture was ready but `target` could not be written
-    QString dropped;            // what of the source the written format could not hold, when anything
-    QSize size;                 // size of the written picture (one page of it)
-    QSize sourceSize;           // upright size of the source as read (a replaced original no longer tells)
-    QImage thumbnail;           // fits 150 x 150, when asked for and the file was readable
-    QString note;               // what else a converted file's report says ("already at size", the quality a
-                                // target file size took)
-    bool overTarget = false;    // written, but larger than the target file size even at quality 10
-    TrashEntry trashedOriginal; // where a replaced original's old bytes were kept
-    FileIdentity writtenFile{}; // the written file, as it was left
+    QString reason;              // why nothing was written, in words a person understands
+    bool writeFailed = false;    // the picture was ready but `target` could not be written
+    QString dropped;             // what of the source the written format could not hold, when anything
+    QSize size;                  // size of the written picture (one page of it)
+    QSize sourceSize;            // upright size of the source as read (a replaced original no longer tells)
+    QImage thumbnail;            // fits 150 x 150, when asked for and the file was readable
+    QString note;                // what else a converted file's report says ("already at size", the quality a
+                                 // target file size took)
+    bool overTarget = false;     // written, but larger than the target file size even at quality 10
+    bool besideOriginal = false; // written beside an original of another type, which is kept
+    TrashEntry trashedOriginal;  // where a replaced original's old bytes were kept
+    FileIdentity writtenFile{};  // the written file, as it was left
 };
 
 // Where a conversion takes its pixels from.
@@ -86,7 +89,10 @@ struct ConversionSource {
 // recompressed: its bytes are copied to a new target, and an original is left as it is; the note says
 // "already at size". With extra.maxKb a JPEG is written at the highest quality, up to the set one and never
 // below 10, that keeps it within that many KB (found by encoding in memory); when even quality 10 is larger
-// it is written at 10 and `overTarget` set. Nothing is written when any step fails. Touches no widget and no
+// it is written at 10 and `overTarget` set. The metadata the settings choose is kept (WithMetadata). A
+// target beside the source under its name with another extension (a HEIC picture's JPEG) leaves the
+// original as it is, says so in the note, and is refused when a file of that name is already there for a
+// source of a type outside the writer table. Nothing is written when any step fails. Touches no widget and no
 // shared state; safe to run on several threads at once.
 FileOutcome Convert(const ConversionSource& source, const QString& target, const ConversionSettings& settings,
                     bool wantThumbnail = false);

@@ -18,9 +18,31 @@ QString FolderOf(const QString& path)
     return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+QString DefaultTargetFormat(const QString& suffix)
+{
+    const QString lower = suffix.toLower();
+    if (lower == QLatin1String("heic") || lower == QLatin1String("heif") || lower == QLatin1String("avif"))
+        return QStringLiteral("jpg");
+    return lower;
+}
+
 QString FormatFromTitle(const QString& title)
 {
-    return FileSuffix(title).toLower();
+    return DefaultTargetFormat(FileSuffix(title));
+}
+
+QString OutputNameFor(const QString& name, const QString& format)
+{
+    const bool keep = format.isEmpty() || format == QLatin1String("keep");
+    return OutputTitle(name, keep ? DefaultTargetFormat(FileSuffix(name)) : format);
+}
+
+bool BesideTheOriginal(const QString& source, const QString& target)
+{
+    const QFileInfo from(source);
+    const QFileInfo to(target);
+    return from.absolutePath() == to.absolutePath() && from.completeBaseName() == to.completeBaseName() &&
+           from.fileName() != to.fileName();
 }
 
 QString OutputExtension(const QString& sourceSuffix, const QString& targetFormat)
@@ -86,12 +108,14 @@ QString ResizedFolderOf(const QString& folderPath)
     return folder + QLatin1String(kResizedFolderName);
 }
 
-QString BatchTargetPath(const QString& folder, const QString& name, const QString& modifyFlag)
+QString BatchTargetPath(const QString& folder, const QString& name, const QString& modifyFlag,
+                        const QString& format)
 {
     const QDir dir(folder);
+    const QString output = OutputNameFor(name, format);
     if (modifyFlag == QLatin1String("m"))
-        return dir.filePath(name);
-    return QDir(dir.filePath(QLatin1String(kResizedFolderName))).filePath(name);
+        return dir.filePath(output);
+    return QDir(dir.filePath(QLatin1String(kResizedFolderName))).filePath(output);
 }
 
 } // namespace brimvale

@@ -26,9 +26,21 @@ QString FileSuffix(const QString& nameOrPath);
 // The folder part of a path, up to and including its last '/' (empty when there is none).
 QString FolderOf(const QString& path);
 
-// TargetFormat for a freshly chosen file: its extension in lower case ("photo.JPG" gives "jpg",
-// "scan.tiff" gives "tiff").
+// The output type a picture with the extension `suffix` gets when the user chose none, in lower case: its
+// own, except that HEIC, HEIF and AVIF pictures (a phone's, to be mailed) become "jpg".
+QString DefaultTargetFormat(const QString& suffix);
+
+// TargetFormat for a freshly chosen file: DefaultTargetFormat of its extension ("photo.JPG" gives "jpg",
+// "scan.tiff" gives "tiff", "IMG_1.HEIC" gives "jpg").
 QString FormatFromTitle(const QString& title);
+
+// The name of the output of the picture `name` in `format` ("jpg", "png", "webp", "avif"; "keep" or empty
+// for DefaultTargetFormat), as OutputTitle makes it: "IMG_1.heic" gives "IMG_1.jpg".
+QString OutputNameFor(const QString& name, const QString& format = QString());
+
+// Whether the output `target` of `source` is written beside it under the same name with another
+// extension, as a HEIC picture's JPEG is: the original stays as it is, never replaced by another type.
+bool BesideTheOriginal(const QString& source, const QString& target);
 
 // The extension an output gets: the source's own (as typed) while `targetFormat` stands for the same
 // file type, otherwise `targetFormat` in lower case. A format changed in the editor thus renames the
@@ -63,8 +75,10 @@ QString NewFileBeside(const QString& sourcePath);
 // The resized-images folder of `folderPath`.
 QString ResizedFolderOf(const QString& folderPath);
 
-// Where a batch writes the file `name` of `folder`: with ModifyFlag "m" over the source itself, with any
-// other value (the safe choice) under the same name in the resized-images folder.
-QString BatchTargetPath(const QString& folder, const QString& name, const QString& modifyFlag);
+// Where a batch writes the file `name` of `folder` in `format` (see OutputNameFor): with ModifyFlag "m"
+// over the source itself (beside it when the output's type differs), with any other value (the safe
+// choice) under the output's name in the resized-images folder.
+QString BatchTargetPath(const QString& folder, const QString& name, const QString& modifyFlag,
+                        const QString& format = QString());
 
 } // namespace brimvale

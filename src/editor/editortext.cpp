@@ -25,8 +25,9 @@ std::span<const FormatOption> FormatOptions()
 int FormatOptionFor(const QString& extension)
 {
     const std::span<const FormatOption> options = FormatOptions();
-    // By file type, so a .jpeg or .tiff picture finds the JPG or TIF option.
-    const OutputFormat wanted = FormatForExtension(extension);
+    // By file type, so a .jpeg or .tiff picture finds the JPG or TIF option, and a HEIC or AVIF picture
+    // the JPG option it is written as.
+    const OutputFormat wanted = FormatForExtension(DefaultTargetFormat(extension));
     if (wanted == OutputFormat::None)
         return -1;
     for (size_t i = 0; i < options.size(); ++i) {

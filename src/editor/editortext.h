@@ -17,7 +17,8 @@ struct FormatOption {
 std::span<const FormatOption> FormatOptions();
 
 // The index into FormatOptions() of the option writing the same file type as `extension` (any case,
-// four-letter forms included: "jpeg" finds JPG), or -1.
+// four-letter forms included: "jpeg" finds JPG; HEIC, HEIF and AVIF pictures, written as JPEG, find JPG
+// too), or -1.
 int FormatOptionFor(const QString& extension);
 
 // A file name's extension in lower case, four-letter forms whole ("photo.jpeg" gives "jpeg").

@@ -174,7 +174,7 @@ class frmMain : public QWidget
     bool m_pictureEdited = false; // the working image came back from the editor, so its file is stale
     bool m_batchRunning = false;
     bool m_resizedFolderMade = false; // the running batch made its output folder (it was not there)
-    QStringList m_batchNotes;         // files the running batch converted without all they had
+    QStringList m_batchNotes;         // notes on files the running batch converted (what they lost, ...)
     int m_batchWorkers = 0;           // 0: one per processor core
     // The journal of a modify run in progress or just done, for the results window's Undo.
     std::unique_ptr<UndoJournal> m_undoJournal;

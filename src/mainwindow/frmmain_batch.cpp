@@ -127,6 +127,9 @@ void frmMain::batchFileReported(int index, int total, const FileOutcome& outcome
     }
     if (outcome.written && !outcome.dropped.isEmpty())
         m_batchNotes << noteLine(outcome, QDir(m_state.FolderPath));
+    if (outcome.written && !outcome.note.isEmpty())
+        m_batchNotes << QStringLiteral("%1: %2").arg(
+            QDir(m_state.FolderPath).relativeFilePath(outcome.source), outcome.note);
     FileIndex = index + 1;
     if (m_undoJournal)
         m_undoJournal->record(outcome);

@@ -31,7 +31,7 @@ constexpr int kThumbnailBox = 180;
 const QString kOpenTitle = QStringLiteral("Select a single image to process");
 const QString kOpenFilter = QStringLiteral("Picture (*.bmp *.dib *.rle *.gif *.jpg *.jpeg *.jpe *.jfif *.tif "
                                            "*.tiff *.exif *.png *.ico *.pcx *.emf *.wmf "
-                                           "*.pnm *.ppm *.pbm *.pgm *.pam)");
+                                           "*.pnm *.ppm *.pbm *.pgm *.pam *.heic *.heif *.avif *.webp)");
 
 } // namespace
 

@@ -77,7 +77,10 @@ void frmOptions::buildControls()
     auto* pageTwo = new QHBoxLayout(frm2);
     pageTwo->setContentsMargins(6, 6, 6, 6);
     pageTwo->addWidget(buildWatermarkSection(), 3);
-    pageTwo->addWidget(buildRenameSection(), 2);
+    auto* rightColumn = new QVBoxLayout;
+    rightColumn->addWidget(buildRenameSection(), 1);
+    rightColumn->addWidget(buildMetadataSection());
+    pageTwo->addLayout(rightColumn, 2);
     for (QWidget* page : {pageOne, static_cast<QWidget*>(frm2)}) {
         QSizePolicy policy = page->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
@@ -89,6 +92,24 @@ void frmOptions::buildControls()
 
     buildButtons();
     layout->addWidget(Frame1);
+}
+
+QGroupBox* frmOptions::buildMetadataSection()
+{
+    frmMetadata = new QGroupBox(QStringLiteral("Details kept in the pictures"), frm2);
+    frmMetadata->setObjectName(QStringLiteral("frmMetadata"));
+    auto* column = new QVBoxLayout(frmMetadata);
+    cboMetadata = new QComboBox(frmMetadata);
+    cboMetadata->setObjectName(QStringLiteral("cboMetadata"));
+    cboMetadata->addItems({QStringLiteral("Keep everything"),
+                           QStringLiteral("Keep everything but the location"),
+                           QStringLiteral("Remove everything")});
+    cboMetadata->setAccessibleName(QStringLiteral("Details kept in the pictures"));
+    cboMetadata->setAccessibleDescription(
+        QStringLiteral("Camera, date, copyright and where the picture was taken, as the converted files keep "
+                       "them"));
+    column->addWidget(cboMetadata);
+    return frmMetadata;
 }
 
 QWidget* frmOptions::buildFirstPage()
@@ -343,6 +364,7 @@ void frmOptions::Form_Load()
     chkNeverEnlarge->setChecked(m_state.Extra.neverEnlarge);
     spinMaxKb->setValue(m_state.Extra.maxKb);
     chkTrash->setChecked(m_state.Extra.keepReplacedInTrash);
+    cboMetadata->setCurrentIndex(int(m_state.Extra.metadata));
 }
 
 void frmOptions::setTypedSizeLook(bool active)
@@ -446,6 +468,7 @@ void frmOptions::btnOK_Click()
     m_state.Extra.neverEnlarge = chkNeverEnlarge->isChecked();
     m_state.Extra.maxKb = spinMaxKb->value();
     m_state.Extra.keepReplacedInTrash = chkTrash->isChecked();
+    m_state.Extra.metadata = MetadataChoice(cboMetadata->currentIndex());
 
     SaveResult saved =
         WriteSettingsFile(m_settingsFile, {m_state.NewWidth, m_state.NewHeight,

@@ -114,6 +114,9 @@ class frmOptions : public QDialog
 
     // Second page: rename tool.
     QGroupBox* Frame3 = nullptr;
+    // Beside the rename tool: what of a picture's metadata its converted file keeps.
+    QGroupBox* frmMetadata = nullptr;
+    QComboBox* cboMetadata = nullptr; // entries in the order of MetadataChoice
     QCheckBox* CheckFolder = nullptr;
     QLabel* Label12 = nullptr;
     QFrame* frnFolder = nullptr;
@@ -152,6 +155,7 @@ class frmOptions : public QDialog
     QWidget* buildFirstPage();
     QGroupBox* buildWatermarkSection();
     QGroupBox* buildRenameSection();
+    QGroupBox* buildMetadataSection();
     void buildButtons();
     void applyStyle();
     void setTypedSizeLook(bool active);

@@ -14,7 +14,8 @@ namespace brimvale
 
 QString ImagePatterns()
 {
-    return QStringLiteral("*.bmp;*.dib;*.jpg;*.jpeg;*.jpe;*.jfif;*.tiff;*.tif;*.png;*.gif");
+    return QStringLiteral(
+        "*.bmp;*.dib;*.jpg;*.jpeg;*.jpe;*.jfif;*.tiff;*.tif;*.png;*.gif;*.heic;*.heif;*.avif;*.webp");
 }
 
 QStringList FileList(const QString& folder, const QString& patterns, bool skipHidden, bool* ok)

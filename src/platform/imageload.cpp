@@ -44,10 +44,14 @@ bool looksLikeAPicture(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray head = file.read(8);
+    const QByteArray head = file.read(12);
+    // HEIC, HEIF and AVIF are ISO media files: a box of type "ftyp" first, its brand after it.
+    static const QByteArrayList heifBrands{"heic", "heix", "hevc", "hevx", "heim",
+                                           "heis", "mif1", "msf1", "avif", "avis"};
+    const bool heif = head.mid(4, 4) == "ftyp" && heifBrands.contains(head.mid(8, 4));
     return head.startsWith("\xFF\xD8\xFF") || head.startsWith("\x89PNG") || head.startsWith("GIF8") ||
            head.startsWith(QByteArray("II*\0", 4)) || head.startsWith(QByteArray("MM\0*", 4)) ||
-           head.startsWith("BM");
+           head.startsWith("BM") || (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP") || heif;
 }
 
 QString unreadable(const QString& path)
@@ -135,13 +139,16 @@ bool vipsLoaderUsable(const char* loader)
 }
 
 // What the decoder of `image` holds while it runs: libjpeg keeps every coefficient of a progressive JPEG
-// (two bytes each, half as many for colour subsampled 4:2:0), libpng every row of an interlaced PNG;
-// everything else streams through in strips of rows.
-qint64 decoderBytesOf(const vips::VImage& image, bool jpeg)
+// (two bytes each, half as many for colour subsampled 4:2:0), libpng every row of an interlaced PNG,
+// libheif and libwebp the whole decoded picture; everything else streams through in strips of rows.
+qint64 decoderBytesOf(const vips::VImage& image, const QByteArray& loader)
 {
+    const bool jpeg = loader.startsWith("VipsForeignLoadJpeg");
     const qint64 sample = image.format() == VIPS_FORMAT_USHORT ? 2 : 1;
     const bool interlaced = image.get_typeof("interlaced") != 0 && image.get_int("interlaced") != 0;
     const qint64 pixels = qint64(image.width()) * image.height();
+    if (loader.startsWith("VipsForeignLoadHeif") || loader.startsWith("VipsForeignLoadWebp"))
+        return pixels * image.bands() * sample;
     if (interlaced && jpeg) {
         const bool subsampled = image.get_typeof("jpeg-chroma-subsample") != 0 &&
                                 QByteArray(image.get_string("jpeg-chroma-subsample")) == "4:2:0";
@@ -232,7 +239,7 @@ PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy)
             header.streamable = true;
             header.jpeg = QByteArray(loader).startsWith("VipsForeignLoadJpeg");
             header.deep = image.format() == VIPS_FORMAT_USHORT;
-            header.decoderBytes = decoderBytesOf(image, header.jpeg);
+            header.decoderBytes = decoderBytesOf(image, QByteArray(loader));
             header.pages = std::max(1, vips_image_get_n_pages(image.get_image()));
             if (header.pages > 1) {
                 const QByteArray name = QByteArray(loader).toLower();

@@ -189,6 +189,12 @@ QByteArray encode(const vips::VImage& source, OutputFormat format, int quality)
     }
     case OutputFormat::Pdf:
         return encodePdf(image);
+    case OutputFormat::Webp:
+        return fromBlob(image.webpsave_buffer(vips::VImage::option()->set("Q", std::clamp(quality, 1, 100))));
+    case OutputFormat::Avif:
+        return fromBlob(image.heifsave_buffer(vips::VImage::option()
+                                                  ->set("Q", std::clamp(quality, 1, 100))
+                                                  ->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_AV1)));
     case OutputFormat::None:
         break;
     }
@@ -254,7 +260,7 @@ OutputFormat SaveByExtension(const QString& extension)
 
 bool HoldsPages(OutputFormat format)
 {
-    return format == OutputFormat::Tiff || format == OutputFormat::Gif;
+    return format == OutputFormat::Tiff || format == OutputFormat::Gif || format == OutputFormat::Webp;
 }
 
 bool HoldsDeepSamples(OutputFormat format)
@@ -279,6 +285,10 @@ QString FormatName(OutputFormat format)
         return QStringLiteral("ICO");
     case OutputFormat::Pdf:
         return QStringLiteral("PDF");
+    case OutputFormat::Webp:
+        return QStringLiteral("WebP");
+    case OutputFormat::Avif:
+        return QStringLiteral("AVIF");
     case OutputFormat::None:
         break;
     }
@@ -294,6 +304,10 @@ OutputFormat FormatForExtension(const QString& extension)
         return OutputFormat::Tiff;
     if (lower == QLatin1String("dib"))
         return OutputFormat::Bmp;
+    if (lower == QLatin1String("webp"))
+        return OutputFormat::Webp;
+    if (lower == QLatin1String("avif"))
+        return OutputFormat::Avif;
     return SaveByExtension(lower);
 }
 

@@ -13,17 +13,19 @@
 namespace brimvale
 {
 
-// The seven formats the program writes.
-enum class OutputFormat { None, Jpeg, Bmp, Tiff, Png, Gif, Ico, Pdf };
+// The seven formats of the writer table, then the web's own formats, written only where asked for by
+// name (a WebP source, the command line's --format).
+enum class OutputFormat { None, Jpeg, Bmp, Tiff, Png, Gif, Ico, Pdf, Webp, Avif };
 
 // The writer table keyed by a three-letter extension, matched exactly: "jpg"/"JPG", "bmp"/"BMP",
 // "tif"/"TIF", "png"/"PNG", "gif"/"GIF", "ico"/"ICO", "pdf"/"PDF"; anything else gives None.
 OutputFormat SaveByExtension(const QString& extension);
 
-// The real format behind an extension of any case, four-letter forms included (jpeg, jpe, jfif, tiff, dib).
+// The real format behind an extension of any case, four-letter forms included (jpeg, jpe, jfif, tiff, dib),
+// and the web's formats (webp, avif).
 OutputFormat FormatForExtension(const QString& extension);
 
-// What a format can hold beyond one page at 8 bits a sample: pages or frames (TIFF, GIF) and 16 bits a
+// What a format can hold beyond one page at 8 bits a sample: pages or frames (TIFF, GIF, WebP) and 16 bits a
 // sample (PNG, TIFF).
 bool HoldsPages(OutputFormat format);
 bool HoldsDeepSamples(OutputFormat format);
@@ -56,7 +58,8 @@ struct WriteResult {
 // The identity of the file at `path` itself (a symbolic link is not followed); nothing when there is none.
 std::optional<FileIdentity> IdentityOf(const QString& path);
 
-// Writes `image` to `path` in `format` (JPEG at `quality`, clamped to 1..100; TIFF with LZW compression).
+// Writes `image` to `path` in `format` (JPEG, WebP and AVIF at `quality`, clamped to 1..100; TIFF with LZW
+// compression), with the metadata and colour profile the image carries.
 // A tall image of pages (its page height set) becomes pages or frames where the format holds them, with
 // the frame timing and loop count it carries; 16-bit samples stay where the format holds them. Any other
 // format gets the first page at 8 bits.

@@ -236,7 +236,9 @@ bool frmFinished::Form_Load()
     if (Counts && !(Counts->failures.isEmpty() && Counts->notes.isEmpty())) {
         setFixedSize(kWidth, kHeight + kFailuresHeight);
         if (Counts->failures.isEmpty())
-            lblFailures->setText(QStringLiteral("Files converted with less than they had:"));
+            lblFailures->setText(QStringLiteral("Notes on the converted files:"));
+        else if (!Counts->notes.isEmpty())
+            lblFailures->setText(QStringLiteral("Files not converted, then notes on the converted ones:"));
         txtFailures->setPlainText((Counts->failures + Counts->notes).join(QLatin1Char('\n')));
         lblFailures->show();
         txtFailures->show();

@@ -13,6 +13,21 @@ namespace
 const QString kTrashKey = QStringLiteral("Modify/KeepReplacedInTrash");
 const QString kNeverEnlargeKey = QStringLiteral("Size/NeverEnlarge");
 const QString kMaxKbKey = QStringLiteral("Size/MaxKB");
+const QString kMetadataKey = QStringLiteral("Metadata/Keep");
+
+// The stored words for each metadata choice, as the command line spells them.
+QString metadataWord(MetadataChoice choice)
+{
+    switch (choice) {
+    case MetadataChoice::KeepAll:
+        return QStringLiteral("keep");
+    case MetadataChoice::RemoveAll:
+        return QStringLiteral("strip");
+    case MetadataChoice::NoLocation:
+        break;
+    }
+    return QStringLiteral("no-location");
+}
 
 } // namespace
 
@@ -33,6 +48,11 @@ ExtraSettings ReadExtraSettings(const QString& path)
     bool ok = false;
     const int maxKb = file.value(kMaxKbKey, 0).toInt(&ok);
     settings.maxKb = ok && maxKb >= 0 && maxKb <= kMaxTargetKb ? maxKb : 0;
+    const QString metadata = file.value(kMetadataKey).toString();
+    for (MetadataChoice choice : {MetadataChoice::KeepAll, MetadataChoice::RemoveAll}) {
+        if (metadata == metadataWord(choice))
+            settings.metadata = choice;
+    }
     return settings;
 }
 
@@ -43,6 +63,7 @@ bool WriteExtraSettings(const QString& path, const ExtraSettings& settings)
     file.setValue(kTrashKey, settings.keepReplacedInTrash);
     file.setValue(kNeverEnlargeKey, settings.neverEnlarge);
     file.setValue(kMaxKbKey, settings.maxKb);
+    file.setValue(kMetadataKey, metadataWord(settings.metadata));
     file.sync();
     return file.status() == QSettings::NoError;
 }
@@ -56,6 +77,10 @@ QStringList ExtraSettingsSummary(const ExtraSettings& settings)
         lines << QStringLiteral("At most %1 KB").arg(settings.maxKb);
     if (!settings.keepReplacedInTrash)
         lines << QStringLiteral("Replaced originals not kept in the Trash");
+    if (settings.metadata == MetadataChoice::KeepAll)
+        lines << QStringLiteral("Metadata: all kept, location too");
+    else if (settings.metadata == MetadataChoice::RemoveAll)
+        lines << QStringLiteral("Metadata: all removed");
     return lines;
 }
 

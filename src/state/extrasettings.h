@@ -6,12 +6,20 @@
 namespace brimvale
 {
 
+// What of a picture's metadata a converted file carries.
+enum class MetadataChoice {
+    KeepAll,    // everything, the original colour profile included
+    NoLocation, // everything but where it was taken: no GPS block, maker notes, XMP or IPTC
+    RemoveAll,  // nothing: no EXIF, XMP, IPTC, comments or colour profile
+};
+
 // The choices that go beyond the nine lines of system.txt. They live in brimvale.conf beside it, so
 // system.txt stays exactly what both programs read and write.
 struct ExtraSettings {
     bool keepReplacedInTrash = true; // modify mode moves each replaced original to the Trash
     bool neverEnlarge = false;       // a picture smaller than the target keeps its size
     int maxKb = 0;                   // JPEG outputs of at most this many KB (1000 bytes); 0: no limit
+    MetadataChoice metadata = MetadataChoice::NoLocation;
 
     bool operator==(const ExtraSettings& other) const = default;
 };

@@ -98,7 +98,10 @@ inline bool makeDamaged(const QString& path)
 // What a file's first bytes say it is, read without any picture library.
 inline QString formatOf(const QString& path)
 {
-    const QByteArray head = readBytes(path).left(4);
+    const QByteArray start = readBytes(path).left(12);
+    if (start.startsWith("RIFF") && start.mid(8) == "WEBP")
+        return QStringLiteral("webp");
+    const QByteArray head = start.left(4);
     if (head.startsWith("\xFF\xD8"))
         return QStringLiteral("jpeg");
     if (head.startsWith("\x89PNG"))

@@ -14,7 +14,7 @@ class TestBatchPlan : public QObject
     {
         QTemporaryDir dir;
         const QByteArray bytes600(600, 'x');
-        for (const char* name : {"b.jpg", "A.PNG", "c.Jpeg"})
+        for (const char* name : {"b.jpg", "A.PNG", "c.Jpeg", "d.HEIC", "e.heif", "f.avif", "g.WebP"})
             QVERIFY(test::writeBytes(dir.filePath(QString::fromLatin1(name)), bytes600));
         QVERIFY(test::writeBytes(dir.filePath(QStringLiteral(".hidden.jpg")), bytes600));
         QVERIFY(test::writeBytes(dir.filePath(QStringLiteral("notes.txt")), bytes600));
@@ -24,9 +24,11 @@ class TestBatchPlan : public QObject
         const FolderPlan plan = PlanFolder(dir.path());
         QVERIFY(plan.ok);
         QCOMPARE(plan.names,
-                 (QStringList{QStringLiteral("A.PNG"), QStringLiteral("b.jpg"), QStringLiteral("c.Jpeg")}));
-        QCOMPARE(plan.totalBytes, qint64(1800));
-        QCOMPARE(plan.FolderKb, 1.0); // three 600-byte files: 1800 / 1024 rounded down
+                 (QStringList{QStringLiteral("A.PNG"), QStringLiteral("b.jpg"), QStringLiteral("c.Jpeg"),
+                              QStringLiteral("d.HEIC"), QStringLiteral("e.heif"), QStringLiteral("f.avif"),
+                              QStringLiteral("g.WebP")}));
+        QCOMPARE(plan.totalBytes, qint64(4200));
+        QCOMPARE(plan.FolderKb, 4.0); // seven 600-byte files: 4200 / 1024 rounded down
     }
 
     void emptyAndUnreadableFolders()
@@ -58,6 +60,18 @@ class TestBatchPlan : public QObject
     {
         QFETCH(QString, modifyFlag);
         QTEST(BatchTargetPath(QStringLiteral("/pics"), QStringLiteral("photo.Jpg"), modifyFlag), "expected");
+    }
+
+    // A phone's HEIC is written as JPEG: into the resized-images folder, or beside it when modifying.
+    void namesTheOutputsOfPhonePictures()
+    {
+        QCOMPARE(BatchTargetPath(QStringLiteral("/pics"), QStringLiteral("IMG_1.HEIC"), QStringLiteral("m")),
+                 QStringLiteral("/pics/IMG_1.jpg"));
+        QCOMPARE(BatchTargetPath(QStringLiteral("/pics"), QStringLiteral("IMG_1.HEIC"), QStringLiteral("n")),
+                 QStringLiteral("/pics/Brimvale Resized Images/IMG_1.jpg"));
+        QCOMPARE(BatchTargetPath(QStringLiteral("/pics"), QStringLiteral("IMG_1.HEIC"), QStringLiteral("n"),
+                                 QStringLiteral("webp")),
+                 QStringLiteral("/pics/Brimvale Resized Images/IMG_1.webp"));
     }
 
     void makesTheOutputFolder()

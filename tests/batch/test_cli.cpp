@@ -88,6 +88,11 @@ class TestCli : public QObject
             << QStringList{"--files-from", "/", "x.jpg"} << "cannot read the file list '/': a folder";
         QTest::newRow("unknown report")
             << QStringList{"--report", "xml", "x.jpg"} << "invalid value 'xml' for --report: json";
+        QTest::newRow("unknown format") << QStringList{"--format", "heic", "x.jpg"}
+                                        << "invalid value 'heic' for --format: jpg, png, webp, avif or keep";
+        QTest::newRow("unknown metadata choice")
+            << QStringList{"--metadata", "none", "x.jpg"}
+            << "invalid value 'none' for --metadata: keep, no-location or strip";
         QTest::newRow("missing settings file")
             << QStringList{"--settings", "/nonexistent/system.txt", "x.jpg"}
             << "cannot read the settings file '/nonexistent/system.txt'";
@@ -378,6 +383,59 @@ class TestCli : public QObject
         QCOMPARE(intoSources.exitCode, 1);
         QVERIFY(intoSources.err.contains(QLatin1String("would replace an original")));
         QCOMPARE(test::readBytes(dir.filePath(QStringLiteral("a/photo.jpg"))), before);
+    }
+
+    // Phone pictures: a HEIC is written as JPEG (beside it with --modify, saying so, never over another
+    // original), --format gives every output one type, and --metadata reaches the written file.
+    void phonePicturesFormatsAndMetadata()
+    {
+        QTemporaryDir dir;
+        const vips::VImage picture = test::makeTestImage(120, 80).copy();
+        QVERIFY(test::writeImage(picture, dir.filePath(QStringLiteral("IMG_1.heic"))));
+        QVERIFY(test::writeImage(picture, dir.filePath(QStringLiteral("IMG_2.heic"))));
+        QVERIFY(test::makePicture(dir.filePath(QStringLiteral("IMG_2.jpg")), 120, 80));
+        const QByteArray otherOriginal = test::readBytes(dir.filePath(QStringLiteral("IMG_2.jpg")));
+
+        const Run modify = runCli({QStringLiteral("--settings"), m_settings, QStringLiteral("--width"),
+                                   QStringLiteral("60"), QStringLiteral("--modify"), dir.path()});
+        QCOMPARE(modify.exitCode, 1);
+        QCOMPARE(modify.err,
+                 QStringLiteral("brimvale-cli: %1: converted; the original is kept; written beside it as "
+                                "IMG_1.jpg\nbrimvale-cli: %2: skipped: its output %3 would replace another "
+                                "original\n")
+                     .arg(dir.filePath(QStringLiteral("IMG_1.heic")),
+                          dir.filePath(QStringLiteral("IMG_2.heic")),
+                          dir.filePath(QStringLiteral("IMG_2.jpg"))));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("IMG_1.heic"))).size() > 0);
+        QCOMPARE(test::formatOf(dir.filePath(QStringLiteral("IMG_1.jpg"))), QStringLiteral("jpeg"));
+        QCOMPARE(test::decodedSize(dir.filePath(QStringLiteral("IMG_1.jpg"))), QSize(60, 40));
+        QCOMPARE(test::decodedSize(dir.filePath(QStringLiteral("IMG_2.jpg"))), QSize(60, 40));
+
+        const QString out = dir.filePath(QStringLiteral("web"));
+        const Run asPng = runCli({QStringLiteral("--settings"), m_settings, QStringLiteral("--format"),
+                                  QStringLiteral("png"), QStringLiteral("--report"), QStringLiteral("json"),
+                                  QStringLiteral("--out"), out, dir.filePath(QStringLiteral("IMG_1.heic"))});
+        QCOMPARE(asPng.exitCode, 0);
+        QCOMPARE(test::formatOf(QDir(out).filePath(QStringLiteral("IMG_1.png"))), QStringLiteral("png"));
+        QVERIFY2(asPng.out.contains(QLatin1String("\"note\":\"\"")), qPrintable(asPng.out));
+
+        // GPS set through libvips' own EXIF fields, read back the same way.
+        vips::VImage located = test::makeTestImage(120, 80).copy();
+        located.set("exif-ifd0-Make", "Pixelmaker");
+        located.set("exif-ifd3-GPSLatitudeRef", "N");
+        located.set("exif-ifd3-GPSLatitude", "51/1 30/1 0/1");
+        QVERIFY(test::writeImage(located, dir.filePath(QStringLiteral("located.jpg"))));
+        for (const char* choice : {"keep", "no-location", "strip"}) {
+            const QString folder = dir.filePath(QString::fromLatin1(choice));
+            const Run run = runCli({QStringLiteral("--settings"), m_settings, QStringLiteral("--metadata"),
+                                    QString::fromLatin1(choice), QStringLiteral("--out"), folder,
+                                    dir.filePath(QStringLiteral("located.jpg"))});
+            QCOMPARE(run.exitCode, 0);
+            const vips::VImage written = vips::VImage::new_from_file(
+                QFile::encodeName(QDir(folder).filePath("located.jpg")).constData());
+            QCOMPARE(written.get_typeof("exif-ifd3-GPSLatitude") != 0, QByteArray(choice) == "keep");
+            QCOMPARE(written.get_typeof("exif-ifd0-Make") != 0, QByteArray(choice) != "strip");
+        }
     }
 
     // A settings file the command line cannot use is a usage error naming it, found before any picture

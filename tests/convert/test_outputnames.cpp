@@ -49,6 +49,72 @@ class TestOutputNames : public QObject
         QFETCH(QString, targetFormat);
         QTEST(OutputTitle(title, targetFormat), "expected");
     }
+
+    // The output name a picture gets for each --format, and when none is chosen ("keep"): phone and web
+    // pictures of HEIC, HEIF and AVIF become JPEG, WebP stays WebP.
+    void outputNameFor_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("heic kept as jpg") << "IMG_0001.HEIC"
+                                          << "keep"
+                                          << "IMG_0001.jpg";
+        QTest::newRow("heif kept as jpg") << "a.heif"
+                                          << ""
+                                          << "a.jpg";
+        QTest::newRow("avif kept as jpg") << "b.avif"
+                                          << "keep"
+                                          << "b.jpg";
+        QTest::newRow("webp stays") << "c.WebP"
+                                    << "keep"
+                                    << "c.WebP";
+        QTest::newRow("jpeg stays") << "d.jpeg"
+                                    << "keep"
+                                    << "d.jpeg";
+        QTest::newRow("heic as png") << "e.heic"
+                                     << "png"
+                                     << "e.png";
+        QTest::newRow("heic as avif") << "f.heic"
+                                      << "avif"
+                                      << "f.avif";
+        QTest::newRow("avif stays avif when asked") << "g.avif"
+                                                    << "avif"
+                                                    << "g.avif";
+        QTest::newRow("jpg as webp") << "h.JPG"
+                                     << "webp"
+                                     << "h.webp";
+        QTest::newRow("jpg as jpg keeps its spelling") << "i.JPG"
+                                                       << "jpg"
+                                                       << "i.JPG";
+    }
+    void outputNameFor()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, format);
+        QTEST(OutputNameFor(name, format), "expected");
+    }
+
+    void besideTheOriginal_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("heic's jpeg") << "/p/a.heic"
+                                     << "/p/a.jpg" << true;
+        QTest::newRow("the source itself") << "/p/a.jpg"
+                                           << "/p/a.jpg" << false;
+        QTest::newRow("new file") << "/p/a.heic"
+                                  << "/p/BV_a.jpg" << false;
+        QTest::newRow("other folder") << "/p/a.heic"
+                                      << "/p/Brimvale Resized Images/a.jpg" << false;
+    }
+    void besideTheOriginal()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        QTEST(BesideTheOriginal(source, target), "expected");
+    }
 };
 
 BRIMVALE_TEST_MAIN(TestOutputNames)

@@ -142,6 +142,15 @@ class TestWorkImage : public QObject
                               << "OptionIcon"
                               << "ico"
                               << "ico";
+        // A phone's HEIC and a web AVIF are written as JPEG: the JPG option is the one selected.
+        QTest::newRow("heic") << "IMG_0001.HEIC"
+                              << "OptionJPG"
+                              << "jpg"
+                              << "heic";
+        QTest::newRow("avif") << "web.avif"
+                              << "OptionJPG"
+                              << "jpg"
+                              << "avif";
     }
     void opensOnThePicture()
     {

@@ -244,6 +244,39 @@ void makeCorpus(Corpus& c)
     c.file(QStringLiteral("turned 8.jpg"), jpegWithOrientation(8));
     c.file(QStringLiteral("turned 9.jpg"), jpegWithOrientation(9));
 
+    // The phone's and the web's formats: HEIC and AVIF (written as JPEG beside them), WebP.
+    const QByteArray heic = encode(noisy(80, 40), ".heic");
+    const QByteArray avif = encode(noisy(80, 40), ".heif[compression=av1]");
+    const QByteArray webp = encode(noisy(80, 40), ".webp");
+    c.file(QStringLiteral("phone.heic"), heic);
+    c.file(QStringLiteral("web.avif"), avif);
+    c.file(QStringLiteral("web.webp"), webp);
+    c.file(QStringLiteral("truncated heic.heic"), heic.left(heic.size() * 2 / 3));
+    c.file(QStringLiteral("truncated avif.avif"), avif.left(avif.size() * 2 / 3));
+    c.file(QStringLiteral("truncated webp.webp"), webp.left(webp.size() * 2 / 3));
+    {
+        // The header claims 16383 x 16383 pixels (WebP's largest), over the pixel limit; the data is small.
+        QByteArray bytes = encode(gradient(16, 16), ".webp");
+        const qsizetype vp8x = bytes.indexOf("VP8X");
+        if (vp8x > 0) {
+            const quint32 side = 16383 - 1; // stored as the side minus one, in 24 bits
+            for (const qsizetype at : {vp8x + 12, vp8x + 15}) {
+                bytes[at] = char(side & 0xFF);
+                bytes[at + 1] = char((side >> 8) & 0xFF);
+                bytes[at + 2] = char((side >> 16) & 0xFF);
+            }
+        }
+        c.file(QStringLiteral("huge webp.webp"), bytes);
+        // The picture's size box (ispe) claims 60000 x 60000.
+        bytes = heic;
+        const qsizetype ispe = bytes.indexOf("ispe");
+        if (ispe > 0) {
+            bytes.replace(ispe + 8, 8, bigEndian32(60000) + bigEndian32(60000));
+        }
+        c.file(QStringLiteral("huge heic.heic"), bytes);
+    }
+    c.file(QStringLiteral("words heic.heic"), "these are words, not a picture\n");
+
     // Names that trip up shells, parsers and careless string handling.
     for (const char* name : {"with space.jpg", "ünïcødé ñame.jpg", "-leading dash.jpg",
                              "quote's \"double\".jpg", "$(touch PWNED).jpg", "back`tick`.jpg",

@@ -51,6 +51,16 @@ const Expectation kCorpus[] = {
     {"turned 6.jpg", nullptr, nullptr, QSize(64, 128)},
     {"turned 8.jpg", nullptr, nullptr, QSize(64, 128)},
     {"turned 9.jpg", nullptr, nullptr, kSmall}, // no such orientation: left as stored
+    {"phone.heic", nullptr, nullptr, kSmall},
+    {"web.avif", nullptr, nullptr, kSmall},
+    {"web.webp", nullptr, nullptr, kSmall},
+    {"truncated heic.heic", kDamaged, kDamaged, {}},
+    {"truncated avif.avif", kDamaged, kDamaged, {}},
+    {"truncated webp.webp", kDamaged, kDamaged, {}},
+    // Sizes the decoders' own limits and consistency checks refuse while reading the header.
+    {"huge webp.webp", kDamaged, kDamaged, {}},
+    {"huge heic.heic", kDamaged, kDamaged, {}},
+    {"words heic.heic", kNotAPicture, kNotAPicture, {}},
     {"with space.jpg", nullptr, nullptr, kSmall},
     {"ünïcødé ñame.jpg", nullptr, nullptr, kSmall},
     {"-leading dash.jpg", nullptr, nullptr, kSmall},
@@ -210,9 +220,9 @@ class TestHostile : public QObject
         for (const bool modify : {false, true}) {
             const QDir folder(corpus(modify ? QStringLiteral("modify") : QStringLiteral("new")));
             const QString source = folder.filePath(name);
-            const QString target = modify ? source
+            const QString target = modify ? folder.filePath(OutputNameFor(name))
                                           : QDir(folder.filePath(QLatin1String(kResizedFolderName)))
-                                                .filePath(QFileInfo(name).fileName());
+                                                .filePath(OutputNameFor(QFileInfo(name).fileName()));
             const QByteArray before = test::readBytes(source);
             const char* reason = modify ? expected.inModifyMode : expected.inNewMode;
             const QString mode = modify ? QStringLiteral("modify mode") : QStringLiteral("new mode");
@@ -232,7 +242,7 @@ class TestHostile : public QObject
                 QCOMPARE(
                     child.line,
                     QStringLiteral("written %1x%2").arg(expected.size.width()).arg(expected.size.height()));
-                QCOMPARE(test::formatOf(target), formatForName(name));
+                QCOMPARE(test::formatOf(target), formatForName(target));
                 QCOMPARE(test::strictlyDecodedSize(target), expected.size);
             }
             if (!modify || reason)
@@ -267,6 +277,8 @@ class TestHostile : public QObject
         const QString settings = m_dir.filePath(QStringLiteral("system.txt"));
         QVERIFY(test::writeBytes(settings, "<r\r\n64 48\r\ncaption\r\n<n\r\nn\r\n<c\r\n75\r\n<a\r\n 1 \r\n"));
 
+        // Listed before the run: in modify mode the JPEGs of HEIC and AVIF pictures join the folder.
+        const FolderPlan plan = PlanFolder(folder);
         QProcess cli;
         cli.setWorkingDirectory(folder);
         cli.start(QStringLiteral(BRIMVALE_CLI),
@@ -278,20 +290,28 @@ class TestHostile : public QObject
 
         QStringList expected;
         int converted = 0;
-        const FolderPlan plan = PlanFolder(folder);
         for (const QString& name : plan.names) {
             const Expectation* row = expectationFor(name);
             QVERIFY2(row, qPrintable(name));
             const char* reason = modify ? row->inModifyMode : row->inNewMode;
             if (row->unreadable && m_root) // root reads it, but its mode has no write bit either
                 reason = modify ? "read-only" : nullptr;
-            if (!reason) {
-                ++converted;
-                continue;
-            }
             QString printed = QDir(folder).filePath(name);
             printed.replace(QLatin1Char('\t'), QLatin1String("\\t"))
                 .replace(QLatin1Char('\n'), QLatin1String("\\n"));
+            const QString output = OutputNameFor(name);
+            if (!reason) {
+                ++converted;
+                // A HEIC or AVIF original stays; its JPEG is written beside it, and the run says so.
+                if (modify && output != name) {
+                    expected << QStringLiteral("brimvale-cli: %1: converted; the original is kept; written "
+                                               "beside it as %2")
+                                    .arg(printed, output);
+                    QVERIFY2(QFileInfo(QDir(folder).filePath(name)).size() > 0, qPrintable(name));
+                    QCOMPARE(test::formatOf(QDir(folder).filePath(output)), QStringLiteral("jpeg"));
+                }
+                continue;
+            }
             expected << QStringLiteral("brimvale-cli: %1: %2").arg(printed, QString::fromUtf8(reason));
         }
         QStringList lines =

@@ -124,6 +124,11 @@ class TestFrmMainSingle : public test::WindowTestBase
                                 << "pdf"
                                 << "BV_photo.pdf"
                                 << "pdf";
+        QTest::newRow("phone heic as jpg") << "IMG_0001.heic"
+                                           << "n"
+                                           << ""
+                                           << "BV_IMG_0001.jpg"
+                                           << "jpeg";
     }
     void namingTable()
     {
@@ -264,7 +269,7 @@ class TestFrmMainSingle : public test::WindowTestBase
         QCOMPARE(m_services->openFileFilters.last(),
                  QStringLiteral(
                      "Picture (*.bmp *.dib *.rle *.gif *.jpg *.jpeg *.jpe *.jfif *.tif *.tiff *.exif *.png "
-                     "*.ico *.pcx *.emf *.wmf *.pnm *.ppm *.pbm *.pgm *.pam)"));
+                     "*.ico *.pcx *.emf *.wmf *.pnm *.ppm *.pbm *.pgm *.pam *.heic *.heif *.avif *.webp)"));
     }
 
     void visibilityThroughLoadConvertReset()

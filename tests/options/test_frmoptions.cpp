@@ -795,6 +795,8 @@ class TestFrmOptions : public QObject
         dialog.chkNeverEnlarge->setFocus();
         QTest::keyClick(dialog.chkNeverEnlarge, Qt::Key_Space);
         dialog.chkTrash->setChecked(false);
+        QCOMPARE(dialog.cboMetadata->currentText(), QStringLiteral("Keep everything but the location"));
+        dialog.cboMetadata->setCurrentIndex(2); // "Remove everything"
         dialog.spinMaxKb->setFocus();
         dialog.spinMaxKb->selectAll();
         QTest::keyClicks(dialog.spinMaxKb, QStringLiteral("250"));
@@ -806,6 +808,7 @@ class TestFrmOptions : public QObject
         QVERIFY(saved.neverEnlarge);
         QCOMPARE(saved.maxKb, 250);
         QVERIFY(!saved.keepReplacedInTrash);
+        QVERIFY(saved.metadata == MetadataChoice::RemoveAll);
         QVERIFY(session.state.Extra == saved);
         QCOMPARE(session.savedSettings().count("\r\n"), 9);
 
@@ -813,6 +816,7 @@ class TestFrmOptions : public QObject
         QVERIFY(again.chkNeverEnlarge->isChecked());
         QCOMPARE(again.spinMaxKb->text(), QStringLiteral("at most 250 KB"));
         QVERIFY(!again.chkTrash->isChecked());
+        QCOMPARE(again.cboMetadata->currentText(), QStringLiteral("Remove everything"));
     }
 
     void everyControlCanBeFoundAndNamed()
@@ -869,7 +873,8 @@ class TestFrmOptions : public QObject
                                  "btnBrowse",
                                  "chkNeverEnlarge",
                                  "spinMaxKb",
-                                 "chkTrash"})
+                                 "chkTrash",
+                                 "cboMetadata"})
             QVERIFY2(dialog.findChild<QWidget*>(QString::fromLatin1(name)), name);
         // Everything a person operates has a name a screen reader can say and takes keyboard focus.
         for (QWidget* widget : dialog.findChildren<QWidget*>()) {

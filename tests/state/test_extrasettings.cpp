@@ -43,6 +43,12 @@ class TestExtraSettings : public QObject
         chosen.keepReplacedInTrash = false;
         chosen.neverEnlarge = true;
         chosen.maxKb = 250;
+        for (MetadataChoice metadata :
+             {MetadataChoice::KeepAll, MetadataChoice::RemoveAll, MetadataChoice::NoLocation}) {
+            chosen.metadata = metadata;
+            QVERIFY(WriteExtraSettings(ExtraSettingsPath(system), chosen));
+            QVERIFY(ReadExtraSettings(ExtraSettingsPath(system)) == chosen);
+        }
         QVERIFY(WriteExtraSettings(ExtraSettingsPath(system), chosen));
         QVERIFY(ReadExtraSettings(ExtraSettingsPath(system)) == chosen);
         QFile f(system);
@@ -79,18 +85,24 @@ class TestExtraSettings : public QObject
         QTest::addColumn<bool>("trash");
         QTest::addColumn<bool>("neverEnlarge");
         QTest::addColumn<int>("maxKb");
+        QTest::addColumn<int>("metadata");
         QTest::addColumn<QString>("tail");
-        QTest::newRow("defaults") << true << false << 0 << "Maintain aspect ratio";
-        QTest::newRow("never enlarge") << true << true << 0 << "Maintain aspect ratio\r\nNever enlarge";
-        QTest::newRow("all set") << false << true << 200
+        const int noLocation = int(MetadataChoice::NoLocation);
+        QTest::newRow("defaults") << true << false << 0 << noLocation << "Maintain aspect ratio";
+        QTest::newRow("never enlarge")
+            << true << true << 0 << noLocation << "Maintain aspect ratio\r\nNever enlarge";
+        QTest::newRow("metadata kept") << true << false << 0 << int(MetadataChoice::KeepAll)
+                                       << "Maintain aspect ratio\r\nMetadata: all kept, location too";
+        QTest::newRow("all set") << false << true << 200 << int(MetadataChoice::RemoveAll)
                                  << "Maintain aspect ratio\r\nNever enlarge\r\nAt most 200 KB\r\nReplaced "
-                                    "originals not kept in the Trash";
+                                    "originals not kept in the Trash\r\nMetadata: all removed";
     }
     void summaryShowsOnlyChoicesSet()
     {
         QFETCH(bool, trash);
         QFETCH(bool, neverEnlarge);
         QFETCH(int, maxKb);
+        QFETCH(int, metadata);
         QFETCH(QString, tail);
         SharedState state;
         state.NewWidth = Value(640);
@@ -101,6 +113,7 @@ class TestExtraSettings : public QObject
         state.Extra.keepReplacedInTrash = trash;
         state.Extra.neverEnlarge = neverEnlarge;
         state.Extra.maxKb = maxKb;
+        state.Extra.metadata = MetadataChoice(metadata);
         const QString head = QStringLiteral(
             "Current settings:\r\nSize: 640 by 480\r\nQuality: 75%\r\nModify original image\r\n");
         QCOMPARE(SettingsSummary(state, SummaryMoment::StartUp), head + tail);

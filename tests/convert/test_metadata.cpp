@@ -1,0 +1,359 @@
+#include "../batch/fixtures.h"
+#include "convert/conversion.h"
+#include "convert/outputnames.h"
+
+#include <QColorSpace>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <libheif/heif.h>
+
+using namespace brimvale;
+
+namespace
+{
+
+// Every tag exiftool (an independent reader) finds in a file, keyed "group:name", values as numbers.
+QJsonObject tagsOf(const QString& path)
+{
+    QProcess exiftool;
+    exiftool.start(QStringLiteral("exiftool"), {QStringLiteral("-j"), QStringLiteral("-a"),
+                                                QStringLiteral("-G1"), QStringLiteral("-n"), path});
+    if (!exiftool.waitForFinished(60000))
+        return QJsonObject();
+    return QJsonDocument::fromJson(exiftool.readAllStandardOutput()).array().at(0).toObject();
+}
+
+bool exiftoolRuns()
+{
+    QProcess exiftool;
+    exiftool.start(QStringLiteral("exiftool"), {QStringLiteral("-ver")});
+    return exiftool.waitForFinished(60000) && exiftool.exitCode() == 0;
+}
+
+// The tags of `tags` whose group or name mentions `word` ("GPS").
+QStringList tagsAbout(const QJsonObject& tags, const QString& word)
+{
+    QStringList found;
+    for (const QString& key : tags.keys()) {
+        if (key.contains(word, Qt::CaseInsensitive))
+            found.append(key);
+    }
+    return found;
+}
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return QStringLiteral("%1 did not finish").arg(program);
+    return process.exitCode() == 0 ? QString() : QString::fromLocal8Bit(process.readAllStandardError());
+}
+
+// A phone's photo as a user would mail it: one colour in Adobe RGB (its profile embedded), taken at a
+// place (EXIF GPS and an XMP city), with a date, a camera and a copyright. Empty when it was made.
+QString makeTravelPhoto(const QString& path)
+{
+    const QByteArray profile = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
+    vips::VImage image = (vips::VImage::black(64, 48, vips::VImage::option()->set("bands", 3)) +
+                          std::vector<double>{200, 100, 50})
+                             .cast(VIPS_FORMAT_UCHAR)
+                             .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+    image.set("icc-profile-data", static_cast<VipsCallbackFn>(nullptr),
+              const_cast<char*>(profile.constData()), size_t(profile.size()));
+    try {
+        image.jpegsave(QFile::encodeName(path).constData(), vips::VImage::option()->set("Q", 95));
+    } catch (const vips::VError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return run(QStringLiteral("exiftool"),
+               {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                QStringLiteral("-GPSLatitude=51.5"), QStringLiteral("-GPSLatitudeRef=N"),
+                QStringLiteral("-GPSLongitude=2.25"), QStringLiteral("-GPSLongitudeRef=W"),
+                QStringLiteral("-Make=Pixelmaker"), QStringLiteral("-Model=PM 1"),
+                QStringLiteral("-DateTimeOriginal=2024:05:06 07:08:09"),
+                QStringLiteral("-Copyright=Ann Example"), QStringLiteral("-XMP-photoshop:City=Bath"), path});
+}
+
+// The first pixel of a written file as libvips decodes it, without any colour management.
+std::vector<double> firstPixel(const QString& path)
+{
+    try {
+        const vips::VImage image = vips::VImage::new_from_file(QFile::encodeName(path).constData());
+        return image.extract_band(0, vips::VImage::option()->set("n", 3)).getpoint(16, 12);
+    } catch (const vips::VError& error) {
+        qWarning("%s", error.what());
+        return {0, 0, 0};
+    }
+}
+
+// An HEIC as phones write it: the camera's pixels stored as they were taken, `width` by `height`, left
+// half red and right half blue, and the turn to show them upright (EXIF orientation 6: a quarter turn
+// clockwise) in the container's own boxes and in its EXIF block. Empty when it was made.
+QString makePhoneHeic(const QString& path, int width, int height)
+{
+    heif_image* image = nullptr;
+    heif_image_create(width, height, heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image);
+    heif_image_add_plane(image, heif_channel_interleaved, width, height, 8);
+    int stride = 0;
+    uint8_t* pixels = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint8_t* pixel = pixels + y * stride + x * 3;
+            const bool left = x < width / 2;
+            pixel[0] = left ? 220 : 20;
+            pixel[1] = 20;
+            pixel[2] = left ? 20 : 220;
+        }
+    }
+    heif_context* context = heif_context_alloc();
+    heif_encoder* encoder = nullptr;
+    heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder);
+    heif_encoding_options* options = heif_encoding_options_alloc();
+    options->image_orientation = heif_orientation_rotate_90_cw;
+    heif_image_handle* handle = nullptr;
+    heif_error error{heif_error_Ok, heif_suberror_Unspecified, ""};
+    if (!encoder)
+        error = {heif_error_Unsupported_feature, heif_suberror_Unspecified, "no HEVC encoder"};
+    else
+        error = heif_context_encode_image(context, image, encoder, options, &handle);
+    if (error.code == heif_error_Ok) {
+        // The EXIF block as a camera's JPEG carries it, without its "Exif\0\0" marker.
+        vips::VImage exif = vips::VImage::black(8, 8).copy();
+        exif.set("orientation", 6);
+        void* jpeg = nullptr;
+        size_t length = 0;
+        exif.write_to_buffer(".jpg", &jpeg, &length);
+        const vips::VImage reread = vips::VImage::new_from_buffer(jpeg, length, "");
+        size_t exifLength = 0;
+        const char* block = static_cast<const char*>(reread.get_blob("exif-data", &exifLength));
+        error = heif_context_add_exif_metadata(context, handle, block + 6, int(exifLength) - 6);
+        g_free(jpeg);
+    }
+    if (error.code == heif_error_Ok)
+        error = heif_context_write_to_file(context, QFile::encodeName(path).constData());
+    const QString problem = error.code == heif_error_Ok ? QString() : QString::fromUtf8(error.message);
+    if (handle)
+        heif_image_handle_release(handle);
+    heif_encoding_options_free(options);
+    if (encoder)
+        heif_encoder_release(encoder);
+    heif_context_free(context);
+    heif_image_release(image);
+    return problem;
+}
+
+} // namespace
+
+class TestMetadata : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+  private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY2(exiftoolRuns(), "exiftool (Debian package libimage-exiftool-perl) is needed");
+    }
+
+    void eachChoiceInEachOutputType_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<int>("choice");
+        for (const char* extension : {"jpg", "png", "webp", "avif"}) {
+            QTest::addRow("%s keep", extension) << extension << int(MetadataChoice::KeepAll);
+            QTest::addRow("%s no location", extension) << extension << int(MetadataChoice::NoLocation);
+            QTest::addRow("%s strip", extension) << extension << int(MetadataChoice::RemoveAll);
+        }
+    }
+    void eachChoiceInEachOutputType()
+    {
+        QFETCH(QString, extension);
+        QFETCH(int, choice);
+        const QString source = path(QStringLiteral("travel.jpg"));
+        if (!QFileInfo::exists(source)) {
+            const QString problem = makeTravelPhoto(source);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+        const QJsonObject before = tagsOf(source);
+        QVERIFY(!tagsAbout(before, QStringLiteral("GPS")).isEmpty());
+        QCOMPARE(before.value(QStringLiteral("ICC-header:ColorSpaceData")).toString(),
+                 QStringLiteral("RGB "));
+
+        ConversionSettings settings;
+        settings.width = 32;
+        settings.metadata = MetadataChoice(choice);
+        const QString target = path(QStringLiteral("out-%1.%2").arg(choice).arg(extension));
+        const FileOutcome outcome = ConvertFile(source, target, settings);
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+
+        const QJsonObject tags = tagsOf(target);
+        QCOMPARE(tags.value(QStringLiteral("Composite:ImageSize")).toString(), QStringLiteral("32 24"));
+        const bool keep = MetadataChoice(choice) == MetadataChoice::KeepAll;
+        const bool strip = MetadataChoice(choice) == MetadataChoice::RemoveAll;
+        QCOMPARE(tagsAbout(tags, QStringLiteral("GPS")).isEmpty(), !keep);
+        QCOMPARE(tags.value(QStringLiteral("XMP-photoshop:City")).toString(),
+                 keep ? QStringLiteral("Bath") : QString());
+        QCOMPARE(tags.value(QStringLiteral("IFD0:Make")).toString(),
+                 strip ? QString() : QStringLiteral("Pixelmaker"));
+        QCOMPARE(tags.value(QStringLiteral("IFD0:Copyright")).toString(),
+                 strip ? QString() : QStringLiteral("Ann Example"));
+        QCOMPARE(tags.value(QStringLiteral("ExifIFD:DateTimeOriginal")).toString(),
+                 strip ? QString() : QStringLiteral("2024:05:06 07:08:09"));
+
+        // Colour: Adobe RGB kept as it is with its profile, otherwise turned into sRGB numbers (this
+        // orange's red is stronger in sRGB) with a small sRGB profile or none.
+        const QString description = tags.value(QStringLiteral("ICC_Profile:ProfileDescription")).toString();
+        const std::vector<double> pixel = firstPixel(target);
+        if (keep) {
+            QVERIFY2(description.contains(QStringLiteral("Adobe"), Qt::CaseInsensitive),
+                     qPrintable(description));
+            QVERIFY2(std::abs(pixel[0] - 200) < 8, qPrintable(QString::number(pixel[0])));
+        } else {
+            QVERIFY2(description.isEmpty() ||
+                         description.contains(QStringLiteral("sRGB"), Qt::CaseInsensitive),
+                     qPrintable(description));
+            QVERIFY2(pixel[0] > 215, qPrintable(QString::number(pixel[0])));
+        }
+        if (strip)
+            QVERIFY2(description.isEmpty(), qPrintable(description));
+    }
+
+    // A picture turned upright by its orientation comes out upright and says so (orientation 1, or none),
+    // whatever the choice, so no viewer turns it twice.
+    void turnedPicturesSayUpright_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("choice");
+        for (const char* source : {"turned.jpg", "phone.heic"}) {
+            QTest::addRow("%s keep", source) << source << int(MetadataChoice::KeepAll);
+            QTest::addRow("%s no location", source) << source << int(MetadataChoice::NoLocation);
+            QTest::addRow("%s strip", source) << source << int(MetadataChoice::RemoveAll);
+        }
+    }
+    void turnedPicturesSayUpright()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, choice);
+        const QString from = path(source);
+        if (!QFileInfo::exists(from)) {
+            if (source.endsWith(QLatin1String(".heic"))) {
+                const QString problem = makePhoneHeic(from, 80, 40);
+                QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            } else {
+                vips::VImage stored =
+                    vips::VImage::black(40, 40, vips::VImage::option()->set("bands", 3))
+                        .join(vips::VImage::black(40, 40, vips::VImage::option()->set("bands", 3)) + 220,
+                              VIPS_DIRECTION_HORIZONTAL)
+                        .cast(VIPS_FORMAT_UCHAR)
+                        .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+                stored = stored.invert(); // left half light, right half dark
+                stored.set("orientation", 6);
+                stored.jpegsave(QFile::encodeName(from).constData());
+            }
+        }
+        ConversionSettings settings;
+        settings.width = 20;
+        settings.metadata = MetadataChoice(choice);
+        const QString target =
+            path(QStringLiteral("upright-%1-%2.jpg").arg(choice).arg(QFileInfo(source).baseName()));
+        const FileOutcome outcome = ConvertFile(from, target, settings);
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        QCOMPARE(outcome.size, QSize(20, 40));
+
+        const QJsonObject tags = tagsOf(target);
+        QCOMPARE(tags.value(QStringLiteral("Composite:ImageSize")).toString(), QStringLiteral("20 40"));
+        const QJsonValue orientation = tags.value(QStringLiteral("IFD0:Orientation"));
+        QVERIFY2(orientation.isUndefined() || orientation.toInt() == 1,
+                 qPrintable(QString::number(orientation.toInt())));
+        // A quarter turn clockwise puts the stored left half on top.
+        const vips::VImage written = vips::VImage::new_from_file(QFile::encodeName(target).constData());
+        const vips::VImage top = written.extract_area(0, 2, 20, 10);
+        const vips::VImage bottom = written.extract_area(0, 28, 20, 10);
+        if (source.endsWith(QLatin1String(".heic"))) {
+            QVERIFY2(top[0].avg() > top[2].avg() + 80, "the red half is not on top");
+            QVERIFY2(bottom[2].avg() > bottom[0].avg() + 80, "the blue half is not below");
+        } else {
+            QVERIFY2(top.avg() > bottom.avg() + 80, "the light half is not on top");
+        }
+    }
+
+    // A HEIC picture converted in modify mode: its JPEG is written beside it and the original stays;
+    // a file already in that place is never overwritten.
+    void phonePicturesAreWrittenBesideTheOriginal()
+    {
+        const QString heic = path(QStringLiteral("beside/IMG_0001.HEIC"));
+        QVERIFY(QDir().mkpath(path(QStringLiteral("beside"))));
+        QVERIFY(test::writeImage(test::makeTestImage(80, 40), heic));
+        const QByteArray original = test::readBytes(heic);
+        ConversionSettings settings;
+        settings.width = 40;
+
+        const QString target = BatchTargetPath(path(QStringLiteral("beside")),
+                                               QStringLiteral("IMG_0001.HEIC"), QStringLiteral("m"));
+        QCOMPARE(QFileInfo(target).fileName(), QStringLiteral("IMG_0001.jpg"));
+        const FileOutcome outcome = ConvertFile(heic, target, settings);
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        QCOMPARE(outcome.note, QStringLiteral("the original is kept; written beside it as IMG_0001.jpg"));
+        QCOMPARE(test::readBytes(heic), original);
+        QCOMPARE(test::formatOf(target), QStringLiteral("jpeg"));
+
+        // Again, with the JPEG now there (another picture, as far as the program knows): left alone.
+        const QByteArray jpeg = test::readBytes(target);
+        const FileOutcome again = ConvertFile(heic, target, settings);
+        QVERIFY(!again.written);
+        QCOMPARE(again.reason, QStringLiteral("IMG_0001.jpg is already there; left as it is"));
+        QCOMPARE(test::readBytes(target), jpeg);
+        QCOMPARE(test::readBytes(heic), original);
+    }
+
+    // WebP stays WebP (frames and timing kept); AVIF and WebP can be asked for by name.
+    void writesTheWebsFormats_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("brand");
+        QTest::newRow("webp stays webp") << "a.webp"
+                                         << "out/a.webp" << QByteArray("WEBP");
+        QTest::newRow("jpg as webp") << "b.jpg"
+                                     << "out/b.webp" << QByteArray("WEBP");
+        QTest::newRow("png as avif") << "c.png"
+                                     << "out/c.avif" << QByteArray("avif");
+        QTest::newRow("avif read") << "d.avif"
+                                   << "out/d.jpg" << QByteArray();
+    }
+    void writesTheWebsFormats()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        QFETCH(QByteArray, brand);
+        QVERIFY(QDir().mkpath(path(QStringLiteral("out"))));
+        const vips::VImage picture = test::makeTestImage(90, 60);
+        if (source.endsWith(QLatin1String(".avif")))
+            picture.heifsave(QFile::encodeName(path(source)).constData(),
+                             vips::VImage::option()->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_AV1));
+        else
+            QVERIFY(test::writeImage(picture, path(source)));
+        ConversionSettings settings;
+        settings.width = 30;
+        const FileOutcome outcome = ConvertFile(path(source), path(target), settings);
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        const QByteArray head = test::readBytes(path(target)).left(12);
+        if (brand.isEmpty())
+            QCOMPARE(test::formatOf(path(target)), QStringLiteral("jpeg"));
+        else
+            QCOMPARE(head.mid(8, 4), brand);
+        QCOMPARE(tagsOf(path(target)).value(QStringLiteral("Composite:ImageSize")).toString(),
+                 QStringLiteral("30 20"));
+    }
+};
+
+BRIMVALE_TEST_MAIN(TestMetadata)
+#include "test_metadata.moc"

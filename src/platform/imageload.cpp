@@ -312,11 +312,17 @@ LoadResult LoadImageFile(const QString& path, const LoadPolicy& policy)
         return loadWithQt(path, policy);
     }
     try {
+        // Read in one pass on this thread: opened for random access, libvips would decode the whole file
+        // on its own thread pool first, where a damaged PNG's error is now and then lost and the picture
+        // comes back as if whole. The small work of turning it upright follows in memory.
         vips::VImage header = vips::VImage::new_from_file(
-            native.constData(), vips::VImage::option()->set("fail_on", failOnFor(loader)));
+            native.constData(),
+            vips::VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL)->set("fail_on", failOnFor(loader)));
         if (overLimits(header.width(), header.height(), policy))
             return {std::nullopt, tooLarge(header.width(), header.height())};
-        vips::VImage decoded = DecodeOnThisThread(ToDisplayable(header.autorot()));
+        vips::VImage decoded = DecodeOnThisThread(ToDisplayable(header));
+        if (vips_image_get_orientation(decoded.get_image()) > 1)
+            decoded = DecodeOnThisThread(decoded.autorot());
         vips_error_clear();
         return {decoded, QString()};
     } catch (const vips::VError&) {

@@ -81,6 +81,32 @@ class TestImaging : public QObject
         }
     }
 
+    // A PNG whose pixel data is intact but whose checksum is wrong is refused every time, not only when
+    // the decoder's error happens to be noticed.
+    void damagedPngIsRefusedEveryTime()
+    {
+        QVERIFY(test::writeImage(test::makeTestImage(60, 40), path("good.png")));
+        QFile good(path("good.png"));
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        QByteArray bytes = good.readAll();
+        const qsizetype idat = bytes.indexOf("IDAT");
+        QVERIFY(idat > 4);
+        const quint32 length = quint32(quint8(bytes[idat - 4])) << 24 |
+                               quint32(quint8(bytes[idat - 3])) << 16 |
+                               quint32(quint8(bytes[idat - 2])) << 8 | quint32(quint8(bytes[idat - 1]));
+        const qsizetype crcAt = idat + 4 + qsizetype(length);
+        bytes[crcAt] = char(bytes[crcAt] ^ 0xFF);
+        QFile bad(path("bad crc.png"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(bytes);
+        bad.close();
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            const LoadResult loaded = LoadImageFile(path("bad crc.png"));
+            QVERIFY2(!loaded.image, qPrintable(QStringLiteral("loaded at attempt %1").arg(attempt)));
+            QCOMPARE(loaded.error, QStringLiteral("damaged or incomplete picture"));
+        }
+    }
+
     void refusesOversizedHeaderBeforeDecoding()
     {
         QVERIFY(test::writeImage(test::makeTestImage(400, 300), path("big.png")));

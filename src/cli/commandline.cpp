@@ -118,6 +118,9 @@ struct Options {
         {QStringLiteral("0"), QStringLiteral("null")},
         QStringLiteral("The names in the --files-from list end with a NUL character instead "
                        "of a line end, so any name passes.")};
+    QCommandLineOption verbose{
+        QStringLiteral("verbose"),
+        QStringLiteral("Add the image library's own words to the message of a picture it could not decode.")};
     QCommandLineOption report{
         QStringLiteral("report"),
         QStringLiteral(
@@ -132,11 +135,11 @@ struct Options {
 
     void addTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({width,    height, stretch, keepAspect, keepSize, neverEnlarge, quality,
-                           maxKb,    modify, noTrash, undoLast,   newFiles, watermark,    font,
-                           fontSize, color,  x,       y,          angle,    format,       metadata,
-                           out,      jobs,   memory,  maxPixels,  settings, filesFrom,    null,
-                           report,   help,   version});
+        parser.addOptions({width,    height,  stretch, keepAspect, keepSize, neverEnlarge, quality,
+                           maxKb,    modify,  noTrash, undoLast,   newFiles, watermark,    font,
+                           fontSize, color,   x,       y,          angle,    format,       metadata,
+                           out,      jobs,    memory,  maxPixels,  settings, filesFrom,    null,
+                           report,   verbose, help,    version});
     }
 };
 
@@ -576,6 +579,7 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
                     invalid(QStringLiteral("report"), parser.value(o.report), QStringLiteral("json"))};
         request.jsonReport = true;
     }
+    request.verbose = parser.isSet(o.verbose);
 
     if (parser.isSet(o.null) && !parser.isSet(o.filesFrom))
         return {std::nullopt, QStringLiteral("--null needs --files-from")};

@@ -23,6 +23,7 @@ struct Request {
     qint64 memoryBudget = 0; // bytes the files in progress may take together (0: no budget)
     QStringList inputs;      // files and folders, as given, then those of the --files-from lists
     bool jsonReport = false; // one JSON line per file on standard output
+    bool verbose = false;    // a refused file's message adds the image library's own words
     bool undoLast = false;   // take back the last run that replaced originals instead of converting
     QString journalFolder;   // where that run's journal is kept when --settings names the settings file
     bool showHelp = false;

@@ -87,8 +87,14 @@ void watchForStop(std::shared_ptr<BatchRun> run, sigset_t signals)
 
 // A file that was ready but could not be written is reported against its output, where the trouble is
 // (a symbolic link, a read-only file or folder), unless the output is the input itself.
-QString failureMessage(const FileOutcome& outcome)
+QString failureMessage(const FileOutcome& outcome, bool verbose)
 {
+    if (verbose && !outcome.detail.isEmpty()) {
+        FileOutcome plain = outcome;
+        plain.detail.clear();
+        return failureMessage(plain, false) +
+               QStringLiteral(" [libvips: %1]").arg(outcome.detail.simplified());
+    }
     if (outcome.writeFailed && outcome.target != outcome.source)
         return QStringLiteral("%1: %2 (the output of %3)")
             .arg(cli::PrintablePath(outcome.target), outcome.reason, cli::PrintablePath(outcome.source));
@@ -233,7 +239,7 @@ int main(int argc, char* argv[])
             bar.clear();
             printError(outcome.written ? QStringLiteral("%1: converted, but it %2")
                                              .arg(cli::PrintablePath(outcome.source), outcome.dropped)
-                                       : failureMessage(outcome));
+                                       : failureMessage(outcome, request.verbose));
         }
         if (outcome.written && (outcome.overTarget || outcome.besideOriginal)) {
             bar.clear();

@@ -318,6 +318,7 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
     LoadResult resized = source.picture.isNull()
                              ? LoadResized(source.path, header, size, settings.policy, keep)
                              : ResizedCopy(source.picture.image(), size);
+    outcome.detail = resized.detail;
     if (!resized.image)
         return refuse(outcome,
                       source.picture.isNull() ? resized.error : QStringLiteral("could not be converted"));

@@ -59,6 +59,7 @@ struct FileOutcome {
     QString target;
     bool written = false;
     QString reason;              // why nothing was written, in words a person understands
+    QString detail;              // the library's own words for a failed decode, for diagnostics
     bool writeFailed = false;    // the picture was ready but `target` could not be written
     QString dropped;             // what of the source the written format could not hold, when anything
     QSize size;                  // size of the written picture (one page of it)

@@ -325,10 +325,10 @@ LoadResult LoadImageFile(const QString& path, const LoadPolicy& policy)
             decoded = DecodeOnThisThread(decoded.autorot());
         vips_error_clear();
         return {decoded, QString()};
-    } catch (const vips::VError&) {
-        const QString detail = TakeVipsError();
-        Q_UNUSED(detail)
-        return {std::nullopt, QStringLiteral("damaged or incomplete picture")};
+    } catch (const vips::VError& error) {
+        vips_error_clear();
+        return {std::nullopt, QStringLiteral("damaged or incomplete picture"),
+                QString::fromUtf8(error.what()).trimmed()};
     }
 }
 

@@ -18,8 +18,14 @@ struct LoadPolicy {
 };
 
 struct LoadResult {
+    LoadResult() = default;
+    LoadResult(std::optional<vips::VImage> decoded, QString reason, QString libraryWords = QString())
+        : image(std::move(decoded)), error(std::move(reason)), detail(std::move(libraryWords))
+    {
+    }
     std::optional<vips::VImage> image; // decoded into memory, upright, 8-bit sRGB with 3 or 4 bands
     QString error;                     // a reason a person understands when image is empty
+    QString detail;                    // the library's own words for a failure, for diagnostics
 };
 
 // Call once per process before any other imaging work (main and every test main).

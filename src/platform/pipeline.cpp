@@ -39,7 +39,8 @@ LoadResult RunVipsStep(const std::function<vips::VImage()>& step)
         return {step(), QString()};
     } catch (const vips::VError& error) {
         const QString detail = TakeVipsError();
-        return {std::nullopt, detail.isEmpty() ? QString::fromUtf8(error.what()) : detail};
+        const QString text = detail.isEmpty() ? QString::fromUtf8(error.what()).trimmed() : detail;
+        return {std::nullopt, text, text};
     }
 }
 
@@ -103,7 +104,8 @@ LoadResult LoadResized(const QString& path, const PictureHeader& header, const Q
             return loaded;
         const LoadResult resized = ResizedCopy(*loaded.image, upright);
         return resized.image ? resized
-                             : LoadResult{std::nullopt, QStringLiteral("damaged or incomplete picture")};
+                             : LoadResult{std::nullopt, QStringLiteral("damaged or incomplete picture"),
+                                          resized.detail};
     }
     // Resize in the file's own orientation and turn the small result upright afterwards.
     const DecodePlan plan = PlanDecode(header, upright);
@@ -118,7 +120,9 @@ LoadResult LoadResized(const QString& path, const PictureHeader& header, const Q
             return decoded.autorot();
         return DecodeOnThisThread(ForEachPage(decoded, [](auto& page) { return page.autorot(); }));
     });
-    return result.image ? result : LoadResult{std::nullopt, QStringLiteral("damaged or incomplete picture")};
+    return result.image
+               ? result
+               : LoadResult{std::nullopt, QStringLiteral("damaged or incomplete picture"), result.detail};
 }
 
 int PageCount(const vips::VImage& image)

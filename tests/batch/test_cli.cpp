@@ -235,6 +235,23 @@ class TestCli : public QObject
         QCOMPARE(test::entriesOf(dir.path()).size(), expectedFiles);
     }
 
+    // The reason stays in plain words; --verbose adds the image library's own account of the damage.
+    void verboseAddsTheLibrarysWords()
+    {
+        QTemporaryDir dir;
+        const QString cut = dir.filePath(QStringLiteral("cut.jpg"));
+        QVERIFY(test::makeDamaged(cut));
+        const Run plain = runCli({"--width", "50", cut});
+        QCOMPARE(plain.exitCode, 1);
+        QVERIFY2(plain.err.contains(QStringLiteral("cut.jpg: damaged or incomplete picture\n")),
+                 qPrintable(plain.err));
+        QVERIFY2(!plain.err.contains(QStringLiteral("libvips")), qPrintable(plain.err));
+        const Run verbose = runCli({"--width", "50", "--verbose", cut});
+        QCOMPARE(verbose.exitCode, 1);
+        QVERIFY2(verbose.err.contains(QStringLiteral("cut.jpg: damaged or incomplete picture [libvips: ")),
+                 qPrintable(verbose.err));
+    }
+
     // A scan of three pages is replaced by three smaller pages; an animation whose name promises a format
     // of one frame is left as it is in modify mode and converted with a word in new-files mode.
     void pagesSurviveAndLossesAreSaid()

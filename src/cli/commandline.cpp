@@ -41,10 +41,11 @@ struct Options {
     QCommandLineOption neverEnlarge{
         QStringLiteral("never-enlarge"),
         QStringLiteral("Never make a picture larger: one smaller than the target keeps its size.")};
-    QCommandLineOption maxKb{QStringLiteral("max-kb"),
-                             QStringLiteral("Make JPEG outputs at most N KB (1000 bytes) by lowering the "
-                                            "quality, never below 10; 0 for no limit."),
-                             QStringLiteral("N")};
+    QCommandLineOption maxKb{
+        QStringLiteral("max-kb"),
+        QStringLiteral("Make JPEG and WebP outputs at most N KB (1000 bytes) by lowering the "
+                       "quality, never below 10; 0 for no limit."),
+        QStringLiteral("N")};
     QCommandLineOption quality{QStringLiteral("quality"), QStringLiteral("JPEG quality, 1 to 100."),
                                QStringLiteral("Q")};
     QCommandLineOption modify{QStringLiteral("modify"), QStringLiteral("Overwrite the original files.")};

@@ -100,13 +100,14 @@ qint64 limitBytes(int maxKb)
     return qint64(maxKb) * 1000;
 }
 
-// The JPEG of `image` within `maxKb`: the highest quality from `quality` down to kLowestTargetQuality
-// that fits, by halving the range (about seven encodes for quality 75). `usedQuality` tells which one;
-// quality 10 (or `quality`, when lower) when none fits, with `over` set.
-QByteArray jpegWithin(const vips::VImage& image, int quality, int maxKb, int* usedQuality, bool* over)
+// The JPEG or WebP of `image` within `maxKb`: the highest quality from `quality` down to
+// kLowestTargetQuality that fits, by halving the range (about seven encodes for quality 75). `usedQuality`
+// tells which one; quality 10 (or `quality`, when lower) when none fits, with `over` set.
+QByteArray encodedWithin(const vips::VImage& image, OutputFormat format, int quality, int maxKb,
+                         int* usedQuality, bool* over)
 {
     const qint64 limit = limitBytes(maxKb);
-    QByteArray bytes = EncodeImage(image, OutputFormat::Jpeg, quality);
+    QByteArray bytes = EncodeImage(image, format, quality);
     *usedQuality = quality;
     *over = false;
     if (bytes.isEmpty() || bytes.size() <= limit)
@@ -116,7 +117,7 @@ QByteArray jpegWithin(const vips::VImage& image, int quality, int maxKb, int* us
     int high = quality - 1;
     while (low <= high) {
         const int middle = (low + high) / 2;
-        QByteArray tried = EncodeImage(image, OutputFormat::Jpeg, middle);
+        QByteArray tried = EncodeImage(image, format, middle);
         if (tried.isEmpty())
             return tried;
         if (tried.size() <= limit) {
@@ -133,7 +134,7 @@ QByteArray jpegWithin(const vips::VImage& image, int quality, int maxKb, int* us
     if (quality <= kLowestTargetQuality)
         return bytes;
     *usedQuality = kLowestTargetQuality;
-    return EncodeImage(image, OutputFormat::Jpeg, kLowestTargetQuality);
+    return EncodeImage(image, format, kLowestTargetQuality);
 }
 
 // A picture of a type none of the writer table's seven formats is (HEIC, AVIF, WebP, ...).
@@ -275,7 +276,8 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
     // Nothing to change: the bytes as they are, copied to a new file or left where they are. The
     // keep-own-size marker is no target a picture can already be at: it asks for the quality and format
     // rules alone, so those pictures are encoded anew as always.
-    const bool maxKbApplies = format == OutputFormat::Jpeg && settings.extra.maxKb > 0;
+    const bool maxKbApplies =
+        (format == OutputFormat::Jpeg || format == OutputFormat::Webp) && settings.extra.maxKb > 0;
     if (source.picture.isNull() && settings.width != kKeepOriginalSize && !settings.watermark &&
         size == outcome.sourceSize && header.upright && header.pages == 1 &&
         contentFormat(source.path) == format &&
@@ -341,8 +343,8 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
             ThumbnailOf(image.crop(0, 0, image.width(), image.height() / pages), kThumbnailBox);
 
     int quality = settings.quality;
-    const QByteArray bytes = maxKbApplies ? jpegWithin(image, settings.quality, settings.extra.maxKb,
-                                                       &quality, &outcome.overTarget)
+    const QByteArray bytes = maxKbApplies ? encodedWithin(image, format, settings.quality,
+                                                          settings.extra.maxKb, &quality, &outcome.overTarget)
                                           : EncodeImage(image, format, quality);
     if (bytes.isEmpty()) {
         outcome.writeFailed = true;

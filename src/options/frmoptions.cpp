@@ -230,9 +230,9 @@ QWidget* frmOptions::buildFirstPage()
     spinMaxKb->setSuffix(QStringLiteral(" KB"));
     spinMaxKb->setSpecialValueText(QStringLiteral("no limit"));
     spinMaxKb->setAccessibleName(QStringLiteral("JPEG file size"));
-    spinMaxKb->setAccessibleDescription(
-        QStringLiteral("The quality is lowered as far as needed, never below 10, to keep each JPEG within "
-                       "this size; 0 for no limit"));
+    spinMaxKb->setAccessibleDescription(QStringLiteral(
+        "The quality is lowered as far as needed, never below 10, to keep each JPEG (or WebP) within "
+        "this size; 0 for no limit"));
     lblMaxKb->setBuddy(spinMaxKb);
     auto* target = new QHBoxLayout;
     target->addWidget(lblMaxKb);

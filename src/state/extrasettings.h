@@ -18,7 +18,7 @@ enum class MetadataChoice {
 struct ExtraSettings {
     bool keepReplacedInTrash = true; // modify mode moves each replaced original to the Trash
     bool neverEnlarge = false;       // a picture smaller than the target keeps its size
-    int maxKb = 0;                   // JPEG outputs of at most this many KB (1000 bytes); 0: no limit
+    int maxKb = 0; // JPEG and WebP outputs of at most this many KB (1000 bytes); 0: no limit
     MetadataChoice metadata = MetadataChoice::NoLocation;
 
     bool operator==(const ExtraSettings& other) const = default;

@@ -140,9 +140,17 @@ class TestSizeChoices : public QObject
     }
 
     // A target file size is met on real photos by lowering the quality, never below 10, and each file
-    // says which quality it took.
+    // says which quality it took; WebP, the other format with a quality, the same way.
+    void targetFileSizeOnRealPhotos_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("jpeg") << QStringLiteral(".jpg");
+        QTest::newRow("webp") << QStringLiteral(".webp");
+    }
+
     void targetFileSizeOnRealPhotos()
     {
+        QFETCH(QString, suffix);
         const QStringList photos = realPhotos();
         if (photos.isEmpty())
             QSKIP("no photos under /usr/share/backgrounds/mate (Debian package mate-backgrounds)");
@@ -151,7 +159,7 @@ class TestSizeChoices : public QObject
         settings.quality = 95;
         settings.extra.maxKb = 120;
         for (const QString& photo : photos) {
-            const QString target = dir.filePath(QFileInfo(photo).fileName());
+            const QString target = dir.filePath(QFileInfo(photo).completeBaseName() + suffix);
             const FileOutcome outcome = ConvertFile(photo, target, settings);
             QVERIFY2(outcome.written, qPrintable(photo + QStringLiteral(": ") + outcome.reason));
             QVERIFY2(QFileInfo(target).size() <= 120'000, qPrintable(photo));
@@ -166,11 +174,13 @@ class TestSizeChoices : public QObject
                 ConversionSettings higher = settings;
                 higher.extra.maxKb = 0;
                 higher.quality = quality + 1;
-                const QString check = dir.filePath(QStringLiteral("check.jpg"));
+                const QString check = dir.filePath(QStringLiteral("check") + suffix);
                 QVERIFY(ConvertFile(photo, check, higher).written);
                 QVERIFY2(QFileInfo(check).size() > 120'000, qPrintable(photo));
             }
-            QCOMPARE(test::decodedSize(target).width(), 1280);
+            QCOMPARE(test::formatOf(target),
+                     suffix == QLatin1String(".jpg") ? QStringLiteral("jpeg") : QStringLiteral("webp"));
+            QCOMPARE(vips::VImage::new_from_file(QFile::encodeName(target).constData()).width(), 1280);
         }
     }
 

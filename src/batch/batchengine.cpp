@@ -7,6 +7,7 @@
 #include <QThread>
 #include <algorithm>
 #include <limits>
+#include <malloc.h>
 #include <numeric>
 #include <unistd.h>
 #include <vector>
@@ -157,6 +158,9 @@ BatchSummary BatchRun::run(const Report& report)
     for (std::thread& thread : threads)
         thread.join();
     vips_concurrency_set(previousConcurrency);
+    // The allocator keeps freed strip buffers for the next file; once the batch is over, a window that
+    // stays open gives them back.
+    malloc_trim(0);
     {
         std::lock_guard lock(m_mutex);
         summary.cancelled = m_cancelled && summary.reported < summary.total;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -198,8 +199,22 @@ vips::VImage DecodeOnThisThread(const vips::VImage& image)
 
 void InitImagingLibrary(const char* argv0)
 {
+    // libvips gives every strip of every stage a fresh, zeroed buffer of a few hundred KB. glibc's
+    // default thresholds hand such blocks back to the kernel as soon as they are freed (a mapping of
+    // their own, or a trim of the heap's top), so the next strip faults its pages in again: a fifth of
+    // a batch's CPU went to that. Blocks below 32 MB stay in the heap for the next strip instead, and up
+    // to 8 MB of free heap is kept before it is returned.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
+    // Of libvips' optional loader modules only HEIF (HEIC, HEIF, AVIF) reads a format we list; the others
+    // (ImageMagick, PDF, slides, JPEG XL) would cost every run their libraries' start-up and memory. A
+    // prefix without modules keeps libvips from loading them all, and the one needed is loaded by name.
+    if (qEnvironmentVariableIsEmpty("VIPSHOME"))
+        qputenv("VIPSHOME", "/nonexistent");
     if (VIPS_INIT(argv0))
         vips_error_exit("cannot start libvips");
+    if (GModule* heif = g_module_open(BRIMVALE_VIPS_MODULES "/vips-heif.so", G_MODULE_BIND_LAZY))
+        g_module_make_resident(heif);
     // Loaders not fit for untrusted input (ImageMagick, MATLAB, FITS, ...) stay out of reach.
     vips_block_untrusted_set(TRUE);
     // Single images are decoded into memory once; the operation cache would only hold extra copies.

@@ -107,6 +107,15 @@ class TestImaging : public QObject
         }
     }
 
+    // Of libvips' optional modules only the HEIF one is loaded: HEIC, HEIF and AVIF are read, while
+    // ImageMagick's loader (never fit for untrusted files) and the PDF, slide and JPEG XL ones are absent.
+    void loadsOnlyTheHeifModule()
+    {
+        QVERIFY(vips_type_find("VipsOperation", "heifload") != 0);
+        for (const char* absent : {"magickload", "pdfload", "openslideload", "jxlload"})
+            QVERIFY2(vips_type_find("VipsOperation", absent) == 0, absent);
+    }
+
     void refusesOversizedHeaderBeforeDecoding()
     {
         QVERIFY(test::writeImage(test::makeTestImage(400, 300), path("big.png")));

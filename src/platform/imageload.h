@@ -23,6 +23,12 @@ struct LoadResult {
         : image(std::move(decoded)), error(std::move(reason)), detail(std::move(libraryWords))
     {
     }
+    // A failure leaves the image empty rather than moving an empty one in (which GCC's optimiser takes
+    // for reading an uninitialised picture).
+    LoadResult(std::nullopt_t, QString reason, QString libraryWords = QString())
+        : error(std::move(reason)), detail(std::move(libraryWords))
+    {
+    }
     std::optional<vips::VImage> image; // decoded into memory, upright, 8-bit sRGB with 3 or 4 bands
     QString error;                     // a reason a person understands when image is empty
     QString detail;                    // the library's own words for a failure, for diagnostics

@@ -178,13 +178,21 @@ bool pagesOfOneSize(const QByteArray& native, int pageHeight)
 
 vips::VImage DecodeOnThisThread(const vips::VImage& image)
 {
-    constexpr int kStrip = 64;
     VipsImage* in = image.get_image();
+    // Strips of the height libvips' own sinks ask for: the line caches inside a pipeline are sized for
+    // it.
+    int tileWidth = 0;
+    int tileHeight = 0;
+    int lines = 0;
+    vips_get_tile_size(in, &tileWidth, &tileHeight, &lines);
     VipsImage* out = vips_image_new_memory();
     VipsRegion* region = vips_region_new(in);
     bool ok = vips_image_pipelinev(out, VIPS_DEMAND_STYLE_THINSTRIP, in, nullptr) == 0;
-    for (int top = 0; ok && top < in->Ysize; top += kStrip) {
-        const VipsRect strip{0, top, in->Xsize, std::min(kStrip, in->Ysize - top)};
+    // The header copied from the input names an image to send progress to, which may be a picture made
+    // and freed earlier (a page decoded on its own); nobody here watches the progress.
+    out->progress_signal = nullptr;
+    for (int top = 0; ok && top < in->Ysize; top += lines) {
+        const VipsRect strip{0, top, in->Xsize, std::min(lines, in->Ysize - top)};
         ok = vips_region_prepare(region, &strip) == 0;
         for (int y = top; ok && y < top + strip.height; ++y)
             ok = vips_image_write_line(out, y, VIPS_REGION_ADDR(region, 0, y)) == 0;
@@ -194,6 +202,25 @@ vips::VImage DecodeOnThisThread(const vips::VImage& image)
         g_object_unref(out);
         throw vips::VError(TakeVipsError().toStdString());
     }
+    // libvips' HEIF loader hands over its EXIF and XMP blocks in memory that the loaded image owns; the
+    // picture in memory outlives that image, so it gets copies of its own. Setting the EXIF block reads
+    // it again, orientation included, while the loader may already have turned the pixels and said so:
+    // the orientation is kept as the loader gave it.
+    const bool oriented = vips_image_get_typeof(out, VIPS_META_ORIENTATION) != 0;
+    const int orientation = oriented ? vips_image_get_orientation(out) : 1;
+    char** fields = vips_image_get_fields(out);
+    for (char** field = fields; *field; ++field) {
+        const void* data = nullptr;
+        size_t length = 0;
+        if (vips_image_get_typeof(out, *field) == VIPS_TYPE_BLOB &&
+            vips_image_get_blob(out, *field, &data, &length) == 0)
+            vips_image_set_blob_copy(out, *field, data, length);
+    }
+    g_strfreev(fields);
+    if (oriented)
+        vips_image_set_int(out, VIPS_META_ORIENTATION, orientation);
+    else
+        vips_image_remove(out, VIPS_META_ORIENTATION);
     return vips::VImage(out);
 }
 

@@ -139,8 +139,11 @@ vips::VImage ForEachPage(const vips::VImage& image,
     const int pageHeight = image.height() / pages;
     std::vector<vips::VImage> done;
     done.reserve(size_t(pages));
+    // Each page is made in memory before the pages are joined. libvips' join lets go of a page's part
+    // of the pipeline once it has been read past, which freed buffers a strip of the joined picture
+    // still pointed into; pages made one after the other also keep a sequential file read in order.
     for (int page = 0; page < pages; ++page)
-        done.push_back(step(image.crop(0, page * pageHeight, image.width(), pageHeight)));
+        done.push_back(DecodeOnThisThread(step(image.crop(0, page * pageHeight, image.width(), pageHeight))));
     vips::VImage joined = vips::VImage::arrayjoin(done, vips::VImage::option()->set("across", 1)).copy();
     joined.set("page-height", done.front().height());
     return joined;

@@ -179,8 +179,8 @@ bool pagesOfOneSize(const QByteArray& native, int pageHeight)
 vips::VImage DecodeOnThisThread(const vips::VImage& image)
 {
     VipsImage* in = image.get_image();
-    // Strips of the height libvips' own sinks ask for: the line caches inside a pipeline are sized for
-    // it.
+    // Strips of the height libvips' own sinks ask for at a time: the line caches inside a pipeline are
+    // sized for it.
     int tileWidth = 0;
     int tileHeight = 0;
     int lines = 0;
@@ -191,8 +191,8 @@ vips::VImage DecodeOnThisThread(const vips::VImage& image)
     // The header copied from the input names an image to send progress to, which may be a picture made
     // and freed earlier (a page decoded on its own); nobody here watches the progress.
     out->progress_signal = nullptr;
-    for (int top = 0; ok && top < in->Ysize; top += lines) {
-        const VipsRect strip{0, top, in->Xsize, std::min(lines, in->Ysize - top)};
+    for (int top = 0; ok && top < in->Ysize; top += tileHeight) {
+        const VipsRect strip{0, top, in->Xsize, std::min(tileHeight, in->Ysize - top)};
         ok = vips_region_prepare(region, &strip) == 0;
         for (int y = top; ok && y < top + strip.height; ++y)
             ok = vips_image_write_line(out, y, VIPS_REGION_ADDR(region, 0, y)) == 0;

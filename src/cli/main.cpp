@@ -87,18 +87,17 @@ void watchForStop(std::shared_ptr<BatchRun> run, sigset_t signals)
 
 // A file that was ready but could not be written is reported against its output, where the trouble is
 // (a symbolic link, a read-only file or folder), unless the output is the input itself.
+// With `verbose`, the image library's own words follow in brackets.
 QString failureMessage(const FileOutcome& outcome, bool verbose)
 {
-    if (verbose && !outcome.detail.isEmpty()) {
-        FileOutcome plain = outcome;
-        plain.detail.clear();
-        return failureMessage(plain, false) +
-               QStringLiteral(" [libvips: %1]").arg(outcome.detail.simplified());
-    }
-    if (outcome.writeFailed && outcome.target != outcome.source)
-        return QStringLiteral("%1: %2 (the output of %3)")
-            .arg(cli::PrintablePath(outcome.target), outcome.reason, cli::PrintablePath(outcome.source));
-    return QStringLiteral("%1: %2").arg(cli::PrintablePath(outcome.source), outcome.reason);
+    QString message =
+        outcome.writeFailed && outcome.target != outcome.source
+            ? QStringLiteral("%1: %2 (the output of %3)")
+                  .arg(cli::PrintablePath(outcome.target), outcome.reason, cli::PrintablePath(outcome.source))
+            : QStringLiteral("%1: %2").arg(cli::PrintablePath(outcome.source), outcome.reason);
+    if (verbose && !outcome.detail.isEmpty())
+        message += QStringLiteral(" [libvips: %1]").arg(outcome.detail.simplified());
+    return message;
 }
 
 // A standard stream the caller closed (2>&-) gets /dev/null: otherwise the next file opened would take

@@ -58,6 +58,14 @@ class TestFrmFinished : public QObject
         state.ResultHeight = 480;
     }
 
+    // State as a folder batch leaves it.
+    static void batch(SharedState& state, const QString& folderPath, const QString& modifyFlag)
+    {
+        state.WorkMode = QStringLiteral("folder");
+        state.ModifyFlag = modifyFlag;
+        state.FolderPath = folderPath;
+    }
+
     static BatchCounts counted(int converted, int notConverted)
     {
         BatchCounts counts;
@@ -215,9 +223,7 @@ class TestFrmFinished : public QObject
         QVERIFY(writeBytes(folder + "/Brimvale Resized Images/BV_a.jpg", 1'000'000));
         QVERIFY(writeBytes(folder + "/Brimvale Resized Images/old/BV_b.jpg", 500'000));
         SharedState state;
-        state.WorkMode = QStringLiteral("folder");
-        state.ModifyFlag = modifyFlag;
-        state.FolderPath = folder;
+        batch(state, folder, modifyFlag);
         test::FakeServices services;
         frmFinished window(state, services);
 
@@ -262,9 +268,7 @@ class TestFrmFinished : public QObject
         const QString folder = path("counted");
         QVERIFY(QDir().mkpath(folder + "/Brimvale Resized Images"));
         SharedState state;
-        state.WorkMode = QStringLiteral("folder");
-        state.ModifyFlag = modifyFlag;
-        state.FolderPath = folder;
+        batch(state, folder, modifyFlag);
         test::FakeServices services;
         QString summary;
         QTimer::singleShot(0, [&] {
@@ -283,9 +287,7 @@ class TestFrmFinished : public QObject
         const QString folder = path("cancelled");
         QVERIFY(QDir().mkpath(folder + "/Brimvale Resized Images"));
         SharedState state;
-        state.WorkMode = QStringLiteral("folder");
-        state.ModifyFlag = QStringLiteral("n");
-        state.FolderPath = folder;
+        batch(state, folder, QStringLiteral("n"));
         test::FakeServices services;
         BatchCounts counts = counted(3, 1);
         counts.total = 10;
@@ -306,9 +308,7 @@ class TestFrmFinished : public QObject
         const QString folder = path("failed");
         QVERIFY(QDir().mkpath(folder + "/Brimvale Resized Images"));
         SharedState state;
-        state.WorkMode = QStringLiteral("folder");
-        state.ModifyFlag = QStringLiteral("n");
-        state.FolderPath = folder;
+        batch(state, folder, QStringLiteral("n"));
         test::FakeServices services;
         frmFinished plain(state, services);
         plain.Counts = counted(2, 0);
@@ -343,9 +343,7 @@ class TestFrmFinished : public QObject
     void folderResultWithoutOutputFolderIsNotShown()
     {
         SharedState state;
-        state.WorkMode = QStringLiteral("folder");
-        state.ModifyFlag = QStringLiteral("n");
-        state.FolderPath = path("empty");
+        batch(state, path("empty"), QStringLiteral("n"));
         test::FakeServices services;
         QVERIFY(!frmFinished::ShowModal(state, services, nullptr));
     }

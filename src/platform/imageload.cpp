@@ -140,7 +140,8 @@ bool vipsLoaderUsable(const char* loader)
 }
 
 // What the decoder of `image` holds while it runs: libjpeg keeps every coefficient of a progressive JPEG
-// (two bytes each, half as many for colour subsampled 4:2:0), libpng every row of an interlaced PNG,
+// (two bytes each; fewer for subsampled colour, which libvips calls 4:2:0 whatever the layout, so it is
+// counted as 4:2:2, the largest of them), libpng every row of an interlaced PNG,
 // libheif and libwebp the whole decoded picture; everything else streams through in strips of rows.
 qint64 decoderBytesOf(const vips::VImage& image, const QByteArray& loader)
 {
@@ -153,7 +154,7 @@ qint64 decoderBytesOf(const vips::VImage& image, const QByteArray& loader)
     if (interlaced && jpeg) {
         const bool subsampled = image.get_typeof("jpeg-chroma-subsample") != 0 &&
                                 QByteArray(image.get_string("jpeg-chroma-subsample")) == "4:2:0";
-        return pixels * (subsampled ? 3 : 2 * image.bands());
+        return pixels * (subsampled ? 4 : 2 * image.bands());
     }
     if (interlaced)
         return pixels * image.bands() * sample;

@@ -131,6 +131,33 @@ class TestImaging : public QObject
         QCOMPARE(lines, 16);
     }
 
+    // A progressive JPEG is held whole as DCT coefficients of two bytes each: per pixel two bytes of
+    // luma and, for each of the two chroma planes, two bytes shared by the pixels of a chroma block.
+    // libvips names every subsampled layout 4:2:0, 4:2:2 included.
+    void decoderMemoryCoversEveryCoefficient_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("bytesPerPixel");
+        QTest::newRow("4:2:0") << "made:[interlace,Q=75]" << 3;
+        QTest::newRow("4:4:4") << "made:[interlace,Q=75,subsample-mode=off]" << 6;
+        QTest::newRow("4:2:2") << BRIMVALE_TEST_DATA_DIR "/progressive-422.jpg" << 4;
+    }
+    void decoderMemoryCoversEveryCoefficient()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, bytesPerPixel);
+        if (file.startsWith(QStringLiteral("made:"))) {
+            const QString made = path("progressive.jpg");
+            QVERIFY(test::writeImage(test::makeTestImage(96, 64), made + file.mid(5)));
+            file = made;
+        }
+        const PictureHeader header = ReadPictureHeader(file);
+        QVERIFY(header.error.isEmpty());
+        QCOMPARE(QSize(header.width, header.height), QSize(96, 64));
+        QVERIFY2(header.decoderBytes >= qint64(96) * 64 * bytesPerPixel,
+                 qPrintable(QString::number(header.decoderBytes)));
+    }
+
     void refusesOversizedHeaderBeforeDecoding()
     {
         QVERIFY(test::writeImage(test::makeTestImage(400, 300), path("big.png")));

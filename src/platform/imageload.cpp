@@ -252,9 +252,12 @@ void InitImagingLibrary(const char* argv0)
     // libvips gives every strip of every stage a fresh, zeroed buffer of a few hundred KB. glibc's
     // default thresholds hand such blocks back to the kernel as soon as they are freed (a mapping of
     // their own, or a trim of the heap's top), so the next strip faults its pages in again: a fifth of
-    // a batch's CPU went to that. Blocks below 32 MB stay in the heap for the next strip instead, and up
-    // to 8 MB of free heap is kept before it is returned.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    // a batch's CPU went to that. Blocks below 4 MB stay in the heap for the next strip instead, and up
+    // to 8 MB of free heap is kept before it is returned. Larger blocks (a progressive JPEG's
+    // coefficients, a large picture in memory) get mappings of their own that go back the moment they
+    // are freed: kept in one worker's heap they would stay out of reach of the others, and a batch would
+    // hold the sum of each worker's largest file rather than what is in progress.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
     // Of libvips' optional loader modules only HEIF (HEIC, HEIF, AVIF) reads a format we list; the others
     // (ImageMagick, PDF, slides, JPEG XL) would cost every run their libraries' start-up and memory. A

@@ -3,6 +3,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdlib>
+#include <malloc.h>
 
 using namespace brimvale;
 
@@ -129,6 +131,27 @@ class TestImaging : public QObject
         vips_concurrency_set(threads);
         QCOMPARE(tileHeight, 16);
         QCOMPARE(lines, 16);
+    }
+
+    // Strip buffers stay in the heap for the next strip; a decoder's whole-picture buffers go back to
+    // the system when freed, so a worker does not keep the largest file it has seen.
+    void largeBlocksGoBackWhenFreed()
+    {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the address sanitizer's allocator takes the place of glibc's");
+#endif
+        const size_t mappedBefore = mallinfo2().hblkhd;
+        // Through a volatile pointer, so the compiler cannot leave out an allocation nobody reads.
+        void* volatile strip = std::malloc(512 << 10);
+        const size_t mappedWithStrip = mallinfo2().hblkhd;
+        void* volatile coefficients = std::malloc(6 << 20);
+        const size_t mappedWithCoefficients = mallinfo2().hblkhd;
+        std::free(coefficients);
+        const size_t mappedAfter = mallinfo2().hblkhd;
+        std::free(strip);
+        QCOMPARE(mappedWithStrip, mappedBefore);
+        QVERIFY(mappedWithCoefficients >= mappedBefore + (6 << 20));
+        QCOMPARE(mappedAfter, mappedBefore);
     }
 
     // A progressive JPEG is held whole as DCT coefficients of two bytes each: per pixel two bytes of

@@ -114,6 +114,7 @@ BatchSummary BatchRun::run(const Report& report)
 
     const int previousConcurrency = vips_concurrency_get();
     vips_concurrency_set(1);
+    const ShallowLineCaches shallow;
 
     const int workers = std::min(m_workers, std::max(1, summary.total));
     m_running = workers;

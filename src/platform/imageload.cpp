@@ -175,21 +175,16 @@ bool pagesOfOneSize(const QByteArray& native, int pageHeight)
     }
 }
 
-// libvips sizes the line caches inside a pipeline (behind a sequential loader, after a vertical
-// reduction) for several threads asking for 128-line tiles at once, and holds that many full-width lines
-// of every cached stage: about 8 MB for an 8-megapixel PNG reduced to 1024 pixels. Our pipelines are
-// pulled by one thread in strips of 16 lines, so tiles of that height size the caches for what is
-// really asked: half the memory per file in progress, and a little less CPU as the caches stay in the
-// processor's own. The tile height is only reachable through libvips' command-line options.
-void keepLineCachesShallow()
+// libvips' tile height can only be set through its command-line options.
+void setTileHeight(int lines)
 {
     GOptionContext* context = g_option_context_new(nullptr);
     GOptionGroup* group = g_option_group_new("vips", "", "", nullptr, nullptr);
     vips_add_option_entries(group);
     g_option_context_set_main_group(context, group);
     char program[] = "brimvale";
-    char tileHeight[] = "--vips-tile-height=16";
-    char* arguments[] = {program, tileHeight, nullptr};
+    QByteArray option = "--vips-tile-height=" + QByteArray::number(lines);
+    char* arguments[] = {program, option.data(), nullptr};
     char** argv = arguments;
     int argc = 2;
     if (!g_option_context_parse(context, &argc, &argv, nullptr))
@@ -247,6 +242,16 @@ vips::VImage DecodeOnThisThread(const vips::VImage& image)
     return vips::VImage(out);
 }
 
+ShallowLineCaches::ShallowLineCaches()
+{
+    setTileHeight(kStripHeight);
+}
+
+ShallowLineCaches::~ShallowLineCaches()
+{
+    setTileHeight(VIPS__TILE_HEIGHT);
+}
+
 void InitImagingLibrary(const char* argv0)
 {
     // libvips gives every strip of every stage a fresh, zeroed buffer of a few hundred KB. glibc's
@@ -266,7 +271,6 @@ void InitImagingLibrary(const char* argv0)
         qputenv("VIPSHOME", "/nonexistent");
     if (VIPS_INIT(argv0))
         vips_error_exit("cannot start libvips");
-    keepLineCachesShallow();
     if (GModule* heif = g_module_open(BRIMVALE_VIPS_MODULES "/vips-heif.so", G_MODULE_BIND_LAZY))
         g_module_make_resident(heif);
     // Loaders not fit for untrusted input (ImageMagick, MATLAB, FITS, ...) stay out of reach.

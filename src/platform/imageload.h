@@ -74,6 +74,22 @@ LoadResult LoadImageFile(const QString& path, const LoadPolicy& policy = {});
 // black; here the first error of the loader fails the whole call (vips::VError).
 vips::VImage DecodeOnThisThread(const vips::VImage& image);
 
+// For its lifetime, libvips' line caches (behind a sequential loader, after a vertical reduction) hold
+// what one thread pulling 16-line strips needs. libvips sizes them for several threads asking for tiles
+// of its tile height, 128 lines, and keeps that many full-width lines of every cached stage: about 9 MB
+// more for an 8-megapixel PNG reduced to 1024 pixels, per file in progress. The tile height also shapes
+// the tiles of libvips' own thread pool, where 16 lines would slow the editor's operations by a third, so
+// it is lowered only while a batch runs. Process-wide: one at a time.
+class ShallowLineCaches
+{
+  public:
+    static constexpr int kStripHeight = 16;
+    ShallowLineCaches();
+    ~ShallowLineCaches();
+    ShallowLineCaches(const ShallowLineCaches&) = delete;
+    ShallowLineCaches& operator=(const ShallowLineCaches&) = delete;
+};
+
 // 8-bit sRGB with 3 or 4 bands, whatever the source's interpretation and depth; with `keepDeep`, a
 // picture of 16 bits a sample stays at 16 bits (grey or RGB, with its alpha).
 vips::VImage ToDisplayable(const vips::VImage& image, bool keepDeep = false);

@@ -173,6 +173,27 @@ class TestBatchEngine : public QObject
         QCOMPARE(summary.peakMemory, each);
     }
 
+    // While a batch runs, libvips' line caches hold one strip's lines, not 128-line tiles for several
+    // threads; afterwards the editor's tiled operations get libvips' own tile height back.
+    void batchKeepsLineCachesShallow()
+    {
+        const auto cacheGeometry = [] {
+            const vips::VImage image = test::makeTestImage(64, 64).tilecache();
+            int tileWidth = 0;
+            int tileHeight = 0;
+            int lines = 0;
+            vips_get_tile_size(image.get_image(), &tileWidth, &tileHeight, &lines);
+            return QPair<int, int>(tileHeight, lines);
+        };
+        QTemporaryDir dir;
+        fillFolder(dir.path(), 2);
+        QList<QPair<int, int>> during;
+        BatchRun run(folderJobs(dir.path()), width(64), 1);
+        run.run([&](int, int, const FileOutcome&) { during.append(cacheGeometry()); });
+        QCOMPARE(during, (QList<QPair<int, int>>{{16, 16}, {16, 16}}));
+        QCOMPARE(cacheGeometry().first, 128);
+    }
+
     void engineReportsOnTheWindowsThread()
     {
         QTemporaryDir dir;

@@ -118,21 +118,6 @@ class TestImaging : public QObject
             QVERIFY2(vips_type_find("VipsOperation", absent) == 0, absent);
     }
 
-    // Line caches hold what one thread pulling 16-line strips needs, not 128-line tiles for many.
-    void sizesLineCachesForOneStripAtATime()
-    {
-        const int threads = vips_concurrency_get();
-        vips_concurrency_set(1);
-        const vips::VImage image = test::makeTestImage(64, 64).tilecache();
-        int tileWidth = 0;
-        int tileHeight = 0;
-        int lines = 0;
-        vips_get_tile_size(image.get_image(), &tileWidth, &tileHeight, &lines);
-        vips_concurrency_set(threads);
-        QCOMPARE(tileHeight, 16);
-        QCOMPARE(lines, 16);
-    }
-
     // Strip buffers stay in the heap for the next strip; a decoder's whole-picture buffers go back to
     // the system when freed, so a worker does not keep the largest file it has seen.
     void largeBlocksGoBackWhenFreed()

@@ -78,8 +78,8 @@ vips::VImage DecodeOnThisThread(const vips::VImage& image);
 // what one thread pulling 16-line strips needs. libvips sizes them for several threads asking for tiles
 // of its tile height, 128 lines, and keeps that many full-width lines of every cached stage: about 9 MB
 // more for an 8-megapixel PNG reduced to 1024 pixels, per file in progress. The tile height also shapes
-// the tiles of libvips' own thread pool, where 16 lines would slow the editor's operations by a third, so
-// it is lowered only while a batch runs. Process-wide: one at a time.
+// the tiles of libvips' own thread pool, where 16 lines slow the editor's operations (a turn by 90
+// degrees, a blur) by up to 80 %, so it is lowered only while a batch runs. Process-wide: one at a time.
 class ShallowLineCaches
 {
   public:

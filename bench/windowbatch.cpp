@@ -8,13 +8,13 @@
 // The new files land in FOLDER's resized-images folder, which is removed before and after the run.
 
 #include "batch/batchplan.h"
+#include "files/apppaths.h"
+#include "imaging/imageload.h"
 #include "mainwindow/frmmain.h"
-#include "platform/apppaths.h"
-#include "platform/imageload.h"
-#include "platform/picturebutton.h"
-#include "platform/services.h"
 #include "results/frmfinished.h"
 #include "state/sharedstate.h"
+#include "widgets/picturebutton.h"
+#include "widgets/services.h"
 
 #include <QApplication>
 #include <QDir>

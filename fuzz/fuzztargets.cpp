@@ -1,7 +1,7 @@
 #include "fuzztargets.h"
 
 #include "convert/conversion.h"
-#include "platform/imageload.h"
+#include "imaging/imageload.h"
 #include "state/settingsfile.h"
 
 #include <QCoreApplication>

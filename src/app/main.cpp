@@ -1,11 +1,11 @@
 #include "app/commandline.h"
 #include "app/frmsplashscreen.h"
 #include "artwork/artwork.h"
+#include "files/apppaths.h"
+#include "imaging/imageload.h"
 #include "mainwindow/frmmain.h"
-#include "platform/apppaths.h"
-#include "platform/imageload.h"
-#include "platform/qtservices.h"
 #include "state/sharedstate.h"
+#include "widgets/qtservices.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 #include "batch/batchengine.h"
 
-#include "platform/imagewriter.h"
+#include "imaging/imagewriter.h"
 
 #include <QFileInfo>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "batch/batchplan.h"
 
-#include "platform/filelist.h"
+#include "files/filelist.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "batch/selectfolder.h"
 
-#include "platform/services.h"
+#include "widgets/services.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 #include "batch/batchplan.h"
 #include "cli/commandline.h"
 #include "convert/undojournal.h"
-#include "platform/apppaths.h"
-#include "platform/imageload.h"
+#include "files/apppaths.h"
+#include "imaging/imageload.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "convert/conversion.h"
 
 #include "convert/outputnames.h"
-#include "platform/imagewriter.h"
+#include "imaging/imagewriter.h"
 #include "state/sizepresets.h"
 
 #include <QFile>

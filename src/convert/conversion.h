@@ -1,11 +1,11 @@
 #pragma once
 
-#include "batch/watermark.h"
-#include "platform/imageload.h"
-#include "platform/imagewriter.h"
-#include "platform/metadata.h"
-#include "platform/picture.h"
-#include "platform/pipeline.h"
+#include "convert/watermark.h"
+#include "imaging/imageload.h"
+#include "imaging/imagewriter.h"
+#include "imaging/metadata.h"
+#include "imaging/pipeline.h"
+#include "state/picture.h"
 #include "state/sharedstate.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/imagewriter.h"
+#include "imaging/imagewriter.h"
 
 #include <QString>
 

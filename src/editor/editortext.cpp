@@ -1,7 +1,7 @@
 #include "editor/editortext.h"
 
 #include "convert/outputnames.h"
-#include "platform/imagewriter.h"
+#include "imaging/imagewriter.h"
 
 namespace brimvale
 {

@@ -1,10 +1,10 @@
 #include "editor/frmworkimage.h"
 
 #include "editor/editortext.h"
-#include "editor/effects.h"
-#include "platform/imageviewer.h"
-#include "platform/services.h"
+#include "imaging/effects.h"
 #include "state/sharedstate.h"
+#include "widgets/imageviewer.h"
+#include "widgets/services.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/imaging.h"
+#include "imaging/imaging.h"
 
 #include <QDialog>
 #include <QFutureWatcher>

@@ -3,15 +3,15 @@
 #include "artwork/artwork.h"
 #include "batch/batchengine.h"
 #include "convert/undojournal.h"
+#include "files/filelist.h"
 #include "mainwindow/statustext.h"
-#include "platform/elidedlabel.h"
-#include "platform/filelist.h"
-#include "platform/imageviewer.h"
-#include "platform/picturebutton.h"
-#include "platform/services.h"
 #include "state/settingsfile.h"
 #include "state/settingssummary.h"
 #include "state/sharedstate.h"
+#include "widgets/elidedlabel.h"
+#include "widgets/imageviewer.h"
+#include "widgets/picturebutton.h"
+#include "widgets/services.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>

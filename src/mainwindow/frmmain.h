@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/apppaths.h"
-#include "platform/imaging.h"
+#include "files/apppaths.h"
+#include "imaging/imaging.h"
 
 #include <QImage>
 #include <QPointer>

@@ -5,11 +5,11 @@
 #include "mainwindow/frmmain.h"
 
 #include "convert/undojournal.h"
-#include "platform/imageviewer.h"
-#include "platform/picturebutton.h"
-#include "platform/services.h"
 #include "results/frmfinished.h"
 #include "state/sharedstate.h"
+#include "widgets/imageviewer.h"
+#include "widgets/picturebutton.h"
+#include "widgets/services.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // The main window's screen capture: the desktop without this window, loaded like a chosen file.
 #include "mainwindow/frmmain.h"
-#include "platform/services.h"
 #include "state/sharedstate.h"
+#include "widgets/services.h"
 
 #include <QThread>
 

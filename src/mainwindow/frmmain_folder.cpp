@@ -3,10 +3,10 @@
 #include "batch/batchplan.h"
 #include "batch/selectfolder.h"
 #include "mainwindow/frmmain.h"
-#include "platform/imageviewer.h"
-#include "platform/picturebutton.h"
-#include "platform/services.h"
 #include "state/sharedstate.h"
+#include "widgets/imageviewer.h"
+#include "widgets/picturebutton.h"
+#include "widgets/services.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

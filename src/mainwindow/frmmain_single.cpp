@@ -6,14 +6,14 @@
 #include "mainwindow/frmmain.h"
 
 #include "convert/undojournal.h"
+#include "files/fileops.h"
+#include "files/shellfolders.h"
 #include "mainwindow/statustext.h"
-#include "platform/fileops.h"
-#include "platform/imageviewer.h"
-#include "platform/picturebutton.h"
-#include "platform/services.h"
-#include "platform/shellfolders.h"
 #include "results/frmfinished.h"
 #include "state/sharedstate.h"
+#include "widgets/imageviewer.h"
+#include "widgets/picturebutton.h"
+#include "widgets/services.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

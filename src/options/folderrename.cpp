@@ -1,6 +1,6 @@
 #include "options/folderrename.h"
 
-#include "platform/filerename.h"
+#include "files/filerename.h"
 
 #include <QDir>
 #include <QFile>

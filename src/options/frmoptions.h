@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/services.h"
+#include "widgets/services.h"
 
 #include <QDialog>
 #include <QSize>

@@ -2,9 +2,9 @@
 #include "options/frmoptions.h"
 
 #include "batch/selectfolder.h"
+#include "files/filelist.h"
 #include "options/folderrename.h"
 #include "options/keypressfilter.h"
-#include "platform/filelist.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -3,11 +3,11 @@
 #include "artwork/artwork.h"
 #include "convert/outputnames.h"
 #include "convert/undojournal.h"
-#include "platform/fileops.h"
-#include "platform/picturebutton.h"
-#include "platform/services.h"
+#include "files/fileops.h"
 #include "results/finishedtext.h"
 #include "state/sharedstate.h"
+#include "widgets/picturebutton.h"
+#include "widgets/services.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/picture.h"
 #include "state/extrasettings.h"
+#include "state/picture.h"
 #include "state/value.h"
 
 #include <QString>

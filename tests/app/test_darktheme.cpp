@@ -3,7 +3,7 @@
 // surfaces.
 #include "app/frmsplashscreen.h"
 #include "editor/frmworkimage.h"
-#include "fakes/fakeservices.h"
+#include "fakeservices.h"
 #include "mainwindow/frmmain.h"
 #include "options/frmoptions.h"
 #include "results/frmfinished.h"

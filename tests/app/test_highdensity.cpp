@@ -2,13 +2,13 @@
 // they are as sharp as the text beside them. CTest runs this at scale factors 2 and 1.5.
 #include "app/frmsplashscreen.h"
 #include "artwork/artwork.h"
-#include "fakes/fakeservices.h"
+#include "fakeservices.h"
 #include "mainwindow/frmmain.h"
-#include "platform/imageviewer.h"
-#include "platform/picturebutton.h"
 #include "results/frmfinished.h"
 #include "state/sharedstate.h"
 #include "testsupport.h"
+#include "widgets/imageviewer.h"
+#include "widgets/picturebutton.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "../batch/fixtures.h"
 #include "convert/conversion.h"
+#include "fixtures.h"
 #include "folderwatch.h"
 #include "state/sizepresets.h"
 

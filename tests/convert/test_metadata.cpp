@@ -1,6 +1,6 @@
-#include "../batch/fixtures.h"
 #include "convert/conversion.h"
 #include "convert/outputnames.h"
+#include "fixtures.h"
 
 #include <QColorSpace>
 #include <QJsonArray>

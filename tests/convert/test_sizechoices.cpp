@@ -1,7 +1,7 @@
 // The size choices beyond system.txt: never enlarge, no needless recompression and a target file size.
 
-#include "../batch/fixtures.h"
 #include "convert/conversion.h"
+#include "fixtures.h"
 #include "state/sizepresets.h"
 
 #include <QDirIterator>

@@ -1,6 +1,6 @@
-#include "../batch/fixtures.h"
 #include "batch/batchengine.h"
 #include "convert/undojournal.h"
+#include "fixtures.h"
 
 #include <QTemporaryDir>
 

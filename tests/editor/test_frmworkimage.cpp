@@ -1,9 +1,9 @@
-#include "editor/effects.h"
 #include "editor/frmworkimage.h"
-#include "fakes/fakeservices.h"
-#include "platform/imageviewer.h"
+#include "fakeservices.h"
+#include "imaging/effects.h"
 #include "state/sharedstate.h"
 #include "testsupport.h"
+#include "widgets/imageviewer.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -7,7 +7,7 @@
 // --as-nobody drops root's rights first (to uid and gid 65534), so unreadable files are unreadable.
 
 #include "batch/batchengine.h"
-#include "platform/imageload.h"
+#include "imaging/imageload.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // tiny and made the same way on every run; the damage is done by hand to the bytes of pictures libvips
 // writes, so the corpus needs nothing beyond the build's own libraries.
 
-#include "platform/imageload.h"
+#include "imaging/imageload.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 // process so that a hang is cut off and a crash is seen: every good picture converted, every other
 // file refused with its reason, no source changed unless converted in modify mode, nothing stray left.
 
-#include "../batch/fixtures.h"
 #include "batch/batchplan.h"
+#include "fixtures.h"
 
 #include <QDirIterator>
 #include <QProcess>

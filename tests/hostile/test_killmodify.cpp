@@ -3,7 +3,7 @@
 // next run leaves no temporary file.
 // BRIMVALE_KILLS sets the number of kills (scripts/kill-test.sh asks for 1000).
 
-#include "../batch/fixtures.h"
+#include "fixtures.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

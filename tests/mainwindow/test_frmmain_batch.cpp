@@ -1,7 +1,7 @@
 // Folder mode and the batch, driven through the main window's buttons on real picture files.
-#include "fakes/fakeservices.h"
-#include "platform/imageviewer.h"
+#include "fakeservices.h"
 #include "state/sharedstate.h"
+#include "widgets/imageviewer.h"
 #include "windowdriver.h"
 
 #include <QMimeData>

@@ -1,6 +1,6 @@
-#include "fakes/fakeservices.h"
-#include "platform/imageviewer.h"
+#include "fakeservices.h"
 #include "state/sharedstate.h"
+#include "widgets/imageviewer.h"
 #include "windowdriver.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "editor/frmworkimage.h"
-#include "fakes/fakeservices.h"
-#include "platform/imageviewer.h"
+#include "fakeservices.h"
 #include "state/sharedstate.h"
+#include "widgets/imageviewer.h"
 #include "windowdriver.h"
 
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // Pictures and folders handed to the main window from outside: the command line's PATH ("Open with" in
 // a file manager) and drag and drop must land exactly where the dialogs lead.
-#include "fakes/fakeservices.h"
-#include "platform/imageviewer.h"
+#include "fakeservices.h"
 #include "state/sharedstate.h"
+#include "widgets/imageviewer.h"
 #include "windowdriver.h"
 
 #include <QMimeData>

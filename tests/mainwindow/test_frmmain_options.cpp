@@ -1,10 +1,10 @@
 #include "../options/optionsdriver.h"
-#include "fakes/fakeservices.h"
+#include "fakeservices.h"
 #include "mainwindow/frmmain.h"
 #include "options/frmoptions.h"
-#include "platform/picturebutton.h"
 #include "state/sharedstate.h"
 #include "testsupport.h"
+#include "widgets/picturebutton.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "batch/batchengine.h"
-#include "fakes/fakeservices.h"
-#include "platform/imageviewer.h"
+#include "fakeservices.h"
 #include "state/settingssummary.h"
 #include "state/sharedstate.h"
+#include "widgets/imageviewer.h"
 #include "windowdriver.h"
 
 #include <QHelpEvent>

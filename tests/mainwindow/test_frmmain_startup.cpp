@@ -1,10 +1,10 @@
-#include "fakes/fakeservices.h"
+#include "fakeservices.h"
 #include "mainwindow/frmmain.h"
-#include "platform/imageviewer.h"
-#include "platform/picturebutton.h"
 #include "state/settingsfile.h"
 #include "state/sharedstate.h"
 #include "testsupport.h"
+#include "widgets/imageviewer.h"
+#include "widgets/picturebutton.h"
 #include "windowdriver.h"
 
 #include <QGroupBox>

@@ -2,12 +2,12 @@
 
 // Helpers for driving the main window through its single-image commands and checking the files it writes.
 
-#include "fakes/fakeservices.h"
+#include "fakeservices.h"
 #include "mainwindow/frmmain.h"
-#include "platform/picturebutton.h"
 #include "results/frmfinished.h"
 #include "state/sharedstate.h"
 #include "testsupport.h"
+#include "widgets/picturebutton.h"
 
 #include <QDir>
 #include <QFile>

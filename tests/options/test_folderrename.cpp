@@ -1,8 +1,8 @@
-#include "fakes/fakeservices.h"
+#include "fakeservices.h"
+#include "files/filelist.h"
+#include "files/filerename.h"
 #include "options/folderrename.h"
 #include "options/frmoptions.h"
-#include "platform/filelist.h"
-#include "platform/filerename.h"
 #include "state/sharedstate.h"
 #include "testsupport.h"
 

@@ -1,4 +1,4 @@
-#include "fakes/fakeservices.h"
+#include "fakeservices.h"
 #include "options/frmoptions.h"
 #include "optionsdriver.h"
 #include "state/extrasettings.h"

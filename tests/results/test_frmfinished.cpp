@@ -1,9 +1,9 @@
 #include "convert/outputnames.h"
-#include "fakes/fakeservices.h"
-#include "platform/picturebutton.h"
+#include "fakeservices.h"
 #include "results/frmfinished.h"
 #include "state/sharedstate.h"
 #include "testsupport.h"
+#include "widgets/picturebutton.h"
 
 #include <QClipboard>
 #include <QDir>

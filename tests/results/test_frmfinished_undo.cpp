@@ -1,9 +1,9 @@
 // The results window's Undo after a run that replaced originals.
 
-#include "../batch/fixtures.h"
 #include "batch/batchengine.h"
 #include "convert/undojournal.h"
-#include "fakes/fakeservices.h"
+#include "fakeservices.h"
+#include "fixtures.h"
 #include "results/frmfinished.h"
 #include "state/sharedstate.h"
 #include "testsupport.h"

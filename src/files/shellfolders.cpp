@@ -1,0 +1,25 @@
+#include "files/shellfolders.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace brimvale
+{
+
+QString GetSpecialFolderPath(int folderCode)
+{
+    if (folderCode != kDesktopFolderCode)
+        return QString();
+    // The desktop location is reported even when the folder was never created; writing there would
+    // then fail, so a missing folder counts as not found.
+    const QString path = TrimAtNull(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    return !path.isEmpty() && QFileInfo(path).isDir() ? path : QString();
+}
+
+QString TrimAtNull(const QString& text)
+{
+    const qsizetype end = text.indexOf(QChar(u'\0'));
+    return end < 0 ? text : text.left(end);
+}
+
+} // namespace brimvale

@@ -1,0 +1,444 @@
+#include "imaging/imageload.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace brimvale
+{
+
+namespace
+{
+
+QString tooLarge(qint64 width, qint64 height)
+{
+    return QStringLiteral("too large: %1 × %2 pixels").arg(width).arg(height);
+}
+
+// libvips loaders refuse a side longer than libvips can hold, but Qt's readers do not: such a picture,
+// handed over from Qt, would reach libvips with a size it silently ignores.
+bool overLimits(qint64 width, qint64 height, const LoadPolicy& policy)
+{
+    return width > kLargestSide || height > kLargestSide || width * height > policy.maxPixels;
+}
+
+// libjpeg reports corrupt scan data ("premature end of data segment", bad Huffman codes) only as
+// warnings and fills the rest of the picture with grey; a batch in modify mode would then replace the
+// original with that grey for good. Such JPEGs are refused. Other formats warn about harmless things
+// (a PNG's slightly wrong colour profile), so errors alone count there.
+VipsFailOn failOnFor(const char* loader)
+{
+    return loader && QByteArray(loader).startsWith("VipsForeignLoadJpeg") ? VIPS_FAIL_ON_WARNING
+                                                                          : VIPS_FAIL_ON_ERROR;
+}
+
+// The first bytes of the formats the program reads: a file that starts like a picture but that no
+// loader accepts is a damaged picture, not "not a picture".
+bool looksLikeAPicture(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(12);
+    // HEIC, HEIF and AVIF are ISO media files: a box of type "ftyp" first, its brand after it.
+    static const QByteArrayList heifBrands{"heic", "heix", "hevc", "hevx", "heim",
+                                           "heis", "mif1", "msf1", "avif", "avis"};
+    const bool heif = head.mid(4, 4) == "ftyp" && heifBrands.contains(head.mid(8, 4));
+    return head.startsWith("\xFF\xD8\xFF") || head.startsWith("\x89PNG") || head.startsWith("GIF8") ||
+           head.startsWith(QByteArray("II*\0", 4)) || head.startsWith(QByteArray("MM\0*", 4)) ||
+           head.startsWith("BM") || (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP") || heif;
+}
+
+QString unreadable(const QString& path)
+{
+    return looksLikeAPicture(path) ? QStringLiteral("damaged or incomplete picture")
+                                   : QStringLiteral("not a picture");
+}
+
+// Checks what the path is before any loader opens it: a FIFO would block the loader forever, and a
+// symlink loop or a folder named like a picture must be refused with a reason. Only a path that is
+// really missing is called missing; every other failure says what is in the way.
+QString checkFileType(const QString& path)
+{
+    struct stat st {
+    };
+    const QByteArray native = QFile::encodeName(path);
+    if (::stat(native.constData(), &st) != 0) {
+        const int code = errno;
+        struct stat link {
+        };
+        if (code == ENOENT && ::lstat(native.constData(), &link) == 0)
+            return QStringLiteral("not a picture (a symbolic link to nothing)");
+        switch (code) {
+        case ENOENT:
+        case ENOTDIR:
+            return QStringLiteral("does not exist");
+        case ELOOP:
+            return QStringLiteral("not a picture (symbolic link loop)");
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("permission denied");
+        case ENAMETOOLONG:
+            return QStringLiteral("the name is too long");
+        default:
+            return QStringLiteral("cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(code)));
+        }
+    }
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("not a picture (a folder)");
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("not a picture (not a regular file)");
+    if (::access(native.constData(), R_OK) != 0)
+        return QStringLiteral("permission denied");
+    if (st.st_size == 0)
+        return QStringLiteral("damaged or incomplete picture (empty file)");
+    return QString();
+}
+
+// libvips reaches BMP and ICO only through ImageMagick, which we do not trust with outside files;
+// Qt's own readers handle these small formats.
+LoadResult loadWithQt(const QString& path, const LoadPolicy& policy)
+{
+    QImageReader reader(path);
+    // By content: Qt's "dib" reader expects a headerless bitmap, while .dib files on disk are whole BMPs.
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    if (!reader.canRead())
+        return {std::nullopt, unreadable(path)};
+    const QSize size = reader.size();
+    if (size.isValid() && overLimits(size.width(), size.height(), policy))
+        return {std::nullopt, tooLarge(size.width(), size.height())};
+    QImageReader::setAllocationLimit(int(policy.maxPixels * 4 / (1024 * 1024)) + 1);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {std::nullopt, QStringLiteral("damaged or incomplete picture")};
+    if (overLimits(image.width(), image.height(), policy))
+        return {std::nullopt, tooLarge(image.width(), image.height())};
+    return {FromQImage(image), QString()};
+}
+
+// Loaders libvips holds back as unfit for untrusted input (ImageMagick, and the netpbm family in this
+// version) are not used; Qt's readers take those files instead.
+bool vipsLoaderUsable(const char* loader)
+{
+    if (!loader || QByteArray(loader).toLower().contains("magick"))
+        return false;
+    const GType type = g_type_from_name(loader);
+    if (!type)
+        return false;
+    gpointer klass = g_type_class_ref(type);
+    const bool held =
+        VIPS_OPERATION_CLASS(klass)->flags & (VIPS_OPERATION_BLOCKED | VIPS_OPERATION_UNTRUSTED);
+    g_type_class_unref(klass);
+    return !held;
+}
+
+// What the decoder of `image` holds while it runs: libjpeg keeps every coefficient of a progressive JPEG
+// (two bytes each; fewer for subsampled colour, which libvips calls 4:2:0 whatever the layout, so it is
+// counted as 4:2:2, the largest of them), libpng every row of an interlaced PNG,
+// libheif and libwebp the whole decoded picture; everything else streams through in strips of rows.
+qint64 decoderBytesOf(const vips::VImage& image, const QByteArray& loader)
+{
+    const bool jpeg = loader.startsWith("VipsForeignLoadJpeg");
+    const qint64 sample = image.format() == VIPS_FORMAT_USHORT ? 2 : 1;
+    const bool interlaced = image.get_typeof("interlaced") != 0 && image.get_int("interlaced") != 0;
+    const qint64 pixels = qint64(image.width()) * image.height();
+    if (loader.startsWith("VipsForeignLoadHeif") || loader.startsWith("VipsForeignLoadWebp"))
+        return pixels * image.bands() * sample;
+    if (interlaced && jpeg) {
+        const bool subsampled = image.get_typeof("jpeg-chroma-subsample") != 0 &&
+                                QByteArray(image.get_string("jpeg-chroma-subsample")) == "4:2:0";
+        return pixels * (subsampled ? 4 : 2 * image.bands());
+    }
+    if (interlaced)
+        return pixels * image.bands() * sample;
+    return qint64(image.width()) * 256 * image.bands() * sample;
+}
+
+// Whether libvips can hand over every page of a file as one tall image: only when all pages are the size
+// of the first.
+bool pagesOfOneSize(const QByteArray& native, int pageHeight)
+{
+    try {
+        const vips::VImage all = vips::VImage::new_from_file(
+            native.constData(), vips::VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL)->set("n", -1));
+        return vips_image_get_page_height(all.get_image()) == pageHeight;
+    } catch (const vips::VError&) {
+        vips_error_clear();
+        return false;
+    }
+}
+
+// libvips' tile height can only be set through its command-line options.
+void setTileHeight(int lines)
+{
+    GOptionContext* context = g_option_context_new(nullptr);
+    GOptionGroup* group = g_option_group_new("vips", "", "", nullptr, nullptr);
+    vips_add_option_entries(group);
+    g_option_context_set_main_group(context, group);
+    char program[] = "brimvale";
+    QByteArray option = "--vips-tile-height=" + QByteArray::number(lines);
+    char* arguments[] = {program, option.data(), nullptr};
+    char** argv = arguments;
+    int argc = 2;
+    if (!g_option_context_parse(context, &argc, &argv, nullptr))
+        qWarning("libvips kept its own tile height");
+    g_option_context_free(context);
+}
+
+} // namespace
+
+vips::VImage DecodeOnThisThread(const vips::VImage& image)
+{
+    VipsImage* in = image.get_image();
+    // Strips of the height libvips' own sinks ask for at a time: the line caches inside a pipeline are
+    // sized for it.
+    int tileWidth = 0;
+    int tileHeight = 0;
+    int lines = 0;
+    vips_get_tile_size(in, &tileWidth, &tileHeight, &lines);
+    VipsImage* out = vips_image_new_memory();
+    VipsRegion* region = vips_region_new(in);
+    bool ok = vips_image_pipelinev(out, VIPS_DEMAND_STYLE_THINSTRIP, in, nullptr) == 0;
+    // The header copied from the input names an image to send progress to, which may be a picture made
+    // and freed earlier (a page decoded on its own); nobody here watches the progress.
+    out->progress_signal = nullptr;
+    for (int top = 0; ok && top < in->Ysize; top += tileHeight) {
+        const VipsRect strip{0, top, in->Xsize, std::min(tileHeight, in->Ysize - top)};
+        ok = vips_region_prepare(region, &strip) == 0;
+        for (int y = top; ok && y < top + strip.height; ++y)
+            ok = vips_image_write_line(out, y, VIPS_REGION_ADDR(region, 0, y)) == 0;
+    }
+    g_object_unref(region);
+    if (!ok) {
+        g_object_unref(out);
+        throw vips::VError(TakeVipsError().toStdString());
+    }
+    // libvips' HEIF loader hands over its EXIF and XMP blocks in memory that the loaded image owns; the
+    // picture in memory outlives that image, so it gets copies of its own. Setting the EXIF block reads
+    // it again, orientation included, while the loader may already have turned the pixels and said so:
+    // the orientation is kept as the loader gave it.
+    const bool oriented = vips_image_get_typeof(out, VIPS_META_ORIENTATION) != 0;
+    const int orientation = oriented ? vips_image_get_orientation(out) : 1;
+    char** fields = vips_image_get_fields(out);
+    for (char** field = fields; *field; ++field) {
+        const void* data = nullptr;
+        size_t length = 0;
+        if (vips_image_get_typeof(out, *field) == VIPS_TYPE_BLOB &&
+            vips_image_get_blob(out, *field, &data, &length) == 0)
+            vips_image_set_blob_copy(out, *field, data, length);
+    }
+    g_strfreev(fields);
+    if (oriented)
+        vips_image_set_int(out, VIPS_META_ORIENTATION, orientation);
+    else
+        vips_image_remove(out, VIPS_META_ORIENTATION);
+    return vips::VImage(out);
+}
+
+ShallowLineCaches::ShallowLineCaches()
+{
+    setTileHeight(kStripHeight);
+}
+
+ShallowLineCaches::~ShallowLineCaches()
+{
+    setTileHeight(VIPS__TILE_HEIGHT);
+}
+
+void InitImagingLibrary(const char* argv0)
+{
+    // libvips gives every strip of every stage a fresh, zeroed buffer of a few hundred KB. glibc's
+    // default thresholds hand such blocks back to the kernel as soon as they are freed (a mapping of
+    // their own, or a trim of the heap's top), so the next strip faults its pages in again: a fifth of
+    // a batch's CPU went to that. Blocks below 4 MB stay in the heap for the next strip instead, and up
+    // to 8 MB of free heap is kept before it is returned. Larger blocks (a progressive JPEG's
+    // coefficients, a large picture in memory) get mappings of their own that go back the moment they
+    // are freed: kept in one worker's heap they would stay out of reach of the others, and a batch would
+    // hold the sum of each worker's largest file rather than what is in progress.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
+    // Of libvips' optional loader modules only HEIF (HEIC, HEIF, AVIF) reads a format we list; the others
+    // (ImageMagick, PDF, slides, JPEG XL) would cost every run their libraries' start-up and memory. A
+    // prefix without modules keeps libvips from loading them all, and the one needed is loaded by name.
+    if (qEnvironmentVariableIsEmpty("VIPSHOME"))
+        qputenv("VIPSHOME", "/nonexistent");
+    if (VIPS_INIT(argv0))
+        vips_error_exit("cannot start libvips");
+    if (GModule* heif = g_module_open(BRIMVALE_VIPS_MODULES "/vips-heif.so", G_MODULE_BIND_LAZY))
+        g_module_make_resident(heif);
+    // Loaders not fit for untrusted input (ImageMagick, MATLAB, FITS, ...) stay out of reach.
+    vips_block_untrusted_set(TRUE);
+    // Single images are decoded into memory once; the operation cache would only hold extra copies.
+    vips_cache_set_max(0);
+}
+
+PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy)
+{
+    PictureHeader header;
+    if (const QString problem = checkFileType(path); !problem.isEmpty()) {
+        header.error = problem;
+        return header;
+    }
+    const QByteArray native = QFile::encodeName(path);
+    const char* loader = vips_foreign_find_load(native.constData());
+    if (!vipsLoaderUsable(loader)) {
+        vips_error_clear();
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        reader.setAutoTransform(true);
+        const QSize size = reader.canRead() ? reader.size() : QSize();
+        if (!size.isValid()) {
+            header.error = unreadable(path);
+            return header;
+        }
+        header.width = size.width();
+        header.height = size.height();
+        header.decoderBytes = qint64(size.width()) * size.height() * 4 * 2; // decoded whole, then copied
+    } else {
+        try {
+            const vips::VImage image = vips::VImage::new_from_file(
+                native.constData(), vips::VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL));
+            header.width = image.width();
+            header.height = image.height();
+            header.swapsAxes = vips_image_get_orientation_swap(image.get_image());
+            header.upright = vips_image_get_orientation(image.get_image()) <= 1;
+            header.streamable = true;
+            header.jpeg = QByteArray(loader).startsWith("VipsForeignLoadJpeg");
+            header.deep = image.format() == VIPS_FORMAT_USHORT;
+            header.decoderBytes = decoderBytesOf(image, QByteArray(loader));
+            header.pages = std::max(1, vips_image_get_n_pages(image.get_image()));
+            if (header.pages > 1) {
+                const QByteArray name = QByteArray(loader).toLower();
+                header.animation = name.contains("gif") || name.contains("webp");
+                header.pagesTogether =
+                    !overLimits(header.width, qint64(header.height) * header.pages, policy) &&
+                    pagesOfOneSize(native, header.height);
+            }
+        } catch (const vips::VError&) {
+            vips_error_clear();
+            header.error = QStringLiteral("damaged or incomplete picture");
+            return header;
+        }
+    }
+    if (overLimits(header.width, header.height, policy)) {
+        header.error = tooLarge(header.width, header.height);
+        header.streamable = false;
+    }
+    return header;
+}
+
+vips::VImage OpenSequential(const QString& path, int shrink, bool allPages)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const char* loader = vips_foreign_find_load(native.constData());
+    auto options = vips::VImage::option()
+                       ->set("access", VIPS_ACCESS_SEQUENTIAL)
+                       ->set("fail_on", failOnFor(shrink > 1 ? "VipsForeignLoadJpegFile" : loader));
+    if (shrink > 1)
+        return vips::VImage::jpegload(native.constData(), options->set("shrink", shrink));
+    if (allPages)
+        options->set("n", -1);
+    return vips::VImage::new_from_file(native.constData(), options);
+}
+
+QString TakeVipsError()
+{
+    QString text = QString::fromUtf8(vips_error_buffer()).trimmed();
+    vips_error_clear();
+    return text;
+}
+
+vips::VImage ToDisplayable(const vips::VImage& image, bool keepDeep)
+{
+    vips::VImage out = image;
+    if (keepDeep && out.format() == VIPS_FORMAT_USHORT) {
+        const VipsInterpretation kind = out.interpretation();
+        if (kind != VIPS_INTERPRETATION_RGB16 && kind != VIPS_INTERPRETATION_GREY16)
+            out = out.colourspace(VIPS_INTERPRETATION_RGB16);
+        return out.bands() > 4 ? out.extract_band(0, vips::VImage::option()->set("n", 4)) : out;
+    }
+    if (out.interpretation() != VIPS_INTERPRETATION_sRGB || out.format() != VIPS_FORMAT_UCHAR)
+        out = out.colourspace(VIPS_INTERPRETATION_sRGB);
+    if (out.format() != VIPS_FORMAT_UCHAR)
+        out = out.cast(VIPS_FORMAT_UCHAR);
+    if (out.bands() > 4)
+        out = out.extract_band(0, vips::VImage::option()->set("n", 4));
+    return out;
+}
+
+LoadResult LoadImageFile(const QString& path, const LoadPolicy& policy)
+{
+    if (const QString problem = checkFileType(path); !problem.isEmpty())
+        return {std::nullopt, problem};
+
+    const QByteArray native = QFile::encodeName(path);
+    const char* loader = vips_foreign_find_load(native.constData());
+    if (!vipsLoaderUsable(loader)) {
+        vips_error_clear();
+        return loadWithQt(path, policy);
+    }
+    try {
+        // Read in one pass on this thread: opened for random access, libvips would decode the whole file
+        // on its own thread pool first, where a damaged PNG's error is now and then lost and the picture
+        // comes back as if whole. The small work of turning it upright follows in memory.
+        vips::VImage header = vips::VImage::new_from_file(
+            native.constData(),
+            vips::VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL)->set("fail_on", failOnFor(loader)));
+        if (overLimits(header.width(), header.height(), policy))
+            return {std::nullopt, tooLarge(header.width(), header.height())};
+        vips::VImage decoded = DecodeOnThisThread(ToDisplayable(header));
+        if (vips_image_get_orientation(decoded.get_image()) > 1)
+            decoded = DecodeOnThisThread(decoded.autorot());
+        vips_error_clear();
+        return {decoded, QString()};
+    } catch (const vips::VError& error) {
+        vips_error_clear();
+        return {std::nullopt, QStringLiteral("damaged or incomplete picture"),
+                QString::fromUtf8(error.what()).trimmed()};
+    }
+}
+
+QImage ToQImage(const vips::VImage& image)
+{
+    const vips::VImage rgb = ToDisplayable(image);
+    vips::VImage packed = rgb;
+    if (packed.bands() < 3) // a grey picture tagged sRGB: spread its grey over three bands
+        packed = packed.bands() == 2 ? packed[0].bandjoin(packed[0]).bandjoin(packed[0]).bandjoin(packed[1])
+                                     : packed.bandjoin(packed).bandjoin(packed);
+    const bool alpha = packed.bands() == 4;
+    size_t size = 0;
+    void* data = packed.write_to_memory(&size);
+    const int width = packed.width();
+    const int height = packed.height();
+    const int bands = packed.bands();
+    QImage result(static_cast<const uchar*>(data), width, height, qsizetype(width) * bands,
+                  alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    QImage owned = result.copy();
+    g_free(data);
+    return owned;
+}
+
+vips::VImage FromQImage(const QImage& image)
+{
+    const bool alpha = image.hasAlphaChannel();
+    const QImage converted = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const int bands = alpha ? 4 : 3;
+    const qsizetype rowBytes = qsizetype(converted.width()) * bands;
+    std::vector<uchar> pixels(size_t(rowBytes) * converted.height());
+    for (int y = 0; y < converted.height(); ++y)
+        std::memcpy(pixels.data() + rowBytes * y, converted.constScanLine(y), size_t(rowBytes));
+    VipsImage* copy = vips_image_new_from_memory_copy(pixels.data(), pixels.size(), converted.width(),
+                                                      converted.height(), bands, VIPS_FORMAT_UCHAR);
+    if (!copy)
+        throw vips::VError(TakeVipsError().toStdString());
+    return vips::VImage(copy).copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+}
+
+} // namespace brimvale

@@ -1,0 +1,128 @@
+#include "imaging/imagewriter.h"
+
+#include "imaging/imageload.h"
+#include "imaging/pipeline.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+namespace brimvale
+{
+
+namespace
+{
+
+QByteArray fromBlob(VipsBlob* blob)
+{
+    size_t length = 0;
+    const void* data = vips_blob_get(blob, &length);
+    QByteArray bytes(static_cast<const char*>(data), qsizetype(length));
+    vips_area_unref(VIPS_AREA(blob));
+    return bytes;
+}
+
+QByteArray encodePdf(const vips::VImage& image)
+{
+    const QImage picture = ToQImage(image);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(96);
+        pdf.setPageSize(QPageSize(QSizeF(picture.width(), picture.height()), QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            throw vips::VError("cannot start the PDF");
+        const QRect page = painter.viewport();
+        const QSize fitted = picture.size().scaled(page.size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRect(page.topLeft(), fitted), picture);
+        painter.end();
+    }
+    return buffer.data();
+}
+
+QByteArray encodeWithQt(const vips::VImage& image, const char* format)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(ToQImage(image)))
+        throw vips::VError(writer.errorString().toStdString());
+    return buffer.data();
+}
+
+// The whole file in memory: encoding failures (a lazy source's damage among them) are over before the
+// disk is touched, and every disk error then comes from our own calls.
+QByteArray encode(const vips::VImage& source, OutputFormat format, int quality)
+{
+    vips::VImage image = source;
+    if (!HoldsPages(format) && PageCount(image) > 1)
+        image = image.crop(0, 0, image.width(), image.height() / PageCount(image));
+    if (!HoldsDeepSamples(format))
+        image = ToDisplayable(image);
+    switch (format) {
+    case OutputFormat::Jpeg: {
+        vips::VImage rgb =
+            image.bands() == 4 || image.bands() == 2
+                ? image.flatten(vips::VImage::option()->set("background", std::vector<double>{255, 255, 255}))
+                : image;
+        return fromBlob(rgb.jpegsave_buffer(vips::VImage::option()->set("Q", std::clamp(quality, 1, 100))));
+    }
+    case OutputFormat::Png:
+        return fromBlob(image.pngsave_buffer());
+    case OutputFormat::Tiff:
+        return fromBlob(image.tiffsave_buffer(
+            vips::VImage::option()->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW)));
+    case OutputFormat::Gif:
+        return fromBlob(image.gifsave_buffer());
+    case OutputFormat::Bmp:
+        return encodeWithQt(image, "bmp");
+    case OutputFormat::Ico: {
+        // The icon format holds at most 256 x 256 pixels: a larger picture is fitted inside, aspect kept.
+        const QSize size(image.width(), image.height());
+        const QSize fitted =
+            size.width() > 256 || size.height() > 256 ? FittedSize(size, QSize(256, 256)) : size;
+        return encodeWithQt(ResizeExact(image, fitted.width(), fitted.height()), "ico");
+    }
+    case OutputFormat::Pdf:
+        return encodePdf(image);
+    case OutputFormat::Webp:
+        return fromBlob(image.webpsave_buffer(vips::VImage::option()->set("Q", std::clamp(quality, 1, 100))));
+    case OutputFormat::Avif:
+        return fromBlob(image.heifsave_buffer(vips::VImage::option()
+                                                  ->set("Q", std::clamp(quality, 1, 100))
+                                                  ->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_AV1)));
+    case OutputFormat::None:
+        break;
+    }
+    throw vips::VError("no writer for this file type");
+}
+
+} // namespace
+
+QByteArray EncodeImage(const vips::VImage& image, OutputFormat format, int quality)
+{
+    try {
+        return encode(image, format, quality);
+    } catch (const vips::VError&) {
+        TakeVipsError();
+        return QByteArray();
+    }
+}
+
+WriteResult WriteImageFile(const vips::VImage& image, const QString& path, OutputFormat format, int quality,
+                           const std::optional<FileIdentity>& original, bool keepReplaced)
+{
+    if (format == OutputFormat::None)
+        return {false, QStringLiteral("no writer for this file type")};
+    const QByteArray bytes = EncodeImage(image, format, quality);
+    if (bytes.isEmpty())
+        return {false, QStringLiteral("could not be encoded")};
+    return WriteFileBytes(bytes, path, original, keepReplaced);
+}
+
+} // namespace brimvale

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "files/safewrite.h"
+#include "imaging/formats.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vips/vips8>
+
+namespace brimvale
+{
+
+// Writes `image` to `path` in `format` (JPEG, WebP and AVIF at `quality`, clamped to 1..100; TIFF with LZW
+// compression), with the metadata and colour profile the image carries.
+// A tall image of pages (its page height set) becomes pages or frames where the format holds them, with
+// the frame timing and loop count it carries; 16-bit samples stay where the format holds them. Any other
+// format gets the first page at 8 bits.
+// The bytes are then written by WriteFileBytes: atomically, durably, and never over a file that changed.
+// Safe to call from any thread (PDF needs a QGuiApplication).
+WriteResult WriteImageFile(const vips::VImage& image, const QString& path, OutputFormat format, int quality,
+                           const std::optional<FileIdentity>& original = std::nullopt,
+                           bool keepReplaced = false);
+
+// The whole file `image` makes in `format` (see WriteImageFile), encoded in memory; empty when it cannot
+// be encoded.
+QByteArray EncodeImage(const vips::VImage& image, OutputFormat format, int quality);
+
+} // namespace brimvale

@@ -1,0 +1,65 @@
+#include "coretestsupport.h"
+
+#include "imaging/imageload.h"
+
+#include <QImageReader>
+#include <QLocale>
+#include <tiffio.h>
+#include <vector>
+
+namespace brimvale::test
+{
+
+void initForTests(const char* argv0)
+{
+    QLocale::setDefault(QLocale::c());
+    InitImagingLibrary(argv0);
+}
+
+vips::VImage makeTestImage(int width, int height, int bands)
+{
+    // Red rises to the right, green downwards, blue is constant; a white top-left pixel marks orientation.
+    vips::VImage xy = vips::VImage::xyz(width, height);
+    vips::VImage red = xy[0] * (255.0 / std::max(1, width - 1));
+    vips::VImage green = xy[1] * (255.0 / std::max(1, height - 1));
+    vips::VImage blue = vips::VImage::black(width, height) + 96;
+    vips::VImage rgb = red.bandjoin(green).bandjoin(blue).cast(VIPS_FORMAT_UCHAR);
+    rgb = rgb.copy_memory();
+    rgb.draw_rect({255, 255, 255}, 0, 0, 1, 1);
+    if (bands == 4)
+        rgb = rgb.bandjoin_const({255});
+    return rgb.copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB)).copy_memory();
+}
+
+bool writeImage(const vips::VImage& image, const QString& path)
+{
+    try {
+        image.write_to_file(QFile::encodeName(path).constData());
+        return true;
+    } catch (const vips::VError&) {
+        vips_error_clear();
+        return false;
+    }
+}
+
+QImage readWithQt(const QString& path)
+{
+    QImageReader reader(path);
+    return reader.read();
+}
+
+QSize tiffSize(const QString& path)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "r");
+    if (!tiff)
+        return QSize();
+    uint32_t width = 0, height = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    std::vector<uint32_t> raster(size_t(width) * height);
+    const bool decoded = TIFFReadRGBAImage(tiff, width, height, raster.data(), 0) == 1;
+    TIFFClose(tiff);
+    return decoded ? QSize(int(width), int(height)) : QSize();
+}
+
+} // namespace brimvale::test

@@ -166,12 +166,13 @@ int main(int argc, char* argv[])
         return cli::kAllConverted;
     }
 
-    const QString journal =
-        UndoJournalPath(request.journalFolder.isEmpty() ? paths.dataFolder : request.journalFolder);
     if (request.undoLast) {
-        const UndoReport undone = UndoLastRun(journal);
+        const UndoReport undone = UndoLastRun(LastUndoableRun(paths.journalFolder));
         if (!undone.found) {
-            printError(QStringLiteral("nothing to undo: no run has replaced originals since the last undo"));
+            printError(
+                undone.problem.isEmpty()
+                    ? QStringLiteral("nothing to undo: no run has replaced originals since the last undo")
+                    : QStringLiteral("nothing undone: %1").arg(undone.problem));
             return cli::kSomeNotConverted;
         }
         for (const QString& line : undone.leftAlone)
@@ -217,16 +218,16 @@ int main(int argc, char* argv[])
                                                 BatchRun::Order::LargestFirst);
     run->setMemoryBudget(request.memoryBudget);
     watchForStop(run, stopSignals);
-    // Only a run that replaces originals can be taken back; it replaces the last one's journal.
+    // Only a run that replaces originals can be taken back; it gets a journal of its own.
     std::optional<UndoJournal> undoJournal;
     if (request.modify)
-        undoJournal.emplace(journal);
+        undoJournal.emplace(paths.journalFolder);
     const BatchSummary summary = run->run([&](int index, int total, const FileOutcome& outcome) {
         if (undoJournal && !undoJournal->record(outcome)) {
             undoJournal.reset(); // said once; the run goes on without it
             bar.clear();
             printError(QStringLiteral("%1: the journal for --undo-last cannot be written")
-                           .arg(cli::PrintablePath(journal)));
+                           .arg(cli::PrintablePath(paths.journalFolder)));
         }
         if (request.jsonReport) {
             const QByteArray line =

@@ -1,12 +1,19 @@
 #include "convert/undojournal.h"
 
+#include "files/safewrite.h"
+#include "files/trash.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace brimvale
@@ -15,38 +22,198 @@ namespace brimvale
 namespace
 {
 
-QJsonObject lineFor(const FileOutcome& outcome)
+// A journal lists each replaced file in a few hundred bytes: this is far beyond any real run, and keeps a
+// planted or damaged file from taking the memory.
+constexpr qint64 kMaxJournalBytes = 64 << 20;
+
+const QString kJournalPrefix = QStringLiteral("run-");
+const QString kJournalSuffix = QStringLiteral(".journal");
+
+// The names sort as the runs started: milliseconds since the epoch, fixed width, then process and chance.
+QString newJournalName()
 {
-    const FileIdentity& file = outcome.writtenFile;
-    return {{QStringLiteral("path"), QFileInfo(outcome.target).absoluteFilePath()},
-            {QStringLiteral("trashFile"), outcome.trashedOriginal.file},
-            {QStringLiteral("trashInfo"), outcome.trashedOriginal.info},
-            {QStringLiteral("device"), QString::number(file.device)},
-            {QStringLiteral("inode"), QString::number(file.inode)},
-            {QStringLiteral("size"), QString::number(file.size)},
-            {QStringLiteral("seconds"), QString::number(file.modified.tv_sec)},
-            {QStringLiteral("nanoseconds"), QString::number(file.modified.tv_nsec)}};
+    return kJournalPrefix +
+           QStringLiteral("%1-%2-%3")
+               .arg(QDateTime::currentMSecsSinceEpoch(), 16, 10, QLatin1Char('0'))
+               .arg(::getpid())
+               .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')) +
+           kJournalSuffix;
 }
 
-FileIdentity identityIn(const QJsonObject& line)
+QStringList journalsIn(const QString& folder)
 {
+    QStringList names = QDir(folder).entryList({kJournalPrefix + QLatin1Char('*') + kJournalSuffix},
+                                               QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    return names;
+}
+
+// The folder made private to the user, or refused when it is someone else's or others may write in it.
+bool privateFolder(const QString& folder)
+{
+    if (!QDir().mkpath(QFileInfo(folder).absolutePath()))
+        return false;
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st {
+    };
+    return ::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 022) == 0;
+}
+
+// SHA-256 of a regular file's bytes, read through a descriptor that follows no link and never blocks;
+// empty when it cannot be read.
+QByteArray checksumOf(const QString& path)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat st {
+    };
+    QFile file;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return {};
+    return hash.result().toHex();
+}
+
+void putIdentity(QJsonObject& line, const QString& prefix, const FileIdentity& file)
+{
+    line.insert(prefix + QStringLiteral("device"), QString::number(file.device));
+    line.insert(prefix + QStringLiteral("inode"), QString::number(file.inode));
+    line.insert(prefix + QStringLiteral("size"), QString::number(file.size));
+    line.insert(prefix + QStringLiteral("seconds"), QString::number(file.modified.tv_sec));
+    line.insert(prefix + QStringLiteral("nanoseconds"), QString::number(file.modified.tv_nsec));
+}
+
+FileIdentity identityIn(const QJsonObject& line, const QString& prefix)
+{
+    auto number = [&](const char* key) {
+        return line.value(prefix + QLatin1String(key)).toString().toLongLong();
+    };
     FileIdentity file;
-    file.device = dev_t(line.value(QStringLiteral("device")).toString().toULongLong());
-    file.inode = ino_t(line.value(QStringLiteral("inode")).toString().toULongLong());
-    file.size = off_t(line.value(QStringLiteral("size")).toString().toLongLong());
-    file.modified.tv_sec = time_t(line.value(QStringLiteral("seconds")).toString().toLongLong());
-    file.modified.tv_nsec = long(line.value(QStringLiteral("nanoseconds")).toString().toLongLong());
+    file.device = dev_t(line.value(prefix + QStringLiteral("device")).toString().toULongLong());
+    file.inode = ino_t(line.value(prefix + QStringLiteral("inode")).toString().toULongLong());
+    file.size = off_t(number("size"));
+    file.modified.tv_sec = time_t(number("seconds"));
+    file.modified.tv_nsec = long(number("nanoseconds"));
     return file;
 }
 
-// Puts the original kept at `entry` back at `path`, in place of the picture `written`.
-QString putBack(const QString& path, const TrashEntry& entry, const FileIdentity& written)
+// One replaced file as the journal records it.
+struct Entry {
+    QString path;
+    FileIdentity written;
+    QByteArray writtenSum;
+    TrashEntry kept;
+    FileIdentity keptFile;
+    QByteArray keptSum;
+};
+
+QJsonObject lineFor(const FileOutcome& outcome, const FileIdentity& kept, const QByteArray& keptSum,
+                    const QByteArray& writtenSum)
 {
+    QJsonObject line{{QStringLiteral("path"), QFileInfo(outcome.target).absoluteFilePath()},
+                     {QStringLiteral("trashFile"), outcome.trashedOriginal.file},
+                     {QStringLiteral("trashInfo"), outcome.trashedOriginal.info},
+                     {QStringLiteral("sha256"), QString::fromLatin1(writtenSum)},
+                     {QStringLiteral("trashSha256"), QString::fromLatin1(keptSum)}};
+    putIdentity(line, QString(), outcome.writtenFile);
+    putIdentity(line, QStringLiteral("trash"), kept);
+    return line;
+}
+
+Entry entryIn(const QJsonObject& line)
+{
+    return {line.value(QStringLiteral("path")).toString(),
+            identityIn(line, QString()),
+            line.value(QStringLiteral("sha256")).toString().toLatin1(),
+            {line.value(QStringLiteral("trashFile")).toString(),
+             line.value(QStringLiteral("trashInfo")).toString()},
+            identityIn(line, QStringLiteral("trash")),
+            line.value(QStringLiteral("trashSha256")).toString().toLatin1()};
+}
+
+// The journal's lines, read only from a regular file of the user's own that nobody else may write, of a
+// sane size, without ever blocking (a FIFO in its place is refused, not waited on).
+std::optional<QList<QJsonObject>> readJournal(const QString& path, QString* problem)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            *problem = QStringLiteral("the journal cannot be read (%1)").arg(SystemErrorWords(errno));
+        return std::nullopt;
+    }
+    struct stat st {
+    };
+    QString refusal;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        refusal = QStringLiteral("the journal is not a regular file; not read");
+    else if (st.st_uid != ::geteuid() || (st.st_mode & 022) != 0)
+        refusal = QStringLiteral("the journal is not the user's own, or others may write it; not read");
+    else if (st.st_size > kMaxJournalBytes)
+        refusal = QStringLiteral("the journal is too large; not read");
+    QFile file;
+    if (refusal.isEmpty() && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        refusal = QStringLiteral("the journal cannot be read");
+    if (!refusal.isEmpty()) {
+        if (!file.isOpen())
+            ::close(fd);
+        *problem = refusal;
+        return std::nullopt;
+    }
+    QList<QJsonObject> lines;
+    for (const QByteArray& text : file.read(kMaxJournalBytes).split('\n')) {
+        const QJsonDocument line = QJsonDocument::fromJson(text);
+        if (line.isObject())
+            lines.append(line.object());
+    }
+    return lines;
+}
+
+// Gives the restored file the mode, times and (where the system lets us) owner its original had, as kept
+// in the Trash copy: a copy across disks is a new file and starts with none of them.
+void keepAttributes(const QString& path, const struct stat& original)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    [[maybe_unused]] const int owner = ::fchown(fd, original.st_uid, original.st_gid);
+    ::fchmod(fd, original.st_mode & 07777);
+    const timespec times[2] = {original.st_atim, original.st_mtim};
+    ::futimens(fd, times);
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Puts the original kept at `entry.kept` back at `entry.path`, in place of the picture written there.
+QString putBack(const Entry& entry)
+{
+    const QString& path = entry.path;
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+        return QStringLiteral("the journal does not name a file; left as it is");
     const std::optional<FileIdentity> now = IdentityOf(path);
-    if (!now || !(*now == written))
+    if (!now || !(*now == entry.written) || entry.writtenSum.isEmpty() ||
+        checksumOf(path) != entry.writtenSum)
         return QStringLiteral("changed since the run; left as it is");
-    const std::optional<FileIdentity> kept = IdentityOf(entry.file);
+    if (!IsTrashEntryFor(entry.kept, path))
+        return QStringLiteral("its original is not in the Trash the run used; left as it is");
+    const std::optional<FileIdentity> kept = IdentityOf(entry.kept.file);
     if (!kept)
+        return QStringLiteral("its original is no longer in the Trash; left as it is");
+    if (!(*kept == entry.keptFile) || entry.keptSum.isEmpty() || checksumOf(entry.kept.file) != entry.keptSum)
+        return QStringLiteral("the file in the Trash is not the original the run kept; left as it is");
+    struct stat original {
+    };
+    if (::lstat(QFile::encodeName(entry.kept.file).constData(), &original) != 0 || !S_ISREG(original.st_mode))
         return QStringLiteral("its original is no longer in the Trash; left as it is");
 
     const QFileInfo info(path);
@@ -57,7 +224,7 @@ QString putBack(const QString& path, const TrashEntry& entry, const FileIdentity
     // The converted picture goes to the Trash first, as the original did, so taking back loses nothing.
     QString problem;
     const std::optional<TrashEntry> converted =
-        KeepCopyInTrash(folder, info.absolutePath(), info.fileName(), written, &problem);
+        KeepCopyInTrash(folder, info.absolutePath(), info.fileName(), entry.written, &problem);
     if (!converted) {
         ::close(folder);
         return problem == ChangedWhileConvertedReason()
@@ -66,16 +233,19 @@ QString putBack(const QString& path, const TrashEntry& entry, const FileIdentity
     }
     const QByteArray native = QFile::encodeName(info.absoluteFilePath());
     bool back = false;
-    if (IdentityOf(path) == std::optional(written)) {
-        if (::rename(QFile::encodeName(entry.file).constData(), native.constData()) == 0) {
+    if (IdentityOf(path) == std::optional(entry.written)) {
+        if (::rename(QFile::encodeName(entry.kept.file).constData(), native.constData()) == 0) {
             back = true;
         } else if (errno == EXDEV) {
-            // A copy kept in the home Trash from another disk comes back the same careful way it went.
-            QFile file(entry.file);
+            // A copy kept in the home Trash from another disk comes back the same careful way it went, and
+            // with the mode, owner and times it had.
+            QFile file(entry.kept.file);
             const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-            back = !bytes.isEmpty() && WriteFileBytes(bytes, path, written).ok;
-            if (back)
-                ::unlink(QFile::encodeName(entry.file).constData());
+            back = !bytes.isEmpty() && WriteFileBytes(bytes, path, entry.written).ok;
+            if (back) {
+                keepAttributes(path, original);
+                ::unlink(QFile::encodeName(entry.kept.file).constData());
+            }
         }
     }
     if (!back) {
@@ -83,7 +253,7 @@ QString putBack(const QString& path, const TrashEntry& entry, const FileIdentity
         ::close(folder);
         return QStringLiteral("could not be put back; left as it is");
     }
-    ::unlink(QFile::encodeName(entry.info).constData());
+    ::unlink(QFile::encodeName(entry.kept.info).constData());
     ::fsync(folder);
     ::close(folder);
     return QString();
@@ -91,59 +261,66 @@ QString putBack(const QString& path, const TrashEntry& entry, const FileIdentity
 
 } // namespace
 
-QString UndoJournalPath(const QString& dataFolder)
-{
-    return QDir(dataFolder).filePath(QStringLiteral("last-run.journal"));
-}
-
-UndoJournal::UndoJournal(QString path) : m_path(std::move(path))
-{
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QFile file(m_path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.close();
-}
+UndoJournal::UndoJournal(QString folder) : m_folder(std::move(folder)) {}
 
 bool UndoJournal::record(const FileOutcome& outcome)
 {
     if (!outcome.written || outcome.trashedOriginal.isNull())
         return true;
-    QFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (m_path.isEmpty()) {
+        // The first replaced original makes this run's journal; the oldest beyond the last few go.
+        if (!privateFolder(m_folder))
+            return false;
+        QStringList older = journalsIn(m_folder);
+        while (older.size() >= kKeptUndoRuns)
+            QFile::remove(QDir(m_folder).filePath(older.takeFirst()));
+        m_path = QDir(m_folder).filePath(newJournalName());
+    }
+    const int fd = ::open(QFile::encodeName(m_path).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
         return false;
+    struct stat st {
+    };
+    const std::optional<FileIdentity> kept = IdentityOf(outcome.trashedOriginal.file);
     // One whole line per write: a run killed in between leaves every earlier line readable.
-    const QByteArray line = QJsonDocument(lineFor(outcome)).toJson(QJsonDocument::Compact) + '\n';
-    const bool ok = file.write(line) == line.size() && file.flush();
-    ::fsync(file.handle());
+    const QByteArray line =
+        QJsonDocument(lineFor(outcome, kept.value_or(FileIdentity{}),
+                              checksumOf(outcome.trashedOriginal.file), checksumOf(outcome.target)))
+            .toJson(QJsonDocument::Compact) +
+        '\n';
+    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+                    ::write(fd, line.constData(), size_t(line.size())) == ssize_t(line.size()) &&
+                    ::fsync(fd) == 0;
+    ::close(fd);
     if (ok)
         ++m_entries;
     return ok;
 }
 
+QString LastUndoableRun(const QString& folder)
+{
+    const QStringList names = journalsIn(folder);
+    return names.isEmpty() ? QString() : QDir(folder).filePath(names.last());
+}
+
 UndoReport UndoLastRun(const QString& path)
 {
     UndoReport report;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (path.isEmpty())
         return report;
-    QList<QJsonObject> lines;
-    for (const QByteArray& text : file.readAll().split('\n')) {
-        const QJsonDocument line = QJsonDocument::fromJson(text);
-        if (line.isObject())
-            lines.append(line.object());
-    }
-    file.close();
-    report.found = !lines.isEmpty();
+    const std::optional<QList<QJsonObject>> lines = readJournal(path, &report.problem);
+    if (!lines)
+        return report;
+    report.found = !lines->isEmpty();
     // Latest first: a file converted twice in one run gets back its oldest bytes last.
-    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        const QString target = line->value(QStringLiteral("path")).toString();
-        const TrashEntry entry{line->value(QStringLiteral("trashFile")).toString(),
-                               line->value(QStringLiteral("trashInfo")).toString()};
-        const QString problem = putBack(target, entry, identityIn(*line));
+    for (auto line = lines->crbegin(); line != lines->crend(); ++line) {
+        const Entry entry = entryIn(*line);
+        const QString problem = putBack(entry);
         if (problem.isEmpty())
             ++report.restored;
         else
-            report.leftAlone.append(target + QStringLiteral(": ") + problem);
+            report.leftAlone.append(entry.path + QStringLiteral(": ") + problem);
     }
     QFile::remove(path);
     return report;

@@ -11,7 +11,8 @@ namespace brimvale
 
 AppPaths AppPaths::InFolder(const QString& folder)
 {
-    return {QDir(folder).filePath(QStringLiteral("system.txt")), folder};
+    return {QDir(folder).filePath(QStringLiteral("system.txt")), folder,
+            QDir(folder).filePath(QStringLiteral("undo"))};
 }
 
 AppPaths AppPaths::Detect()
@@ -25,13 +26,17 @@ AppPaths AppPaths::ForProgramFolder(const QString& programFolder)
     // ~/.local/bin, yet neither should collect system.txt. An install is known by its menu entry.
     const bool installed =
         QFileInfo::exists(QDir(programFolder).filePath(QStringLiteral(BRIMVALE_DESKTOP_ENTRY_FROM_BIN)));
-    if (!installed && ::access(QFile::encodeName(programFolder).constData(), W_OK) == 0)
-        return InFolder(programFolder);
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString journals = QDir(cache).filePath(QStringLiteral("undo"));
+    if (!installed && ::access(QFile::encodeName(programFolder).constData(), W_OK) == 0) {
+        AppPaths paths = InFolder(programFolder);
+        paths.journalFolder = journals;
+        return paths;
+    }
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config);
     QDir().mkpath(cache);
-    return {QDir(config).filePath(QStringLiteral("system.txt")), cache};
+    return {QDir(config).filePath(QStringLiteral("system.txt")), cache, journals};
 }
 
 QString AppPaths::previewFile(const QString& extension) const

@@ -11,6 +11,9 @@ namespace brimvale
 struct AppPaths {
     QString settingsFile; // full path of system.txt
     QString dataFolder;   // folder of preview.<ext> and screen.jpg
+    // Folder of the undo journals: always the user's own cache, never a program folder others may share,
+    // since a journal names the user's files and says what undo may replace.
+    QString journalFolder;
 
     // Decides for the running executable.
     static AppPaths Detect();
@@ -18,7 +21,7 @@ struct AppPaths {
     // ../share/applications) and a program folder the user cannot write both give the user's folders,
     // which are created; otherwise everything stays in the program folder.
     static AppPaths ForProgramFolder(const QString& programFolder);
-    // Everything inside one folder (tests, portable use).
+    // Everything inside one folder (tests); the journals in its "undo" folder.
     static AppPaths InFolder(const QString& folder);
 
     QString previewFile(const QString& extension) const;

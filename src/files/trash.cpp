@@ -178,6 +178,27 @@ QString TrashFolderFor(const QString& path, bool* sameFileSystem)
     return place.folder;
 }
 
+bool IsTrashEntryFor(const TrashEntry& entry, const QString& path)
+{
+    const QFileInfo file(entry.file);
+    const QString name = file.fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        QFileInfo(entry.info).fileName() != name + QStringLiteral(".trashinfo"))
+        return false;
+    // Folders compared as the system finds them, so a link or a "/../" cannot lead out of the Trash.
+    const QString files = QFileInfo(file.absolutePath()).canonicalFilePath();
+    const QString infos = QFileInfo(QFileInfo(entry.info).absolutePath()).canonicalFilePath();
+    if (files.isEmpty() || infos.isEmpty())
+        return false;
+    for (const QString& trash : {placeFor(path).folder, homeTrash()}) {
+        const QString real = trash.isEmpty() ? QString() : QFileInfo(trash).canonicalFilePath();
+        if (!real.isEmpty() && files == real + QStringLiteral("/files") &&
+            infos == real + QStringLiteral("/info"))
+            return true;
+    }
+    return false;
+}
+
 QByteArray TrashInfoText(const QString& path, const QDateTime& deleted)
 {
     return QByteArray("[Trash Info]\nPath=") + QFile::encodeName(path).toPercentEncoding("/") +

@@ -31,6 +31,11 @@ QString TrashFolderFor(const QString& path, bool* sameFileSystem = nullptr);
 std::optional<TrashEntry> KeepCopyInTrash(int folder, const QString& folderPath, const QString& name,
                                           const FileIdentity& expected, QString* error);
 
+// Whether `entry` is an entry of a Trash the program itself puts a file at `path` in (the Trash of its
+// mount, or the home Trash): its file directly in that Trash's files/ and its description the matching
+// <name>.trashinfo in info/. Anything else (a path elsewhere, a name with folders in it) is not.
+bool IsTrashEntryFor(const TrashEntry& entry, const QString& path);
+
 // Takes an entry out of the Trash again (both files).
 void RemoveFromTrash(const TrashEntry& entry);
 

@@ -234,7 +234,7 @@ WriteResult frmMain::SaveConvertedImage()
     const FileOutcome outcome = convertWorkingImage(target.path);
     m_undoJournal.reset();
     if (outcome.written && !outcome.trashedOriginal.isNull()) {
-        m_undoJournal = std::make_unique<UndoJournal>(UndoJournalPath(m_paths.dataFolder));
+        m_undoJournal = std::make_unique<UndoJournal>(m_paths.journalFolder);
         m_undoJournal->record(outcome);
     }
     if (!outcome.written)

@@ -298,6 +298,10 @@ void frmFinished::btnUndo_Click()
 {
     const UndoReport report = UndoLastRun(UndoJournal);
     btnUndo->setEnabled(false);
+    if (!report.found && !report.problem.isEmpty()) {
+        m_services.Message(this, QStringLiteral("Nothing was put back: %1.").arg(report.problem));
+        return;
+    }
     const int total = report.restored + int(report.leftAlone.size());
     QString text = QStringLiteral("%1 of %2 originals put back.").arg(report.restored).arg(total);
     if (!report.leftAlone.isEmpty())

@@ -122,6 +122,8 @@ class TestCliChoices : public QObject
     void undoLast()
     {
         QDir(data()).removeRecursively();
+        // Journals of the modify runs of the tests before this one are in the same cache.
+        QDir(qEnvironmentVariable("XDG_CACHE_HOME")).removeRecursively();
         QTemporaryDir dir;
         const QString settings = settingsIn(dir.path(), "m", QByteArray());
         const QString pictures = dir.filePath(QStringLiteral("pictures"));

@@ -2,7 +2,13 @@
 #include "convert/undojournal.h"
 #include "fixtures.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
 
 using namespace brimvale;
 
@@ -37,7 +43,7 @@ class TestUndoJournal : public QObject
         }
         ConversionSettings settings;
         settings.width = 100;
-        UndoJournal journal(UndoJournalPath(m_dir.filePath(QStringLiteral("cache"))));
+        UndoJournal journal(m_dir.filePath(QStringLiteral("cache")));
         BatchRun run(jobs, settings, 2);
         const BatchSummary summary =
             run.run([&](int, int, const FileOutcome& outcome) { QVERIFY(journal.record(outcome)); });
@@ -85,7 +91,7 @@ class TestUndoJournal : public QObject
         QVERIFY(test::makePicture(path, 200, 100));
         ConversionSettings settings;
         settings.width = 50;
-        UndoJournal journal(UndoJournalPath(m_dir.filePath(QStringLiteral("cache2"))));
+        UndoJournal journal(m_dir.filePath(QStringLiteral("cache2")));
         const FileOutcome outcome = ConvertFile(path, path, settings);
         QVERIFY(journal.record(outcome));
         const QByteArray converted = test::readBytes(path);
@@ -96,6 +102,214 @@ class TestUndoJournal : public QObject
             report.leftAlone,
             QStringList{path + QStringLiteral(": its original is no longer in the Trash; left as it is")});
         QCOMPARE(test::readBytes(path), converted);
+    }
+    // What a journal says is checked against the files themselves: a journal edited after the run (or
+    // written by someone else) cannot make undo delete, move or bring back any file the run did not write.
+    void tamperedJournalTouchesNothingElse_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("other"); // which unrelated file the field is pointed at
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("trash file is another file") << "trashFile"
+                                                    << "thesis.odt"
+                                                    << "its original is not in the Trash the run used";
+        QTest::newRow("path is another file") << "path"
+                                              << "thesis.odt"
+                                              << "changed since the run";
+        QTest::newRow("trash file by a ../ path") << "trashFile"
+                                                  << "files/../../thesis.odt"
+                                                  << "its original is not in the Trash the run used";
+    }
+    void tamperedJournalTouchesNothingElse()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, other);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("photo.png"));
+        const QString thesis = dir.filePath(QStringLiteral("thesis.odt"));
+        QVERIFY(test::makePicture(path, 200, 100));
+        QVERIFY(test::writeBytes(thesis, "years of work"));
+        ConversionSettings settings;
+        settings.width = 50;
+        UndoJournal journal(dir.filePath(QStringLiteral("undo")));
+        const FileOutcome outcome = ConvertFile(path, path, settings);
+        QVERIFY(journal.record(outcome));
+        const QByteArray converted = test::readBytes(path);
+
+        QJsonObject line = QJsonDocument::fromJson(test::readBytes(journal.path())).object();
+        const QString target = other.startsWith(QLatin1String("files/"))
+                                   ? QFileInfo(outcome.trashedOriginal.file).path() + other.mid(5)
+                                   : dir.filePath(other);
+        line.insert(field, target);
+        QVERIFY(test::writeBytes(journal.path(), QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n'));
+
+        const UndoReport report = UndoLastRun(journal.path());
+        QCOMPARE(report.restored, 0);
+        QCOMPARE(report.leftAlone.size(), 1);
+        QVERIFY2(report.leftAlone.first().contains(reason), qPrintable(report.leftAlone.first()));
+        QCOMPARE(test::readBytes(thesis), QByteArray("years of work"));
+        QCOMPARE(test::readBytes(path), converted);
+        QVERIFY(QFileInfo::exists(outcome.trashedOriginal.file));
+        RemoveFromTrash(outcome.trashedOriginal);
+    }
+
+    // The Trash emptied and another file of the same name trashed since: that other picture is not the
+    // original, and undo leaves the converted picture where it is.
+    void sameNameInTheTrashIsNotTheOriginal()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("same.png"));
+        QVERIFY(test::makePicture(path, 200, 100));
+        ConversionSettings settings;
+        settings.width = 50;
+        UndoJournal journal(dir.filePath(QStringLiteral("undo")));
+        const FileOutcome outcome = ConvertFile(path, path, settings);
+        QVERIFY(journal.record(outcome));
+        const QByteArray converted = test::readBytes(path);
+        RemoveFromTrash(outcome.trashedOriginal);
+        QVERIFY(test::makePicture(outcome.trashedOriginal.file, 30, 30));
+        QVERIFY(test::writeBytes(outcome.trashedOriginal.info, "[Trash Info]\nPath=/elsewhere/same.png\n"));
+        const QByteArray stranger = test::readBytes(outcome.trashedOriginal.file);
+
+        const UndoReport report = UndoLastRun(journal.path());
+        QCOMPARE(report.restored, 0);
+        QCOMPARE(report.leftAlone,
+                 QStringList{path + QStringLiteral(": the file in the Trash is not the original the run "
+                                                   "kept; left as it is")});
+        QCOMPARE(test::readBytes(path), converted);
+        QCOMPARE(test::readBytes(outcome.trashedOriginal.file), stranger);
+        RemoveFromTrash(outcome.trashedOriginal);
+    }
+
+    // Only the user's own journal is read, as a regular file of a sane size, without ever waiting.
+    void journalReadOnlyWhenItIsTheUsersOwn_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("others may write it") << "group-writable"
+                                             << "not the user's own, or others may write it";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "not a regular file";
+        QTest::newRow("huge") << "huge"
+                              << "too large";
+    }
+    void journalReadOnlyWhenItIsTheUsersOwn()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("photo.png"));
+        QVERIFY(test::makePicture(path, 200, 100));
+        ConversionSettings settings;
+        settings.width = 50;
+        UndoJournal journal(dir.filePath(QStringLiteral("undo")));
+        const FileOutcome outcome = ConvertFile(path, path, settings);
+        QVERIFY(journal.record(outcome));
+        QCOMPARE(QFileInfo(journal.path()).permissions() &
+                     (QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup),
+                 QFileDevice::Permissions());
+        const QByteArray converted = test::readBytes(path);
+        const QByteArray native = QFile::encodeName(journal.path());
+        if (kind == QLatin1String("group-writable")) {
+            QVERIFY(::chmod(native.constData(), 0664) == 0);
+        } else if (kind == QLatin1String("fifo")) {
+            QVERIFY(QFile::remove(journal.path()));
+            QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+        } else {
+            QVERIFY(::truncate(native.constData(), off_t(200) << 20) == 0);
+        }
+        const UndoReport report = UndoLastRun(journal.path());
+        QVERIFY(!report.found);
+        QVERIFY2(report.problem.contains(problem), qPrintable(report.problem));
+        QCOMPARE(test::readBytes(path), converted);
+        RemoveFromTrash(outcome.trashedOriginal);
+    }
+
+    // Each run that replaced something keeps a journal of its own: a later run that replaced nothing
+    // leaves the earlier undo in place, and two runs are taken back one after the other, each whole.
+    void eachRunKeepsItsOwnJournal()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("undo"));
+        ConversionSettings settings;
+        settings.width = 50;
+        QStringList paths;
+        QList<QByteArray> originals;
+        for (const char* name : {"first.png", "second.png"}) {
+            paths << dir.filePath(QString::fromLatin1(name));
+            QVERIFY(test::makePicture(paths.last(), 200, 100));
+            originals << test::readBytes(paths.last());
+        }
+        UndoJournal runA(folder);
+        UndoJournal runB(folder);
+        QVERIFY(runA.record(ConvertFile(paths[0], paths[0], settings)));
+        QVERIFY(runB.record(ConvertFile(paths[1], paths[1], settings)));
+        // A run with nothing to take back makes no journal.
+        UndoJournal nothing(folder);
+        FileOutcome unchanged;
+        unchanged.source = unchanged.target = paths[0];
+        QVERIFY(nothing.record(unchanged));
+        QVERIFY(nothing.path().isEmpty());
+        QVERIFY(runA.path() != runB.path());
+        QCOMPARE(LastUndoableRun(folder), runB.path());
+
+        UndoReport report = UndoLastRun(LastUndoableRun(folder));
+        QCOMPARE(report.restored, 1);
+        QCOMPARE(test::readBytes(paths[1]), originals[1]);
+        QCOMPARE(LastUndoableRun(folder), runA.path());
+        report = UndoLastRun(LastUndoableRun(folder));
+        QCOMPARE(report.restored, 1);
+        QCOMPARE(test::readBytes(paths[0]), originals[0]);
+        QVERIFY(LastUndoableRun(folder).isEmpty());
+    }
+
+    // An original kept in the home Trash on another disk comes back with its own mode and times.
+    void restoredAcrossDisksKeepsModeAndTimes()
+    {
+        QTemporaryDir shm(QStringLiteral("/dev/shm/brimvale-undo-XXXXXX"));
+        QTemporaryDir dir;
+        struct stat a {
+        }, b{};
+        if (!shm.isValid() || ::stat(QFile::encodeName(shm.path()).constData(), &a) != 0 ||
+            ::stat(QFile::encodeName(dir.path()).constData(), &b) != 0 || a.st_dev == b.st_dev)
+            QSKIP("needs a second file system at /dev/shm");
+        const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(shm.filePath(QStringLiteral("data"))));
+        const QString trash = shm.filePath(QStringLiteral("data/Trash"));
+        QVERIFY(QDir().mkpath(trash + QStringLiteral("/files")) &&
+                QDir().mkpath(trash + QStringLiteral("/info")));
+
+        // The run's result and the original as the home Trash keeps it, from 2019 with mode 640.
+        const QString path = dir.filePath(QStringLiteral("old.png"));
+        QVERIFY(test::makePicture(path, 40, 20));
+        const TrashEntry kept{trash + QStringLiteral("/files/old.png"),
+                              trash + QStringLiteral("/info/old.png.trashinfo")};
+        QVERIFY(test::makePicture(kept.file, 200, 100));
+        QVERIFY(test::writeBytes(kept.info, "[Trash Info]\nPath=" + QFile::encodeName(path) + "\n"));
+        const QByteArray original = test::readBytes(kept.file);
+        const timespec times[2] = {{1559390400, 0}, {1559390400, 0}}; // 2019-06-01
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(kept.file).constData(), times, 0) == 0);
+        QVERIFY(::chmod(QFile::encodeName(kept.file).constData(), 0640) == 0);
+        FileOutcome outcome;
+        outcome.source = outcome.target = path;
+        outcome.written = true;
+        outcome.trashedOriginal = kept;
+        outcome.writtenFile = *IdentityOf(path);
+        UndoJournal journal(dir.filePath(QStringLiteral("undo")));
+        QVERIFY(journal.record(outcome));
+
+        const UndoReport report = UndoLastRun(journal.path());
+        qputenv("XDG_DATA_HOME", oldData);
+        QCOMPARE(report.leftAlone, QStringList());
+        QCOMPARE(report.restored, 1);
+        QCOMPARE(test::readBytes(path), original);
+        struct stat restored {
+        };
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &restored) == 0);
+        QCOMPARE(restored.st_mtim.tv_sec, times[1].tv_sec);
+        QCOMPARE(restored.st_mode & 07777, mode_t(0640));
+        QVERIFY(!QFileInfo::exists(kept.file));
     }
 };
 

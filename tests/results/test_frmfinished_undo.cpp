@@ -38,7 +38,7 @@ class TestFrmFinishedUndo : public QObject
         const QByteArray firstBytes = test::readBytes(first);
         ConversionSettings settings;
         settings.width = 100;
-        UndoJournal journal(UndoJournalPath(m_dir.filePath(QStringLiteral("cache"))));
+        UndoJournal journal(m_dir.filePath(QStringLiteral("cache")));
         BatchRun run({{first, first, QString()}, {second, second, QString()}}, settings, 1);
         const BatchSummary summary =
             run.run([&](int, int, const FileOutcome& outcome) { journal.record(outcome); });

@@ -64,24 +64,12 @@ vips::VImage markedPages(const vips::VImage& image, const WatermarkSettings& mar
     return ForEachPage(image, [&](const vips::VImage& page) { return WaterMarkit(page, mark); });
 }
 
-// The format a file's first bytes show.
+// The format a file's first bytes show, of the writer table's formats: only their files are kept byte
+// for byte when nothing changes.
 OutputFormat contentFormat(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return OutputFormat::None;
-    const QByteArray head = file.read(4);
-    if (head.startsWith("\xFF\xD8\xFF"))
-        return OutputFormat::Jpeg;
-    if (head == "\x89PNG")
-        return OutputFormat::Png;
-    if (head == "GIF8")
-        return OutputFormat::Gif;
-    if (head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4))
-        return OutputFormat::Tiff;
-    if (head.startsWith("BM"))
-        return OutputFormat::Bmp;
-    return OutputFormat::None;
+    const FormatInfo* info = FormatOfFile(path);
+    return info && info->writerTable ? info->format : OutputFormat::None;
 }
 
 // Whether the metadata choice leaves the picture file's metadata and colour profile as they are: only
@@ -145,8 +133,8 @@ QByteArray encodedWithin(const vips::VImage& image, OutputFormat format, int qua
 // A picture of a type none of the writer table's seven formats is (HEIC, AVIF, WebP, ...).
 bool outsideTheWriterTable(const QString& path)
 {
-    const OutputFormat own = FormatForExtension(FileSuffix(path));
-    return own == OutputFormat::None || own == OutputFormat::Webp || own == OutputFormat::Avif;
+    const FormatInfo* own = FormatInfoForExtension(FileSuffix(path));
+    return !own || !own->writerTable;
 }
 
 // Whether the file `source` already is what the plan asks for, so its bytes can stay as they are. The

@@ -21,14 +21,20 @@ QString FolderOf(const QString& path)
 QString DefaultTargetFormat(const QString& suffix)
 {
     const QString lower = suffix.toLower();
-    if (lower == QLatin1String("heic") || lower == QLatin1String("heif") || lower == QLatin1String("avif"))
-        return QStringLiteral("jpg");
+    const FormatInfo* own = FormatInfoForExtension(lower);
+    if (own && own->keptAs != own->format)
+        return QLatin1String(FormatInfoOf(own->keptAs)->names.front());
     return lower;
+}
+
+QString FormatOfTitle(const QString& title)
+{
+    return FileSuffix(title).toLower();
 }
 
 QString FormatFromTitle(const QString& title)
 {
-    return DefaultTargetFormat(FileSuffix(title));
+    return DefaultTargetFormat(FormatOfTitle(title));
 }
 
 QString OutputNameFor(const QString& name, const QString& format)

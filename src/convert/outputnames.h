@@ -30,6 +30,9 @@ QString FolderOf(const QString& path);
 // own, except that HEIC, HEIF and AVIF pictures (a phone's, to be mailed) become "jpg".
 QString DefaultTargetFormat(const QString& suffix);
 
+// A file name's extension in lower case, four-letter forms whole ("photo.jpeg" gives "jpeg").
+QString FormatOfTitle(const QString& title);
+
 // TargetFormat for a freshly chosen file: DefaultTargetFormat of its extension ("photo.JPG" gives "jpg",
 // "scan.tiff" gives "tiff", "IMG_1.HEIC" gives "jpg").
 QString FormatFromTitle(const QString& title);

@@ -37,11 +37,6 @@ int FormatOptionFor(const QString& extension)
     return -1;
 }
 
-QString FormatOfTitle(const QString& sourceTitle)
-{
-    return FileSuffix(sourceTitle).toLower();
-}
-
 QString ChangeFormatText(const QString& format)
 {
     return QStringLiteral("You can save the image from the current (") + format +

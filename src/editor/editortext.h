@@ -21,9 +21,6 @@ std::span<const FormatOption> FormatOptions();
 // too), or -1.
 int FormatOptionFor(const QString& extension);
 
-// A file name's extension in lower case, four-letter forms whole ("photo.jpeg" gives "jpeg").
-QString FormatOfTitle(const QString& sourceTitle);
-
 // The sentence above the format options naming the current format.
 QString ChangeFormatText(const QString& format);
 

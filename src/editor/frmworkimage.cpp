@@ -1,5 +1,6 @@
 #include "editor/frmworkimage.h"
 
+#include "convert/outputnames.h"
 #include "editor/editortext.h"
 #include "imaging/effects.h"
 #include "state/sharedstate.h"

@@ -1,5 +1,7 @@
 #include "imaging/imageload.h"
 
+#include "imaging/formats.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
@@ -42,17 +44,8 @@ VipsFailOn failOnFor(const char* loader)
 // loader accepts is a damaged picture, not "not a picture".
 bool looksLikeAPicture(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(12);
-    // HEIC, HEIF and AVIF are ISO media files: a box of type "ftyp" first, its brand after it.
-    static const QByteArrayList heifBrands{"heic", "heix", "hevc", "hevx", "heim",
-                                           "heis", "mif1", "msf1", "avif", "avis"};
-    const bool heif = head.mid(4, 4) == "ftyp" && heifBrands.contains(head.mid(8, 4));
-    return head.startsWith("\xFF\xD8\xFF") || head.startsWith("\x89PNG") || head.startsWith("GIF8") ||
-           head.startsWith(QByteArray("II*\0", 4)) || head.startsWith(QByteArray("MM\0*", 4)) ||
-           head.startsWith("BM") || (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP") || heif;
+    const FormatInfo* format = FormatOfFile(path);
+    return format && format->reader != Codec::None;
 }
 
 QString unreadable(const QString& path)

@@ -1,0 +1,331 @@
+#include "convert/stages.h"
+
+#include "convert/outputnames.h"
+#include "imaging/imagewriter.h"
+#include "state/sizepresets.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace brimvale
+{
+
+namespace
+{
+
+constexpr int kThumbnailBox = 150;
+
+void refuse(FileOutcome& outcome, const QString& reason, bool writeFailed = false)
+{
+    outcome.reason = reason;
+    outcome.writeFailed = writeFailed;
+}
+
+ConversionPlan refused(ConversionPlan plan, const QString& reason, bool writeFailed = false)
+{
+    refuse(plan.outcome, reason, writeFailed);
+    plan.step = ConversionPlan::Step::Refuse;
+    return plan;
+}
+
+// What of a source described by `header` a file in `format` cannot hold, in words for the user:
+// "3 frames" or "16 bits a sample". Empty when it holds everything.
+QStringList beyondTheFormat(const PictureHeader& header, OutputFormat format)
+{
+    QStringList lost;
+    const QString pages = QStringLiteral("%1 %2")
+                              .arg(header.pages)
+                              .arg(header.animation ? QStringLiteral("frames") : QStringLiteral("pages"));
+    if (header.pages > 1 && !HoldsPages(format))
+        lost << QStringLiteral("has %1, and a %2 file holds one").arg(pages, FormatName(format));
+    else if (header.pages > 1 && !header.pagesTogether)
+        lost << QStringLiteral("has %1 of different sizes or too many pixels together").arg(pages);
+    if (header.deep && !HoldsDeepSamples(format))
+        lost << QStringLiteral("has 16 bits a sample, and a %1 file holds 8").arg(FormatName(format));
+    return lost;
+}
+
+// The same for an edited picture (one page, 8 bits) written over the file described by `header`.
+QStringList beyondThePicture(const PictureHeader& header)
+{
+    QStringList lost;
+    if (header.pages > 1)
+        lost << QStringLiteral("has %1 %2, and the edited picture is one")
+                    .arg(header.pages)
+                    .arg(header.animation ? QStringLiteral("frames") : QStringLiteral("pages"));
+    if (header.deep)
+        lost << QStringLiteral("has 16 bits a sample, and the edited picture 8");
+    return lost;
+}
+
+// A page, or each page of a tall image of pages, with the watermark drawn on it.
+vips::VImage markedPages(const vips::VImage& image, const WatermarkSettings& mark)
+{
+    return ForEachPage(image, [&](const vips::VImage& page) { return WaterMarkit(page, mark); });
+}
+
+// The format a file's first bytes show, of the writer table's formats: only their files are kept byte
+// for byte when nothing changes.
+OutputFormat contentFormat(const QString& path)
+{
+    const FormatInfo* info = FormatOfFile(path);
+    return info && info->writerTable ? info->format : OutputFormat::None;
+}
+
+// Whether the metadata choice leaves the picture file's metadata and colour profile as they are: only
+// then may its bytes be kept (a location, for one, must not travel in a copy).
+bool metadataKeptAsIs(const QString& path, MetadataChoice choice, OutputFormat format)
+{
+    bool kept = false;
+    RunVipsStep([&] {
+        const vips::VImage header =
+            vips::VImage::new_from_file(QFile::encodeName(path).constData(),
+                                        vips::VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL));
+        kept = MetadataKeptAsIs(header, choice, format);
+        return header;
+    });
+    return kept;
+}
+
+// A size limit in bytes: KB here are of 1000 bytes, as the results window counts a file's size.
+qint64 limitBytes(int maxKb)
+{
+    return qint64(maxKb) * 1000;
+}
+
+// The JPEG or WebP of `image` within `maxKb`: the highest quality from `quality` down to
+// kLowestTargetQuality that fits, by halving the range (about seven encodes for quality 75). `usedQuality`
+// tells which one; quality 10 (or `quality`, when lower) when none fits, with `over` set.
+QByteArray encodedWithin(const vips::VImage& image, OutputFormat format, int quality, int maxKb,
+                         int* usedQuality, bool* over)
+{
+    const qint64 limit = limitBytes(maxKb);
+    QByteArray bytes = EncodeImage(image, format, quality);
+    *usedQuality = quality;
+    *over = false;
+    if (bytes.isEmpty() || bytes.size() <= limit)
+        return bytes;
+    QByteArray best;
+    int low = kLowestTargetQuality;
+    int high = quality - 1;
+    while (low <= high) {
+        const int middle = (low + high) / 2;
+        QByteArray tried = EncodeImage(image, format, middle);
+        if (tried.isEmpty())
+            return tried;
+        if (tried.size() <= limit) {
+            best = std::move(tried);
+            *usedQuality = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    if (!best.isEmpty())
+        return best;
+    *over = true;
+    if (quality <= kLowestTargetQuality)
+        return bytes;
+    *usedQuality = kLowestTargetQuality;
+    return EncodeImage(image, format, kLowestTargetQuality);
+}
+
+// A picture of a type none of the writer table's seven formats is (HEIC, AVIF, WebP, ...).
+bool outsideTheWriterTable(const QString& path)
+{
+    const FormatInfo* own = FormatInfoForExtension(FileSuffix(path));
+    return !own || !own->writerTable;
+}
+
+// Whether the file `source` already is what the plan asks for, so its bytes can stay as they are. The
+// keep-own-size marker is no target a picture can already be at: it asks for the quality and format rules
+// alone, so those pictures are encoded anew as always.
+bool alreadyAsAsked(const QString& source, const ConversionPlan& plan, const ConversionSettings& settings)
+{
+    return settings.width != kKeepOriginalSize && !settings.watermark &&
+           plan.size == plan.outcome.sourceSize && plan.header.upright && plan.header.pages == 1 &&
+           contentFormat(source) == plan.format &&
+           !(plan.withinMaxKb && QFileInfo(source).size() > limitBytes(settings.extra.maxKb)) &&
+           metadataKeptAsIs(source, settings.metadata, plan.format);
+}
+
+} // namespace
+
+ConversionPlan DecideConversion(const ConversionSource& source, const QString& target,
+                                const ConversionSettings& settings)
+{
+    ConversionPlan plan;
+    plan.outcome.source = source.path;
+    plan.outcome.target = target;
+
+    plan.format = FormatForExtension(FileSuffix(target));
+    if (plan.format == OutputFormat::None)
+        return refused(plan, QStringLiteral("no writer for this file type"), true);
+
+    // An original about to be replaced is pinned as it is now, before it is read: whatever another program
+    // does to it from here on, the conversion must not land over a newer file or bring back a deleted one.
+    if (!source.path.isEmpty() &&
+        QFileInfo(target).absoluteFilePath() == QFileInfo(source.path).absoluteFilePath())
+        plan.original = IdentityOf(source.path);
+
+    // A picture written beside its original as another type (a HEIC's JPEG in modify mode) never takes
+    // the place of a file already there: it may be another original.
+    plan.beside = !source.path.isEmpty() && BesideTheOriginal(source.path, target) &&
+                  outsideTheWriterTable(source.path);
+    if (plan.beside && QFileInfo(target).exists())
+        return refused(plan,
+                       QStringLiteral("%1 is already there; left as it is").arg(QFileInfo(target).fileName()),
+                       true);
+
+    QStringList lost;
+    if (source.picture.isNull()) {
+        plan.header = ReadPictureHeader(source.path, settings.policy);
+        if (!plan.header.error.isEmpty())
+            return refused(plan, plan.header.error);
+        plan.outcome.sourceSize = plan.header.swapsAxes ? QSize(plan.header.height, plan.header.width)
+                                                        : QSize(plan.header.width, plan.header.height);
+        lost = beyondTheFormat(plan.header, plan.format);
+    } else {
+        plan.outcome.sourceSize = QSize(source.picture.width(), source.picture.height());
+        if (!source.path.isEmpty())
+            lost = beyondThePicture(ReadPictureHeader(source.path, settings.policy));
+    }
+    // An original is never replaced by less of itself; a new file says what it left out.
+    if (!lost.isEmpty() && plan.original)
+        return refused(plan, lost.join(QStringLiteral("; ")) + QStringLiteral("; left as it is"));
+    plan.outcome.dropped = lost.join(QStringLiteral("; "));
+
+    QString problem;
+    plan.size =
+        TargetSizeFor(plan.outcome.sourceSize.width(), plan.outcome.sourceSize.height(), settings, &problem);
+    if (plan.size.isEmpty())
+        return refused(plan, problem);
+
+    plan.withinMaxKb =
+        (plan.format == OutputFormat::Jpeg || plan.format == OutputFormat::Webp) && settings.extra.maxKb > 0;
+    plan.step = source.picture.isNull() && alreadyAsAsked(source.path, plan, settings)
+                    ? ConversionPlan::Step::CopyAsIs
+                    : ConversionPlan::Step::Convert;
+    return plan;
+}
+
+FileOutcome CopyAsIs(const ConversionSource& source, const ConversionPlan& plan,
+                     const ConversionSettings& settings, bool wantThumbnail)
+{
+    FileOutcome outcome = plan.outcome;
+    outcome.size = plan.size;
+    outcome.note = QStringLiteral("already at size");
+    if (wantThumbnail) {
+        const LoadResult small =
+            LoadResized(source.path, plan.header, FittedSize(plan.size, QSize(kThumbnailBox, kThumbnailBox)),
+                        settings.policy);
+        if (small.image)
+            outcome.thumbnail = ThumbnailOf(*small.image, kThumbnailBox);
+    }
+    if (plan.original) {
+        // Left alone only where it could have been replaced: a link or a read-only original is refused
+        // as any conversion of it would be.
+        if (const QString refusal = ReplaceProblem(outcome.target); !refusal.isEmpty()) {
+            outcome.note.clear();
+            refuse(outcome, refusal, true);
+            return outcome;
+        }
+        outcome.written = true;
+        return outcome;
+    }
+    QFile file(source.path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (bytes.isEmpty() || file.error() != QFileDevice::NoError) {
+        refuse(outcome, QStringLiteral("could not be read"));
+        return outcome;
+    }
+    const WriteResult copied = WriteFileBytes(bytes, outcome.target);
+    if (!copied.ok) {
+        refuse(outcome, copied.error, true);
+        return outcome;
+    }
+    outcome.written = true;
+    outcome.writtenFile = copied.written;
+    return outcome;
+}
+
+std::optional<vips::VImage> RenderConversion(const ConversionSource& source, const ConversionPlan& plan,
+                                             const ConversionSettings& settings, bool wantThumbnail,
+                                             FileOutcome& outcome)
+{
+    const PagesAndDepth keep{HoldsPages(plan.format) && plan.header.pagesTogether,
+                             HoldsDeepSamples(plan.format)};
+    const LoadResult resized = source.picture.isNull()
+                                   ? LoadResized(source.path, plan.header, plan.size, settings.policy, keep)
+                                   : ResizedCopy(source.picture.image(), plan.size);
+    outcome.detail = resized.detail;
+    if (!resized.image) {
+        refuse(outcome, source.picture.isNull() ? resized.error : QStringLiteral("could not be converted"));
+        return std::nullopt;
+    }
+    vips::VImage image = *resized.image;
+
+    if (settings.watermark) {
+        const LoadResult marked = RunVipsStep([&] { return markedPages(image, *settings.watermark); });
+        if (!marked.image) {
+            refuse(outcome, QStringLiteral("could not be converted"));
+            return std::nullopt;
+        }
+        image = *marked.image;
+    }
+    const LoadResult shared =
+        RunVipsStep([&] { return WithMetadata(image, settings.metadata, plan.format); });
+    if (!shared.image) {
+        refuse(outcome, QStringLiteral("could not be converted"));
+        return std::nullopt;
+    }
+    image = *shared.image;
+
+    if (wantThumbnail)
+        outcome.thumbnail =
+            ThumbnailOf(image.crop(0, 0, image.width(), image.height() / PageCount(image)), kThumbnailBox);
+    return image;
+}
+
+QByteArray EncodeConversion(const vips::VImage& image, const ConversionPlan& plan,
+                            const ConversionSettings& settings, FileOutcome& outcome)
+{
+    int quality = settings.quality;
+    const QByteArray bytes = plan.withinMaxKb
+                                 ? encodedWithin(image, plan.format, settings.quality, settings.extra.maxKb,
+                                                 &quality, &outcome.overTarget)
+                                 : EncodeImage(image, plan.format, quality);
+    if (bytes.isEmpty()) {
+        refuse(outcome, QStringLiteral("could not be encoded"), true);
+        return bytes;
+    }
+    if (plan.withinMaxKb)
+        outcome.note =
+            outcome.overTarget
+                ? QStringLiteral("over %1 KB even at quality %2").arg(settings.extra.maxKb).arg(quality)
+                : QStringLiteral("quality %1 for at most %2 KB").arg(quality).arg(settings.extra.maxKb);
+    return bytes;
+}
+
+void WriteConversion(const QByteArray& bytes, QSize pageSize, const ConversionPlan& plan,
+                     const ConversionSettings& settings, FileOutcome& outcome)
+{
+    const WriteResult written = WriteFileBytes(bytes, outcome.target, plan.original,
+                                               plan.original && settings.extra.keepReplacedInTrash);
+    if (!written.ok) {
+        refuse(outcome, written.error, true);
+        return;
+    }
+    outcome.written = true;
+    outcome.trashedOriginal = written.trashed;
+    outcome.writtenFile = written.written;
+    outcome.besideOriginal = plan.beside;
+    if (plan.beside) {
+        const QString kept = QStringLiteral("the original is kept; written beside it as %1")
+                                 .arg(QFileInfo(outcome.target).fileName());
+        outcome.note = outcome.note.isEmpty() ? kept : outcome.note + QStringLiteral("; ") + kept;
+    }
+    outcome.size = pageSize;
+}
+
+} // namespace brimvale

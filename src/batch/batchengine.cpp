@@ -16,10 +16,21 @@
 namespace brimvale
 {
 
+namespace
+{
+
+ConversionSettings withStop(ConversionSettings settings, const std::atomic<bool>* stop)
+{
+    settings.stop = stop;
+    return settings;
+}
+
+} // namespace
+
 BatchRun::BatchRun(QList<BatchJob> jobs, ConversionSettings settings, int workers, bool thumbnails,
                    Order order)
-    : m_jobs(std::move(jobs)), m_settings(std::move(settings)), m_workers(std::max(1, workers)),
-      m_thumbnails(thumbnails), m_order(order),
+    : m_jobs(std::move(jobs)), m_settings(withStop(std::move(settings), &m_stopNow)),
+      m_workers(std::max(1, workers)), m_thumbnails(thumbnails), m_order(order),
       m_window(thumbnails && order == Order::FileOrder ? 4 * std::max(1, workers)
                                                        : std::numeric_limits<int>::max() / 2)
 {
@@ -35,6 +46,12 @@ BatchRun::BatchRun(QList<BatchJob> jobs, ConversionSettings settings, int worker
 }
 
 BatchRun::~BatchRun() = default;
+
+void BatchRun::stopNow()
+{
+    m_stopNow = true;
+    cancel();
+}
 
 void BatchRun::cancel()
 {

@@ -67,6 +67,9 @@ class BatchRun
     // Stops starting new files; the ones in progress are finished. Safe from any thread, also from the
     // report callback.
     void cancel();
+    // cancel(), and the files in progress stop too, leaving their targets as they were (reported as
+    // stopped). Safe from any thread.
+    void stopNow();
 
     // The memory the files in progress may take together, by ConversionMemoryEstimate(): a worker waits
     // rather than start a file that would pass it, and the others start nothing new while it waits, so a
@@ -78,6 +81,7 @@ class BatchRun
     void work();
 
     const QList<BatchJob> m_jobs;
+    std::atomic<bool> m_stopNow{false}; // read by the files in progress through m_settings.stop
     const ConversionSettings m_settings;
     const int m_workers;
     const bool m_thumbnails;

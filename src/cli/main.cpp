@@ -79,7 +79,12 @@ void watchForStop(std::shared_ptr<BatchRun> run, sigset_t signals)
     std::thread([run, signals] {
         int received = 0;
         sigwait(&signals, &received);
-        run->cancel();
+        // Ctrl+C lets the files in progress finish; a termination request stops them too (their
+        // targets stay as they were).
+        if (received == SIGTERM)
+            run->stopNow();
+        else
+            run->cancel();
         sigwait(&signals, &received);
         std::_Exit(128 + received);
     }).detach();

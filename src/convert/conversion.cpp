@@ -1,5 +1,7 @@
 #include "convert/conversion.h"
 
+#include "imaging/worklimits.h"
+
 #include "convert/stages.h"
 #include "state/sizepresets.h"
 
@@ -81,8 +83,11 @@ qint64 ConversionMemoryEstimate(const QString& source, const ConversionSettings&
     return kFixed + header.decoderBytes * pages + output;
 }
 
-FileOutcome Convert(const ConversionSource& source, const QString& target, const ConversionSettings& settings,
-                    bool wantThumbnail)
+namespace
+{
+
+FileOutcome walkTheStages(const ConversionSource& source, const QString& target,
+                          const ConversionSettings& settings, bool wantThumbnail)
 {
     const ConversionPlan plan = DecideConversion(source, target, settings);
     switch (plan.step) {
@@ -101,8 +106,35 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
     const QByteArray bytes = EncodeConversion(*image, plan, settings, outcome);
     if (bytes.isEmpty())
         return outcome;
+    // A stop asked for while the file was encoded still leaves the target as it was.
+    if (settings.stop && settings.stop->load()) {
+        outcome.reason = QStringLiteral("stopped before it was finished");
+        return outcome;
+    }
     WriteConversion(bytes, QSize(image->width(), image->height() / PageCount(*image)), plan, settings,
                     outcome);
+    return outcome;
+}
+
+} // namespace
+
+FileOutcome Convert(const ConversionSource& source, const QString& target, const ConversionSettings& settings,
+                    bool wantThumbnail)
+{
+    // Every stage runs within the file's time and stops when asked to; nothing is written then, and the
+    // reason is the stop, not the decoding it cut short.
+    WorkLimits limits;
+    if (settings.secondsPerFile > 0) {
+        limits.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(settings.secondsPerFile);
+        limits.seconds = settings.secondsPerFile;
+    }
+    limits.stop = settings.stop;
+    const WorkLimitsScope scope(limits);
+    FileOutcome outcome = walkTheStages(source, target, settings, wantThumbnail);
+    if (!outcome.written && !WorkStoppedReason().isEmpty()) {
+        outcome.reason = WorkStoppedReason();
+        outcome.writeFailed = false;
+    }
     return outcome;
 }
 

@@ -11,10 +11,15 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <atomic>
 #include <optional>
 
 namespace brimvale
 {
+
+// The time one file's conversion may take: far beyond any real picture (a 100-megapixel one takes
+// seconds), short enough that a crafted file cannot hold a worker for minutes.
+inline constexpr int kSecondsPerFile = 120;
 
 // Everything one file's conversion needs, captured once so any thread can use it.
 struct ConversionSettings {
@@ -26,6 +31,8 @@ struct ConversionSettings {
     LoadPolicy policy;
     ExtraSettings extra;                                  // the choices of brimvale.conf
     MetadataChoice metadata = MetadataChoice::NoLocation; // what of the source's metadata the output carries
+    int secondsPerFile = kSecondsPerFile;    // a file whose decoding takes longer is stopped; 0: no limit
+    const std::atomic<bool>* stop = nullptr; // when set and true, the file in progress stops, nothing written
 };
 
 // The lowest JPEG quality a target file size may take.

@@ -38,6 +38,8 @@ QStringList beyondTheFormat(const PictureHeader& header, OutputFormat format)
                               .arg(header.animation ? QStringLiteral("frames") : QStringLiteral("pages"));
     if (header.pages > 1 && !HoldsPages(format))
         lost << QStringLiteral("has %1, and a %2 file holds one").arg(pages, FormatName(format));
+    else if (header.pages > PagesToRead(header))
+        lost << QStringLiteral("has %1, and only the first %2 are kept").arg(pages).arg(PagesToRead(header));
     else if (header.pages > 1 && !header.pagesTogether)
         lost << QStringLiteral("has %1 of different sizes or too many pixels together").arg(pages);
     if (header.deep && !HoldsDeepSamples(format))
@@ -264,6 +266,21 @@ std::optional<vips::VImage> RenderConversion(const ConversionSource& source, con
         return std::nullopt;
     }
     vips::VImage image = *resized.image;
+    // A loader may hand over fewer pages than its header counts: said like any other loss, and an
+    // original is never replaced by the shorter file.
+    if (keep.allPages && source.picture.isNull() && PageCount(image) < PagesToRead(plan.header)) {
+        const QString shortfall =
+            QStringLiteral("has %1 %2, and only the first %3 could be read")
+                .arg(plan.header.pages)
+                .arg(plan.header.animation ? QStringLiteral("frames") : QStringLiteral("pages"))
+                .arg(PageCount(image));
+        if (plan.original) {
+            refuse(outcome, shortfall + QStringLiteral("; left as it is"));
+            return std::nullopt;
+        }
+        outcome.dropped =
+            outcome.dropped.isEmpty() ? shortfall : outcome.dropped + QStringLiteral("; ") + shortfall;
+    }
 
     if (settings.watermark) {
         const LoadResult marked = RunVipsStep([&] { return markedPages(image, *settings.watermark); });

@@ -1,5 +1,7 @@
 #include "imaging/imageload.h"
 
+#include "imaging/worklimits.h"
+
 #include "imaging/formats.h"
 
 #include <QFileInfo>
@@ -154,13 +156,14 @@ qint64 decoderBytesOf(const vips::VImage& image, const QByteArray& loader)
     return qint64(image.width()) * 256 * image.bands() * sample;
 }
 
-// Whether libvips can hand over every page of a file as one tall image: only when all pages are the size
-// of the first.
-bool pagesOfOneSize(const QByteArray& native, int pageHeight)
+// Whether libvips can hand over the first `pages` pages of a file as one tall image: only when they are all
+// the size of the first.
+bool pagesOfOneSize(const QByteArray& native, int pageHeight, int pages)
 {
     try {
         const vips::VImage all = vips::VImage::new_from_file(
-            native.constData(), vips::VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL)->set("n", -1));
+            native.constData(),
+            vips::VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL)->set("n", pages));
         return vips_image_get_page_height(all.get_image()) == pageHeight;
     } catch (const vips::VError&) {
         vips_error_clear();
@@ -203,6 +206,13 @@ vips::VImage DecodeOnThisThread(const vips::VImage& image)
     // and freed earlier (a page decoded on its own); nobody here watches the progress.
     out->progress_signal = nullptr;
     for (int top = 0; ok && top < in->Ysize; top += tileHeight) {
+        try {
+            CheckWorkLimits();
+        } catch (const vips::VError&) {
+            g_object_unref(region);
+            g_object_unref(out);
+            throw;
+        }
         const VipsRect strip{0, top, in->Xsize, std::min(tileHeight, in->Ysize - top)};
         ok = vips_region_prepare(region, &strip) == 0;
         for (int y = top; ok && y < top + strip.height; ++y)
@@ -306,13 +316,18 @@ PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy)
             header.jpeg = QByteArray(loader).startsWith("VipsForeignLoadJpeg");
             header.deep = image.format() == VIPS_FORMAT_USHORT;
             header.decoderBytes = decoderBytesOf(image, QByteArray(loader));
-            header.pages = std::max(1, vips_image_get_n_pages(image.get_image()));
+            // The count as the file gives it: libvips' own getter says 1 for 10,000 pages and more.
+            int pages = 1;
+            if (vips_image_get_typeof(image.get_image(), VIPS_META_N_PAGES) &&
+                vips_image_get_int(image.get_image(), VIPS_META_N_PAGES, &pages) != 0)
+                pages = 1;
+            header.pages = std::max(1, pages);
             if (header.pages > 1) {
                 const QByteArray name = QByteArray(loader).toLower();
                 header.animation = name.contains("gif") || name.contains("webp");
                 header.pagesTogether =
-                    !overLimits(header.width, qint64(header.height) * header.pages, policy) &&
-                    pagesOfOneSize(native, header.height);
+                    !overLimits(header.width, qint64(header.height) * PagesToRead(header), policy) &&
+                    pagesOfOneSize(native, header.height, PagesToRead(header));
             }
         } catch (const vips::VError&) {
             vips_error_clear();
@@ -327,7 +342,12 @@ PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy)
     return header;
 }
 
-vips::VImage OpenSequential(const QString& path, int shrink, bool allPages)
+int PagesToRead(const PictureHeader& header)
+{
+    return std::min(header.pages, kMaxPagesPerFile);
+}
+
+vips::VImage OpenSequential(const QString& path, int shrink, int pages)
 {
     const QByteArray native = QFile::encodeName(path);
     const char* loader = vips_foreign_find_load(native.constData());
@@ -336,8 +356,8 @@ vips::VImage OpenSequential(const QString& path, int shrink, bool allPages)
                        ->set("fail_on", failOnFor(shrink > 1 ? "VipsForeignLoadJpegFile" : loader));
     if (shrink > 1)
         return vips::VImage::jpegload(native.constData(), options->set("shrink", shrink));
-    if (allPages)
-        options->set("n", -1);
+    if (pages > 1)
+        options->set("n", pages);
     return vips::VImage::new_from_file(native.constData(), options);
 }
 

@@ -47,6 +47,7 @@ struct PictureHeader {
     bool jpeg = false;       // OpenSequential() can decode it at a reduced scale
     bool upright = true;     // no EXIF orientation turns or mirrors it
     int pages = 1; // pages of a document or frames of an animation, the first one `width` by `height`
+                   // (all of them, as the file says; see PagesToRead)
     bool pagesTogether = true; // every page can be read at once: all of one size, together within the limit
     bool animation = false;    // the pages are frames (GIF, WebP)
     bool deep = false;         // 16 bits a sample (PNG, TIFF)
@@ -58,12 +59,19 @@ struct PictureHeader {
 // unreadable, empty, over the pixel limit). Safe to call from any thread.
 PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy = {});
 
+// The most pages or frames read of one file: a document of thousands of pages would keep a worker busy
+// for minutes. A file with more is converted to its first pages where that is allowed, and says so.
+inline constexpr int kMaxPagesPerFile = 1000;
+
+// How many of the file's pages are read: all of them, up to kMaxPagesPerFile.
+int PagesToRead(const PictureHeader& header);
+
 // Opens a picture whose header says it is streamable for one top-to-bottom pass; nothing is decoded
 // until the pixels are used, and damaged data then fails the pass instead of coming out grey. A JPEG
 // is decoded at 1/`shrink` of its size (1, 2, 4 or 8), which costs a fraction of a full decode. With
-// `allPages`, every page comes as one tall image, a page below the other, with its page height set.
+// `pages` above 1, that many pages come as one tall image, a page below the other, with its page height set.
 // Pixels keep the file's orientation and colour space. Throws vips::VError when the file cannot be opened.
-vips::VImage OpenSequential(const QString& path, int shrink = 1, bool allPages = false);
+vips::VImage OpenSequential(const QString& path, int shrink = 1, int pages = 1);
 
 // Loads a picture file fully into memory. Never follows FIFOs or devices; damaged data fails instead of
 // coming out half grey; EXIF orientation is applied. Safe to call from any thread.

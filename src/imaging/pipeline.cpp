@@ -1,5 +1,7 @@
 #include "imaging/pipeline.h"
 
+#include "imaging/worklimits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -109,9 +111,9 @@ LoadResult LoadResized(const QString& path, const PictureHeader& header, const Q
     }
     // Resize in the file's own orientation and turn the small result upright afterwards.
     const DecodePlan plan = PlanDecode(header, upright);
-    const bool allPages = keep.allPages && header.pages > 1 && header.pagesTogether;
+    const int pages = keep.allPages && header.pages > 1 && header.pagesTogether ? PagesToRead(header) : 1;
     const LoadResult result = RunVipsStep([&] {
-        const vips::VImage image = ForEachPage(OpenSequential(path, plan.shrink, allPages), [&](auto& page) {
+        const vips::VImage image = ForEachPage(OpenSequential(path, plan.shrink, pages), [&](auto& page) {
             return ResizeExact(page, plan.stored.width(), plan.stored.height());
         });
         // Run the pipeline now, so a damaged file fails here, before anything is written.
@@ -142,8 +144,10 @@ vips::VImage ForEachPage(const vips::VImage& image,
     // Each page is made in memory before the pages are joined. libvips' join lets go of a page's part
     // of the pipeline once it has been read past, which freed buffers a strip of the joined picture
     // still pointed into; pages made one after the other also keep a sequential file read in order.
-    for (int page = 0; page < pages; ++page)
+    for (int page = 0; page < pages; ++page) {
+        CheckWorkLimits();
         done.push_back(DecodeOnThisThread(step(image.crop(0, page * pageHeight, image.width(), pageHeight))));
+    }
     vips::VImage joined = vips::VImage::arrayjoin(done, vips::VImage::option()->set("across", 1)).copy();
     joined.set("page-height", done.front().height());
     return joined;

@@ -639,6 +639,32 @@ class TestCli : public QObject
             QCOMPARE(test::strictlyDecodedSize(QDir(out).filePath(name)), QSize(200, 150));
     }
 
+    // A termination request stops the file in progress too: a document of a thousand pages is not
+    // finished first, and nothing of it is written.
+    void terminationStopsTheFileInProgress()
+    {
+        QTemporaryDir dir;
+        const QString scan = dir.filePath(QStringLiteral("scan.tif"));
+        const QString out = dir.filePath(QStringLiteral("out"));
+        QVERIFY(test::makePagedTiff(scan, 1000, 96));
+        QProcess process;
+        process.start(QStringLiteral(BRIMVALE_CLI),
+                      {QStringLiteral("--settings"), m_settings, QStringLiteral("--out"), out, scan});
+        QVERIFY(process.waitForStarted());
+        process.waitForFinished(300);
+        QVERIFY2(process.state() == QProcess::Running,
+                 qPrintable(QStringLiteral("the file was done before it could be stopped: ") +
+                            QString::fromUtf8(process.readAllStandardError())));
+        ::kill(pid_t(process.processId()), SIGTERM);
+        QVERIFY(process.waitForFinished(kPromptMs));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(QString::fromUtf8(process.readAllStandardError())
+                     .contains(QStringLiteral("stopped before it was finished")),
+                 "the stopped file is not named");
+        QCOMPARE(test::entriesOf(out), QStringList());
+    }
+
     // A symbolic link where an output is to go is left alone, and the message names that output.
     void symbolicLinkInAnOutputSlotIsNamed_data()
     {

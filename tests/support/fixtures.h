@@ -150,6 +150,20 @@ inline QSize strictlyDecodedSize(const QString& path)
     }
 }
 
+// A TIFF of `pages` pages, each `side` pixels square.
+inline bool makePagedTiff(const QString& path, int pages, int side = 8)
+{
+    try {
+        vips::VImage tall = makeTestImage(side, side * pages).copy();
+        tall.set("page-height", side);
+        tall.tiffsave(QFile::encodeName(path).constData());
+        return true;
+    } catch (const vips::VError&) {
+        vips_error_clear();
+        return false;
+    }
+}
+
 // Folder entries, hidden ones included: leftovers of a write show up here.
 inline QStringList entriesOf(const QString& folder)
 {

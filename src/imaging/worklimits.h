@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <atomic>
+#include <chrono>
+
+namespace brimvale
+{
+
+// What the work on one file may take: a moment it must be done by, and a flag by which the one who
+// started it (a stopped batch, a termination request) asks it to stop. The decoding checks them between
+// strips and pages, so a file of thousands of pages or a huge one stops within moments, and nothing is
+// written for it.
+struct WorkLimits {
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    const std::atomic<bool>* stop = nullptr;
+    int seconds = 0; // the time the deadline gives, for the reason
+};
+
+// The limits of the calling thread's work for the lifetime of the scope (the ones before come back after).
+class WorkLimitsScope
+{
+  public:
+    explicit WorkLimitsScope(const WorkLimits& limits);
+    ~WorkLimitsScope();
+    WorkLimitsScope(const WorkLimitsScope&) = delete;
+    WorkLimitsScope& operator=(const WorkLimitsScope&) = delete;
+
+  private:
+    WorkLimits m_previous;
+    QString m_previousReason;
+};
+
+// Throws vips::VError when the calling thread's work is past its deadline or asked to stop, after noting
+// why (WorkStoppedReason).
+void CheckWorkLimits();
+
+// Why the calling thread's work was stopped within the current scope; empty when it was not.
+QString WorkStoppedReason();
+
+} // namespace brimvale

@@ -348,7 +348,6 @@ QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes)
         {QStringLiteral("width"), written ? outcome.size.width() : 0},
         {QStringLiteral("height"), written ? outcome.size.height() : 0},
         {QStringLiteral("bytes"), written ? bytes : 0},
-        {QStringLiteral("note"), written ? outcome.note : QString()},
     };
     return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }

@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 
 #include "batch/batchplan.h"
+#include "files/systemerror.h"
 #include "state/settingsfile.h"
 #include "state/sharedstate.h"
 #include "state/sizepresets.h"
@@ -225,22 +226,6 @@ QString pathKey(const QString& path)
                            info.fileName());
 }
 
-QString systemError(int code)
-{
-    switch (code) {
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("no such file");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("permission denied");
-    case EISDIR:
-        return QStringLiteral("a folder");
-    default:
-        return QString::fromLocal8Bit(std::strerror(code));
-    }
-}
-
 // The names of a --files-from list ("-": standard input), or nothing with the reason in `error`. The list
 // may be a pipe or a terminal, so it is read as it comes, without a size limit; empty names are passed
 // over. Opening a FIFO waits for its writer and reading waits for data: Ctrl+C still ends the program
@@ -252,7 +237,7 @@ std::optional<QStringList> readFileList(const QString& path, bool nulls, QString
                        ? STDIN_FILENO
                        : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        *error = systemError(errno);
+        *error = SystemErrorWords(errno, FileAction::Read);
         return std::nullopt;
     }
     const char separator = nulls ? '\0' : '\n';
@@ -264,7 +249,7 @@ std::optional<QStringList> readFileList(const QString& path, bool nulls, QString
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            *error = systemError(errno);
+            *error = SystemErrorWords(errno, FileAction::Read);
             break;
         }
         if (got == 0)

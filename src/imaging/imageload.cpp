@@ -1,5 +1,7 @@
 #include "imaging/imageload.h"
 
+#include "files/systemerror.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
@@ -83,11 +85,10 @@ QString checkFileType(const QString& path)
             return QStringLiteral("not a picture (symbolic link loop)");
         case EACCES:
         case EPERM:
-            return QStringLiteral("permission denied");
         case ENAMETOOLONG:
-            return QStringLiteral("the name is too long");
+            return SystemErrorWords(code, FileAction::Read);
         default:
-            return QStringLiteral("cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(code)));
+            return QStringLiteral("cannot be read (%1)").arg(SystemErrorWords(code, FileAction::Read));
         }
     }
     if (S_ISDIR(st.st_mode))

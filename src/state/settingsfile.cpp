@@ -1,5 +1,6 @@
 #include "state/settingsfile.h"
 
+#include "files/systemerror.h"
 #include "state/sizepresets.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QList>
 #include <QSaveFile>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,22 +31,6 @@ QList<QString> splitLines(const QByteArray& text)
     if (!lines.isEmpty() && lines.last().isEmpty() && text.endsWith('\n'))
         lines.removeLast();
     return lines;
-}
-
-QString systemError(int code)
-{
-    switch (code) {
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("no such file");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("permission denied");
-    case ELOOP:
-        return QStringLiteral("symbolic link loop");
-    default:
-        return QString::fromLocal8Bit(std::strerror(code));
-    }
 }
 
 QString tooLarge()
@@ -130,7 +114,7 @@ SettingsFileRead ReadSettingsFileChecked(const QString& path, SharedState& state
     if (::stat(native.constData(), &info) != 0) {
         const int code = errno;
         result.found = code != ENOENT && code != ENOTDIR;
-        result.error = systemError(code);
+        result.error = SystemErrorWords(code, FileAction::Read);
         return result;
     }
     result.found = true;
@@ -140,12 +124,12 @@ SettingsFileRead ReadSettingsFileChecked(const QString& path, SharedState& state
     // Should the file be swapped for a FIFO after the check, opening it still does not wait.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        result.error = systemError(errno);
+        result.error = SystemErrorWords(errno, FileAction::Read);
         return result;
     }
     QByteArray text;
     if (::fstat(fd, &info) != 0)
-        result.error = systemError(errno);
+        result.error = SystemErrorWords(errno, FileAction::Read);
     else
         result.error = typeProblem(info);
     if (result.error.isEmpty()) {
@@ -157,7 +141,7 @@ SettingsFileRead ReadSettingsFileChecked(const QString& path, SharedState& state
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0) {
-                result.error = systemError(errno);
+                result.error = SystemErrorWords(errno, FileAction::Read);
                 break;
             }
             if (got == 0)

@@ -362,13 +362,12 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
         return {request, QString()};
     }
 
-    // Settings: the file first, as the program reads it at start-up. The window makes the best of a
-    // damaged file; here a file that cannot be used stops the run before any picture is touched, as a
+    // Settings: the files first, read as the window reads them at start-up. The window makes the best of
+    // a damaged file; here a file that cannot be used stops the run before any picture is touched, as a
     // script's wrong path should. Only a missing program settings file is a first run.
     SharedState state;
-    state.KeepAspect = 1;
     const QString settingsPath = parser.isSet(o.settings) ? parser.value(o.settings) : defaultSettingsFile;
-    const SettingsFileRead read = ReadSettingsFileChecked(settingsPath, state);
+    const SettingsFileRead read = ReadStoredSettings(settingsPath, state);
     if (!read.ok && (read.found || parser.isSet(o.settings)))
         return {std::nullopt, QStringLiteral("cannot read the settings file '%1': %2")
                                   .arg(PrintablePath(settingsPath), read.error)};
@@ -376,9 +375,6 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
     if (read.ok && read.records == 0 && QFileInfo(settingsPath).size() > 0)
         return {std::nullopt, QStringLiteral("'%1' is not a settings file: it holds none of its records")
                                   .arg(PrintablePath(settingsPath))};
-    if (!read.ok)
-        ApplyFirstRunDefaults(state);
-    state.Extra = ReadExtraSettings(ExtraSettingsPath(settingsPath));
     request.settings = ConversionSettingsFromState(state);
     request.modify = state.ModifyFlag == QLatin1String("m");
     request.settings.watermark.reset();

@@ -1,6 +1,7 @@
 #include "state/settingsfile.h"
 
 #include "files/systemerror.h"
+#include "state/extrasettings.h"
 #include "state/sizepresets.h"
 
 #include <QDir>
@@ -163,6 +164,16 @@ SettingsFileRead ReadSettingsFileChecked(const QString& path, SharedState& state
 bool ReadSettingsFile(const QString& path, SharedState& state)
 {
     return ReadSettingsFileChecked(path, state).ok;
+}
+
+SettingsFileRead ReadStoredSettings(const QString& path, SharedState& state)
+{
+    state.KeepAspect = 1;
+    const SettingsFileRead read = ReadSettingsFileChecked(path, state);
+    if (!read.ok)
+        ApplyFirstRunDefaults(state);
+    state.Extra = ReadExtraSettings(ExtraSettingsPath(path));
+    return read;
 }
 
 QByteArray SettingsText(const SettingsToSave& settings)

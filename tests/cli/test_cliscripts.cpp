@@ -173,7 +173,7 @@ class TestCliScripts : public QObject
         QCOMPARE(lines.size(), 3);
         // The names read from the text itself: a parsed object would already have merged repeated keys.
         static const QRegularExpression key(QStringLiteral("\"([a-z]+)\":"));
-        const QStringList expectedKeys{"bytes",  "dropped", "height", "note",  "reason",
+        const QStringList expectedKeys{"bytes",  "dropped", "height", "note", "reason",
                                        "source", "status",  "target", "width"};
         const QStringList notes{"already at size", "", ""};
         for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 
 #include "batch/batchplan.h"
+#include "files/systemerror.h"
 #include "state/settingsfile.h"
 #include "state/sharedstate.h"
 #include "state/sizepresets.h"
@@ -25,124 +26,6 @@ namespace brimvale::cli
 
 namespace
 {
-
-struct Options {
-    QCommandLineOption width{QStringLiteral("width"), QStringLiteral("Target width in pixels."),
-                             QStringLiteral("W")};
-    QCommandLineOption height{QStringLiteral("height"),
-                              QStringLiteral("Target height in pixels (used with --stretch)."),
-                              QStringLiteral("H")};
-    QCommandLineOption stretch{
-        QStringLiteral("stretch"),
-        QStringLiteral("Resize to exactly width by height instead of keeping the aspect ratio.")};
-    QCommandLineOption keepAspect{QStringLiteral("keep-aspect"),
-                                  QStringLiteral("Keep the aspect ratio: the height follows the width.")};
-    QCommandLineOption keepSize{QStringLiteral("keep-size"), QStringLiteral("Keep each image's own size.")};
-    QCommandLineOption neverEnlarge{
-        QStringLiteral("never-enlarge"),
-        QStringLiteral("Never make a picture larger: one smaller than the target keeps its size.")};
-    QCommandLineOption maxKb{
-        QStringLiteral("max-kb"),
-        QStringLiteral("Make JPEG and WebP outputs at most N KB (1000 bytes) by lowering the "
-                       "quality, never below 10; 0 for no limit."),
-        QStringLiteral("N")};
-    QCommandLineOption quality{QStringLiteral("quality"), QStringLiteral("JPEG quality, 1 to 100."),
-                               QStringLiteral("Q")};
-    QCommandLineOption modify{QStringLiteral("modify"), QStringLiteral("Overwrite the original files.")};
-    QCommandLineOption noTrash{
-        QStringLiteral("no-trash"),
-        QStringLiteral("With --modify, do not keep the replaced originals in the Trash (this run only).")};
-    QCommandLineOption undoLast{
-        QStringLiteral("undo-last"),
-        QStringLiteral("Take back the last --modify run: put its originals back from the Trash and move the "
-                       "pictures it wrote to the Trash. A file changed since is left alone and named.")};
-    QCommandLineOption newFiles{QStringLiteral("new"),
-                                QStringLiteral("Create new files and keep the originals.")};
-    QCommandLineOption watermark{QStringLiteral("watermark"),
-                                 QStringLiteral("Draw this text on every image."), QStringLiteral("TEXT")};
-    QCommandLineOption font{QStringLiteral("font"), QStringLiteral("Font of the text (default Arial)."),
-                            QStringLiteral("NAME")};
-    QCommandLineOption fontSize{QStringLiteral("font-size"),
-                                QStringLiteral("Size of the text in points (default 12)."),
-                                QStringLiteral("PT")};
-    QCommandLineOption color{QStringLiteral("color"), QStringLiteral("Colour of the text (default #000000)."),
-                             QStringLiteral("#RRGGBB")};
-    QCommandLineOption x{QStringLiteral("x"),
-                         QStringLiteral("Left edge of the text in percent of the width (default 10)."),
-                         QStringLiteral("PCT")};
-    QCommandLineOption y{QStringLiteral("y"),
-                         QStringLiteral("Top edge of the text in percent of the height (default 10)."),
-                         QStringLiteral("PCT")};
-    QCommandLineOption angle{
-        QStringLiteral("angle"),
-        QStringLiteral("Angle of the text in degrees, 0 to 359, counter-clockwise (default 0)."),
-        QStringLiteral("DEG")};
-    QCommandLineOption format{
-        QStringLiteral("format"),
-        QStringLiteral(
-            "Type of every output: jpg, png, webp, avif, or keep (default): each file keeps its own "
-            "type, except HEIC, HEIF and AVIF pictures, which are written as JPEG (.jpg)."),
-        QStringLiteral("TYPE")};
-    QCommandLineOption metadata{
-        QStringLiteral("metadata"),
-        QStringLiteral("What of a picture's metadata its output keeps: keep (everything, with its colour "
-                       "profile), no-location (default: everything but the GPS position, the XMP and IPTC "
-                       "blocks and the maker notes) or strip (nothing). Except with keep, colours are "
-                       "converted to sRGB for jpg, png, webp and avif."),
-        QStringLiteral("WHAT")};
-    QCommandLineOption out{QStringLiteral("out"),
-                           QStringLiteral("Write every output into this folder, under its own name."),
-                           QStringLiteral("DIR")};
-    QCommandLineOption jobs{
-        {QStringLiteral("j"), QStringLiteral("jobs")},
-        QStringLiteral("Number of images converted at once (default: one per processor core)."),
-        QStringLiteral("N")};
-    QCommandLineOption memory{
-        QStringLiteral("memory"),
-        QStringLiteral("Memory the images in progress may take together, in megabytes; a worker waits rather "
-                       "than pass it (default: half of the machine's memory)."),
-        QStringLiteral("MB")};
-    QCommandLineOption maxPixels{
-        QStringLiteral("max-pixels"),
-        QStringLiteral("Refuse pictures whose header claims more pixels than N (default 100000000)."),
-        QStringLiteral("N")};
-    QCommandLineOption settings{
-        QStringLiteral("settings"),
-        QStringLiteral("Read the defaults from this settings file instead of the program's system.txt."),
-        QStringLiteral("FILE")};
-    QCommandLineOption filesFrom{
-        QStringLiteral("files-from"),
-        QStringLiteral(
-            "Also convert the files and folders named in FILE, one per line ('-': standard input)."),
-        QStringLiteral("FILE")};
-    QCommandLineOption null{
-        {QStringLiteral("0"), QStringLiteral("null")},
-        QStringLiteral("The names in the --files-from list end with a NUL character instead "
-                       "of a line end, so any name passes.")};
-    QCommandLineOption verbose{
-        QStringLiteral("verbose"),
-        QStringLiteral("Add the image library's own words to the message of a picture it could not decode.")};
-    QCommandLineOption report{
-        QStringLiteral("report"),
-        QStringLiteral(
-            "Write one line per file on standard output, in file order. FORMAT json: an object with "
-            "source, target, status (converted or not converted), reason, dropped (what the output's format "
-            "could not hold), width, height, bytes and note."),
-        QStringLiteral("FORMAT")};
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and exit.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the version and exit.")};
-
-    void addTo(QCommandLineParser& parser) const
-    {
-        parser.addOptions({width,    height,  stretch, keepAspect, keepSize, neverEnlarge, quality,
-                           maxKb,    modify,  noTrash, undoLast,   newFiles, watermark,    font,
-                           fontSize, color,   x,       y,          angle,    format,       metadata,
-                           out,      jobs,    memory,  maxPixels,  settings, filesFrom,    null,
-                           report,   verbose, help,    version});
-    }
-};
 
 QString description()
 {
@@ -216,6 +99,337 @@ QString invalid(const QString& option, const QString& value, const QString& expe
     return QStringLiteral("invalid value '%1' for --%2: %3").arg(value, option, expected);
 }
 
+// How an option changes the request: `name` is its long name, `value` its value (empty for a switch).
+// Returns the message for a value that cannot be used; empty when it was taken.
+using ApplyOption = QString (*)(const QString& name, const QString& value, Request& request);
+
+struct OptionRow {
+    QStringList names;
+    QString help;
+    QString valueName; // empty: a switch
+    ApplyOption apply; // nullptr: read by ParseArguments itself, before or after the rest
+};
+
+// `value` as a whole number in [low, high] handed to `take`, or the message saying what the option takes.
+template <typename Take>
+QString takeWholeNumber(const QString& name, const QString& value, int low, int high, const QString& expected,
+                        Take take)
+{
+    const auto number = wholeNumber(value, low, high);
+    if (!number)
+        return invalid(name, value, expected);
+    take(*number);
+    return QString();
+}
+
+QString needsWatermark()
+{
+    return QStringLiteral("--font, --font-size, --color, --x, --y and --angle need --watermark");
+}
+
+// The watermark an option of its text style changes; the --watermark row comes first in the table, so
+// it is there when one was asked for.
+WatermarkSettings* markOf(Request& request)
+{
+    return request.settings.watermark ? &*request.settings.watermark : nullptr;
+}
+
+// Every option, in the order --help lists them and the order they are applied: the values the settings
+// file gave are there first, each option then overrides its own. Options that exclude each other are
+// refused before any is applied.
+const std::vector<OptionRow>& optionTable()
+{
+    static const std::vector<OptionRow> table{
+        {{QStringLiteral("width")},
+         QStringLiteral("Target width in pixels."),
+         QStringLiteral("W"),
+         [](const QString& name, const QString& value, Request& request) {
+             return takeWholeNumber(name, value, 1, 65535, QStringLiteral("a whole number from 1 to 65535"),
+                                    [&](int width) { request.settings.width = width; });
+         }},
+        {{QStringLiteral("height")},
+         QStringLiteral("Target height in pixels (used with --stretch)."),
+         QStringLiteral("H"),
+         [](const QString& name, const QString& value, Request& request) {
+             return takeWholeNumber(name, value, 1, 65535, QStringLiteral("a whole number from 1 to 65535"),
+                                    [&](int height) { request.settings.height = height; });
+         }},
+        {{QStringLiteral("stretch")},
+         QStringLiteral("Resize to exactly width by height instead of keeping the aspect ratio."),
+         QString(),
+         [](const QString&, const QString&, Request& request) {
+             request.settings.keepAspect = false;
+             return QString();
+         }},
+        {{QStringLiteral("keep-aspect")},
+         QStringLiteral("Keep the aspect ratio: the height follows the width."),
+         QString(),
+         [](const QString&, const QString&, Request& request) {
+             request.settings.keepAspect = true;
+             return QString();
+         }},
+        {{QStringLiteral("keep-size")},
+         QStringLiteral("Keep each image's own size."),
+         QString(),
+         [](const QString&, const QString&, Request& request) {
+             request.settings.width = request.settings.height = kKeepOriginalSize;
+             return QString();
+         }},
+        {{QStringLiteral("never-enlarge")},
+         QStringLiteral("Never make a picture larger: one smaller than the target keeps its size."),
+         QString(),
+         [](const QString&, const QString&, Request& request) {
+             request.settings.extra.neverEnlarge = true;
+             return QString();
+         }},
+        {{QStringLiteral("quality")},
+         QStringLiteral("JPEG quality, 1 to 100."),
+         QStringLiteral("Q"),
+         [](const QString& name, const QString& value, Request& request) {
+             return takeWholeNumber(name, value, 1, 100, QStringLiteral("a whole number from 1 to 100"),
+                                    [&](int quality) { request.settings.quality = quality; });
+         }},
+        {{QStringLiteral("max-kb")},
+         QStringLiteral("Make JPEG and WebP outputs at most N KB (1000 bytes) by lowering the "
+                        "quality, never below 10; 0 for no limit."),
+         QStringLiteral("N"),
+         [](const QString& name, const QString& value, Request& request) {
+             return takeWholeNumber(name, value, 0, kMaxTargetKb,
+                                    QStringLiteral("a whole number from 0 to %1").arg(kMaxTargetKb),
+                                    [&](int kb) { request.settings.extra.maxKb = kb; });
+         }},
+        {{QStringLiteral("modify")},
+         QStringLiteral("Overwrite the original files."),
+         QString(),
+         [](const QString&, const QString&, Request& request) {
+             request.modify = true;
+             return QString();
+         }},
+        {{QStringLiteral("no-trash")},
+         QStringLiteral("With --modify, do not keep the replaced originals in the Trash (this run only)."),
+         QString(),
+         [](const QString&, const QString&, Request& request) {
+             request.settings.extra.keepReplacedInTrash = false;
+             return QString();
+         }},
+        {{QStringLiteral("undo-last")},
+         QStringLiteral("Take back the last --modify run: put its originals back from the Trash and move the "
+                        "pictures it wrote to the Trash. A file changed since is left alone and named."),
+         QString(),
+         nullptr},
+        {{QStringLiteral("new")},
+         QStringLiteral("Create new files and keep the originals."),
+         QString(),
+         [](const QString&, const QString&, Request& request) {
+             request.modify = false;
+             return QString();
+         }},
+        {{QStringLiteral("watermark")},
+         QStringLiteral("Draw this text on every image."),
+         QStringLiteral("TEXT"),
+         [](const QString&, const QString& value, Request& request) {
+             // The watermark section's defaults: Arial, 12 points, black, 10 % from the left and the top.
+             WatermarkSettings mark;
+             mark.text = value;
+             mark.font = QStringLiteral("Arial");
+             mark.sizePoints = 12;
+             mark.xPercent = 10;
+             mark.yPercent = 10;
+             request.settings.watermark = mark;
+             return QString();
+         }},
+        {{QStringLiteral("font")},
+         QStringLiteral("Font of the text (default Arial)."),
+         QStringLiteral("NAME"),
+         [](const QString& name, const QString& value, Request& request) {
+             WatermarkSettings* mark = markOf(request);
+             if (!mark)
+                 return needsWatermark();
+             if (value.trimmed().isEmpty())
+                 return invalid(name, value, QStringLiteral("a font name"));
+             mark->font = value;
+             return QString();
+         }},
+        {{QStringLiteral("font-size")},
+         QStringLiteral("Size of the text in points (default 12)."),
+         QStringLiteral("PT"),
+         [](const QString& name, const QString& value, Request& request) {
+             WatermarkSettings* mark = markOf(request);
+             if (!mark)
+                 return needsWatermark();
+             return takeWholeNumber(name, value, 1, 1000,
+                                    QStringLiteral("a whole number of points from 1 to 1000"),
+                                    [&](int points) { mark->sizePoints = points; });
+         }},
+        {{QStringLiteral("color")},
+         QStringLiteral("Colour of the text (default #000000)."),
+         QStringLiteral("#RRGGBB"),
+         [](const QString& name, const QString& value, Request& request) {
+             WatermarkSettings* mark = markOf(request);
+             if (!mark)
+                 return needsWatermark();
+             const auto bgr = colour(value);
+             if (!bgr)
+                 return invalid(name, value, QStringLiteral("a colour written #RRGGBB"));
+             mark->color = *bgr;
+             return QString();
+         }},
+        {{QStringLiteral("x")},
+         QStringLiteral("Left edge of the text in percent of the width (default 10)."),
+         QStringLiteral("PCT"),
+         [](const QString& name, const QString& value, Request& request) {
+             WatermarkSettings* mark = markOf(request);
+             if (!mark)
+                 return needsWatermark();
+             const auto percent = number(value, 0, 999);
+             if (!percent)
+                 return invalid(name, value, QStringLiteral("a percentage from 0 to 999"));
+             mark->xPercent = *percent;
+             return QString();
+         }},
+        {{QStringLiteral("y")},
+         QStringLiteral("Top edge of the text in percent of the height (default 10)."),
+         QStringLiteral("PCT"),
+         [](const QString& name, const QString& value, Request& request) {
+             WatermarkSettings* mark = markOf(request);
+             if (!mark)
+                 return needsWatermark();
+             return takeWholeNumber(name, value, 0, 999, QStringLiteral("a whole percentage from 0 to 999"),
+                                    [&](int percent) { mark->yPercent = percent; });
+         }},
+        {{QStringLiteral("angle")},
+         QStringLiteral("Angle of the text in degrees, 0 to 359, counter-clockwise (default 0)."),
+         QStringLiteral("DEG"),
+         [](const QString& name, const QString& value, Request& request) {
+             WatermarkSettings* mark = markOf(request);
+             if (!mark)
+                 return needsWatermark();
+             const auto degrees = number(value, 0, 359);
+             if (!degrees)
+                 return invalid(name, value, QStringLiteral("degrees from 0 to 359"));
+             mark->angle = float(*degrees);
+             return QString();
+         }},
+        {{QStringLiteral("format")},
+         QStringLiteral(
+             "Type of every output: jpg, png, webp, avif, or keep (default): each file keeps its own "
+             "type, except HEIC, HEIF and AVIF pictures, which are written as JPEG (.jpg)."),
+         QStringLiteral("TYPE"),
+         [](const QString& name, const QString& value, Request& request) {
+             static const QStringList kinds{QStringLiteral("jpg"), QStringLiteral("png"),
+                                            QStringLiteral("webp"), QStringLiteral("avif"),
+                                            QStringLiteral("keep")};
+             if (!kinds.contains(value))
+                 return invalid(name, value, QStringLiteral("jpg, png, webp, avif or keep"));
+             request.format = value;
+             return QString();
+         }},
+        {{QStringLiteral("metadata")},
+         QStringLiteral("What of a picture's metadata its output keeps: keep (everything, with its colour "
+                        "profile), no-location (default: everything but the GPS position, the XMP and IPTC "
+                        "blocks and the maker notes) or strip (nothing). Except with keep, colours are "
+                        "converted to sRGB for jpg, png, webp and avif."),
+         QStringLiteral("WHAT"),
+         [](const QString& name, const QString& value, Request& request) {
+             if (value == QLatin1String("keep"))
+                 request.settings.metadata = MetadataChoice::KeepAll;
+             else if (value == QLatin1String("no-location"))
+                 request.settings.metadata = MetadataChoice::NoLocation;
+             else if (value == QLatin1String("strip"))
+                 request.settings.metadata = MetadataChoice::RemoveAll;
+             else
+                 return invalid(name, value, QStringLiteral("keep, no-location or strip"));
+             return QString();
+         }},
+        {{QStringLiteral("out")},
+         QStringLiteral("Write every output into this folder, under its own name."),
+         QStringLiteral("DIR"),
+         [](const QString& name, const QString& value, Request& request) {
+             if (value.isEmpty())
+                 return invalid(name, value, QStringLiteral("a folder"));
+             request.outFolder = value;
+             return QString();
+         }},
+        {{QStringLiteral("j"), QStringLiteral("jobs")},
+         QStringLiteral("Number of images converted at once (default: one per processor core)."),
+         QStringLiteral("N"),
+         [](const QString& name, const QString& value, Request& request) {
+             return takeWholeNumber(name, value, 1, 256, QStringLiteral("a whole number from 1 to 256"),
+                                    [&](int workers) { request.workers = workers; });
+         }},
+        {{QStringLiteral("memory")},
+         QStringLiteral(
+             "Memory the images in progress may take together, in megabytes; a worker waits rather "
+             "than pass it (default: half of the machine's memory)."),
+         QStringLiteral("MB"),
+         [](const QString& name, const QString& value, Request& request) {
+             return takeWholeNumber(name, value, 16, 16 << 20,
+                                    QStringLiteral("a whole number of megabytes from 16 to 16777216"),
+                                    [&](int megabytes) { request.memoryBudget = qint64(megabytes) << 20; });
+         }},
+        {{QStringLiteral("max-pixels")},
+         QStringLiteral("Refuse pictures whose header claims more pixels than N (default 100000000)."),
+         QStringLiteral("N"),
+         [](const QString& name, const QString& value, Request& request) {
+             bool ok = false;
+             const qint64 pixels = value.trimmed().toLongLong(&ok);
+             if (!ok || pixels < 1 || pixels > kMaxPixelLimit)
+                 return invalid(name, value,
+                                QStringLiteral("a whole number from 1 to %1").arg(kMaxPixelLimit));
+             request.settings.policy.maxPixels = pixels;
+             return QString();
+         }},
+        {{QStringLiteral("settings")},
+         QStringLiteral("Read the defaults from this settings file instead of the program's system.txt."),
+         QStringLiteral("FILE"),
+         nullptr},
+        {{QStringLiteral("files-from")},
+         QStringLiteral(
+             "Also convert the files and folders named in FILE, one per line ('-': standard input)."),
+         QStringLiteral("FILE"),
+         nullptr},
+        {{QStringLiteral("0"), QStringLiteral("null")},
+         QStringLiteral("The names in the --files-from list end with a NUL character instead "
+                        "of a line end, so any name passes."),
+         QString(),
+         nullptr},
+        {{QStringLiteral("report")},
+         QStringLiteral(
+             "Write one line per file on standard output, in file order. FORMAT json: an object with "
+             "source, target, status (converted or not converted), reason, dropped (what the output's "
+             "format could not hold), width, height, bytes and note."),
+         QStringLiteral("FORMAT"),
+         [](const QString& name, const QString& value, Request& request) {
+             if (value != QLatin1String("json"))
+                 return invalid(name, value, QStringLiteral("json"));
+             request.jsonReport = true;
+             return QString();
+         }},
+        {{QStringLiteral("verbose")},
+         QStringLiteral("Add the image library's own words to the message of a picture it could not decode."),
+         QString(),
+         [](const QString&, const QString&, Request& request) {
+             request.verbose = true;
+             return QString();
+         }},
+        {{QStringLiteral("h"), QStringLiteral("help")},
+         QStringLiteral("Show this help and exit."),
+         QString(),
+         nullptr},
+        {{QStringLiteral("v"), QStringLiteral("version")},
+         QStringLiteral("Show the version and exit."),
+         QString(),
+         nullptr},
+    };
+    return table;
+}
+
+void addOptions(QCommandLineParser& parser)
+{
+    for (const OptionRow& row : optionTable())
+        parser.addOption(QCommandLineOption(row.names, row.help, row.valueName));
+}
+
 // A stable key for "the same file": the folder resolved through links when it exists.
 QString pathKey(const QString& path)
 {
@@ -223,22 +437,6 @@ QString pathKey(const QString& path)
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     return QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') +
                            info.fileName());
-}
-
-QString systemError(int code)
-{
-    switch (code) {
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("no such file");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("permission denied");
-    case EISDIR:
-        return QStringLiteral("a folder");
-    default:
-        return QString::fromLocal8Bit(std::strerror(code));
-    }
 }
 
 // The names of a --files-from list ("-": standard input), or nothing with the reason in `error`. The list
@@ -252,7 +450,7 @@ std::optional<QStringList> readFileList(const QString& path, bool nulls, QString
                        ? STDIN_FILENO
                        : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        *error = systemError(errno);
+        *error = SystemErrorWords(errno, FileAction::Read);
         return std::nullopt;
     }
     const char separator = nulls ? '\0' : '\n';
@@ -264,7 +462,7 @@ std::optional<QStringList> readFileList(const QString& path, bool nulls, QString
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            *error = systemError(errno);
+            *error = SystemErrorWords(errno, FileAction::Read);
             break;
         }
         if (got == 0)
@@ -300,6 +498,46 @@ std::optional<QStringList> readFileList(const QString& path, bool nulls, QString
     return names;
 }
 
+// What keeps the size the settings file and the options give together from being used; empty when it can
+// be. `heightGiven`: --height was among the options.
+QString sizeProblem(const ConversionSettings& settings, bool heightGiven, const QString& settingsPath)
+{
+    // The settings' keep-original marker in the height is no pixel count for a typed width.
+    if (!settings.keepAspect && settings.width != kKeepOriginalSize && settings.height == kKeepOriginalSize &&
+        !heightGiven)
+        return QStringLiteral("--stretch needs a --height");
+    // A damaged size record reads as no size at all: said once here, not as a refusal of every picture.
+    if (settings.width < 1)
+        return QStringLiteral("the settings file '%1' gives no size: give --width or --keep-size")
+            .arg(PrintablePath(settingsPath));
+    if (!settings.keepAspect && settings.width != kKeepOriginalSize && settings.height < 1)
+        return QStringLiteral(
+                   "the settings file '%1' gives no height to stretch to: give --height or --keep-aspect")
+            .arg(PrintablePath(settingsPath));
+    return QString();
+}
+
+// The inputs: the arguments, then the names of the --files-from lists. Returns why they cannot be used.
+QString takeInputs(const QCommandLineParser& parser, Request& request)
+{
+    const bool lists = parser.isSet(QStringLiteral("files-from"));
+    const bool nulls = parser.isSet(QStringLiteral("null"));
+    if (nulls && !lists)
+        return QStringLiteral("--null needs --files-from");
+    request.inputs = parser.positionalArguments();
+    for (const QString& list : parser.values(QStringLiteral("files-from"))) {
+        QString problem;
+        const std::optional<QStringList> names = readFileList(list, nulls, &problem);
+        if (!names)
+            return QStringLiteral("cannot read the file list '%1': %2").arg(PrintablePath(list), problem);
+        request.inputs += *names;
+    }
+    // An empty list is a script's "nothing to do", not a mistake.
+    if (request.inputs.isEmpty() && !lists)
+        return QStringLiteral("no input files or folders given");
+    return QString();
+}
+
 } // namespace
 
 QString PrintablePath(const QString& path)
@@ -323,7 +561,7 @@ QString HelpText()
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(description());
-    Options().addTo(parser);
+    addOptions(parser);
     parser.addPositionalArgument(QStringLiteral("INPUT"),
                                  QStringLiteral("Picture files and folders to convert."),
                                  QStringLiteral("INPUT..."));
@@ -348,7 +586,6 @@ QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes)
         {QStringLiteral("width"), written ? outcome.size.width() : 0},
         {QStringLiteral("height"), written ? outcome.size.height() : 0},
         {QStringLiteral("bytes"), written ? bytes : 0},
-        {QStringLiteral("note"), written ? outcome.note : QString()},
     };
     return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }
@@ -356,246 +593,66 @@ QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes)
 ParseResult ParseArguments(const QStringList& arguments, const QString& defaultSettingsFile)
 {
     QCommandLineParser parser;
-    const Options o;
-    o.addTo(parser);
+    addOptions(parser);
     parser.addPositionalArgument(QStringLiteral("INPUT"), QString());
     if (!parser.parse(QStringList{QStringLiteral("brimvale-cli")} + arguments))
         return {std::nullopt, parser.errorText()};
+    const auto isSet = [&](const char* name) { return parser.isSet(QLatin1String(name)); };
 
     Request request;
-    if (parser.isSet(o.help) || parser.isSet(o.version)) {
-        request.showHelp = parser.isSet(o.help);
+    if (isSet("help") || isSet("version")) {
+        request.showHelp = isSet("help");
         request.showVersion = !request.showHelp;
         return {request, QString()};
     }
-    // The journal of the last run goes with the settings file a script names, as brimvale.conf does.
-    if (parser.isSet(o.settings))
-        request.journalFolder = QFileInfo(parser.value(o.settings)).absolutePath();
-    if (parser.isSet(o.undoLast)) {
-        if (!parser.positionalArguments().isEmpty() || parser.isSet(o.filesFrom))
+    if (isSet("undo-last")) {
+        if (!parser.positionalArguments().isEmpty() || isSet("files-from"))
             return {std::nullopt, QStringLiteral("--undo-last takes no files or folders")};
         request.undoLast = true;
         return {request, QString()};
     }
 
-    // Settings: the file first, as the program reads it at start-up. The window makes the best of a
-    // damaged file; here a file that cannot be used stops the run before any picture is touched, as a
+    // Settings: the files first, read as the window reads them at start-up. The window makes the best of
+    // a damaged file; here a file that cannot be used stops the run before any picture is touched, as a
     // script's wrong path should. Only a missing program settings file is a first run.
     SharedState state;
-    state.KeepAspect = 1;
-    const QString settingsPath = parser.isSet(o.settings) ? parser.value(o.settings) : defaultSettingsFile;
-    const SettingsFileRead read = ReadSettingsFileChecked(settingsPath, state);
-    if (!read.ok && (read.found || parser.isSet(o.settings)))
+    const QString settingsPath =
+        isSet("settings") ? parser.value(QStringLiteral("settings")) : defaultSettingsFile;
+    const SettingsFileRead read = ReadStoredSettings(settingsPath, state);
+    if (!read.ok && (read.found || isSet("settings")))
         return {std::nullopt, QStringLiteral("cannot read the settings file '%1': %2")
                                   .arg(PrintablePath(settingsPath), read.error)};
     // An empty file holds no settings and claims none; text without a single record is something else.
     if (read.ok && read.records == 0 && QFileInfo(settingsPath).size() > 0)
         return {std::nullopt, QStringLiteral("'%1' is not a settings file: it holds none of its records")
                                   .arg(PrintablePath(settingsPath))};
-    if (!read.ok)
-        ApplyFirstRunDefaults(state);
-    state.Extra = ReadExtraSettings(ExtraSettingsPath(settingsPath));
     request.settings = ConversionSettingsFromState(state);
     request.modify = state.ModifyFlag == QLatin1String("m");
     request.settings.watermark.reset();
-
-    if (parser.isSet(o.keepSize) && (parser.isSet(o.width) || parser.isSet(o.height)))
-        return {std::nullopt, QStringLiteral("--keep-size cannot be combined with --width or --height")};
-    if (parser.isSet(o.stretch) && parser.isSet(o.keepAspect))
-        return {std::nullopt, QStringLiteral("--stretch and --keep-aspect exclude each other")};
-    if (parser.isSet(o.modify) && parser.isSet(o.newFiles))
-        return {std::nullopt, QStringLiteral("--modify and --new exclude each other")};
-
-    if (parser.isSet(o.keepSize))
-        request.settings.width = request.settings.height = kKeepOriginalSize;
-    if (parser.isSet(o.width)) {
-        const auto value = wholeNumber(parser.value(o.width), 1, 65535);
-        if (!value)
-            return {std::nullopt, invalid(QStringLiteral("width"), parser.value(o.width),
-                                          QStringLiteral("a whole number from 1 to 65535"))};
-        request.settings.width = *value;
-    }
-    if (parser.isSet(o.height)) {
-        const auto value = wholeNumber(parser.value(o.height), 1, 65535);
-        if (!value)
-            return {std::nullopt, invalid(QStringLiteral("height"), parser.value(o.height),
-                                          QStringLiteral("a whole number from 1 to 65535"))};
-        request.settings.height = *value;
-    }
-    if (parser.isSet(o.stretch))
-        request.settings.keepAspect = false;
-    if (parser.isSet(o.keepAspect))
-        request.settings.keepAspect = true;
-    // The settings' keep-original marker in the height is no pixel count for a typed width.
-    if (!request.settings.keepAspect && request.settings.width != kKeepOriginalSize &&
-        request.settings.height == kKeepOriginalSize && !parser.isSet(o.height))
-        return {std::nullopt, QStringLiteral("--stretch needs a --height")};
-    // A damaged size record reads as no size at all: said once here, not as a refusal of every picture.
-    if (request.settings.width < 1)
-        return {std::nullopt,
-                QStringLiteral("the settings file '%1' gives no size: give --width or --keep-size")
-                    .arg(PrintablePath(settingsPath))};
-    if (!request.settings.keepAspect && request.settings.width != kKeepOriginalSize &&
-        request.settings.height < 1)
-        return {std::nullopt,
-                QStringLiteral(
-                    "the settings file '%1' gives no height to stretch to: give --height or --keep-aspect")
-                    .arg(PrintablePath(settingsPath))};
-    if (parser.isSet(o.quality)) {
-        const auto value = wholeNumber(parser.value(o.quality), 1, 100);
-        if (!value)
-            return {std::nullopt, invalid(QStringLiteral("quality"), parser.value(o.quality),
-                                          QStringLiteral("a whole number from 1 to 100"))};
-        request.settings.quality = *value;
-    }
-    if (parser.isSet(o.neverEnlarge))
-        request.settings.extra.neverEnlarge = true;
-    if (parser.isSet(o.maxKb)) {
-        const auto value = wholeNumber(parser.value(o.maxKb), 0, kMaxTargetKb);
-        if (!value)
-            return {std::nullopt, invalid(QStringLiteral("max-kb"), parser.value(o.maxKb),
-                                          QStringLiteral("a whole number from 0 to %1").arg(kMaxTargetKb))};
-        request.settings.extra.maxKb = *value;
-    }
-    if (parser.isSet(o.noTrash))
-        request.settings.extra.keepReplacedInTrash = false;
-    if (parser.isSet(o.modify))
-        request.modify = true;
-    if (parser.isSet(o.newFiles))
-        request.modify = false;
-
-    const bool textStyle = parser.isSet(o.font) || parser.isSet(o.fontSize) || parser.isSet(o.color) ||
-                           parser.isSet(o.x) || parser.isSet(o.y) || parser.isSet(o.angle);
-    if (textStyle && !parser.isSet(o.watermark))
-        return {std::nullopt,
-                QStringLiteral("--font, --font-size, --color, --x, --y and --angle need --watermark")};
-    if (parser.isSet(o.watermark)) {
-        // The watermark section's defaults: Arial, 12 points, black, 10 % from the left and the top.
-        WatermarkSettings mark;
-        mark.text = parser.value(o.watermark);
-        mark.font = QStringLiteral("Arial");
-        mark.sizePoints = 12;
-        mark.xPercent = 10;
-        mark.yPercent = 10;
-        if (parser.isSet(o.font)) {
-            if (parser.value(o.font).trimmed().isEmpty())
-                return {std::nullopt,
-                        invalid(QStringLiteral("font"), parser.value(o.font), QStringLiteral("a font name"))};
-            mark.font = parser.value(o.font);
-        }
-        if (parser.isSet(o.fontSize)) {
-            const auto value = wholeNumber(parser.value(o.fontSize), 1, 1000);
-            if (!value)
-                return {std::nullopt, invalid(QStringLiteral("font-size"), parser.value(o.fontSize),
-                                              QStringLiteral("a whole number of points from 1 to 1000"))};
-            mark.sizePoints = *value;
-        }
-        if (parser.isSet(o.color)) {
-            const auto value = colour(parser.value(o.color));
-            if (!value)
-                return {std::nullopt, invalid(QStringLiteral("color"), parser.value(o.color),
-                                              QStringLiteral("a colour written #RRGGBB"))};
-            mark.color = *value;
-        }
-        if (parser.isSet(o.x)) {
-            const auto value = number(parser.value(o.x), 0, 999);
-            if (!value)
-                return {std::nullopt, invalid(QStringLiteral("x"), parser.value(o.x),
-                                              QStringLiteral("a percentage from 0 to 999"))};
-            mark.xPercent = *value;
-        }
-        if (parser.isSet(o.y)) {
-            const auto value = wholeNumber(parser.value(o.y), 0, 999);
-            if (!value)
-                return {std::nullopt, invalid(QStringLiteral("y"), parser.value(o.y),
-                                              QStringLiteral("a whole percentage from 0 to 999"))};
-            mark.yPercent = *value;
-        }
-        if (parser.isSet(o.angle)) {
-            const auto value = number(parser.value(o.angle), 0, 359);
-            if (!value)
-                return {std::nullopt, invalid(QStringLiteral("angle"), parser.value(o.angle),
-                                              QStringLiteral("degrees from 0 to 359"))};
-            mark.angle = float(*value);
-        }
-        request.settings.watermark = mark;
-    }
-
-    if (parser.isSet(o.format)) {
-        const QString value = parser.value(o.format);
-        static const QStringList kinds{QStringLiteral("jpg"), QStringLiteral("png"), QStringLiteral("webp"),
-                                       QStringLiteral("avif"), QStringLiteral("keep")};
-        if (!kinds.contains(value))
-            return {std::nullopt,
-                    invalid(QStringLiteral("format"), value, QStringLiteral("jpg, png, webp, avif or keep"))};
-        request.format = value;
-    }
-    if (parser.isSet(o.metadata)) {
-        const QString value = parser.value(o.metadata);
-        if (value == QLatin1String("keep"))
-            request.settings.metadata = MetadataChoice::KeepAll;
-        else if (value == QLatin1String("no-location"))
-            request.settings.metadata = MetadataChoice::NoLocation;
-        else if (value == QLatin1String("strip"))
-            request.settings.metadata = MetadataChoice::RemoveAll;
-        else
-            return {std::nullopt,
-                    invalid(QStringLiteral("metadata"), value, QStringLiteral("keep, no-location or strip"))};
-    }
-
-    if (parser.isSet(o.out)) {
-        if (parser.value(o.out).isEmpty())
-            return {std::nullopt, invalid(QStringLiteral("out"), QString(), QStringLiteral("a folder"))};
-        request.outFolder = parser.value(o.out);
-    }
     request.workers = DefaultWorkerCount();
-    if (parser.isSet(o.jobs)) {
-        const auto value = wholeNumber(parser.value(o.jobs), 1, 256);
-        if (!value)
-            return {std::nullopt, invalid(QStringLiteral("jobs"), parser.value(o.jobs),
-                                          QStringLiteral("a whole number from 1 to 256"))};
-        request.workers = *value;
-    }
     request.memoryBudget = DefaultMemoryBudget();
-    if (parser.isSet(o.memory)) {
-        const auto value = wholeNumber(parser.value(o.memory), 16, 16 << 20);
-        if (!value)
-            return {std::nullopt, invalid(QStringLiteral("memory"), parser.value(o.memory),
-                                          QStringLiteral("a whole number of megabytes from 16 to 16777216"))};
-        request.memoryBudget = qint64(*value) << 20;
+
+    if (isSet("keep-size") && (isSet("width") || isSet("height")))
+        return {std::nullopt, QStringLiteral("--keep-size cannot be combined with --width or --height")};
+    if (isSet("stretch") && isSet("keep-aspect"))
+        return {std::nullopt, QStringLiteral("--stretch and --keep-aspect exclude each other")};
+    if (isSet("modify") && isSet("new"))
+        return {std::nullopt, QStringLiteral("--modify and --new exclude each other")};
+    for (const OptionRow& row : optionTable()) {
+        const QString& name = row.names.last();
+        if (!row.apply || !parser.isSet(name))
+            continue;
+        const QString problem =
+            row.apply(name, row.valueName.isEmpty() ? QString() : parser.value(name), request);
+        if (!problem.isEmpty())
+            return {std::nullopt, problem};
     }
 
-    if (parser.isSet(o.maxPixels)) {
-        bool ok = false;
-        const qint64 value = parser.value(o.maxPixels).trimmed().toLongLong(&ok);
-        if (!ok || value < 1 || value > kMaxPixelLimit)
-            return {std::nullopt, invalid(QStringLiteral("max-pixels"), parser.value(o.maxPixels),
-                                          QStringLiteral("a whole number from 1 to %1").arg(kMaxPixelLimit))};
-        request.settings.policy.maxPixels = value;
-    }
-
-    if (parser.isSet(o.report)) {
-        if (parser.value(o.report) != QLatin1String("json"))
-            return {std::nullopt,
-                    invalid(QStringLiteral("report"), parser.value(o.report), QStringLiteral("json"))};
-        request.jsonReport = true;
-    }
-    request.verbose = parser.isSet(o.verbose);
-
-    if (parser.isSet(o.null) && !parser.isSet(o.filesFrom))
-        return {std::nullopt, QStringLiteral("--null needs --files-from")};
-    request.inputs = parser.positionalArguments();
-    for (const QString& list : parser.values(o.filesFrom)) {
-        QString problem;
-        const std::optional<QStringList> names = readFileList(list, parser.isSet(o.null), &problem);
-        if (!names)
-            return {std::nullopt,
-                    QStringLiteral("cannot read the file list '%1': %2").arg(PrintablePath(list), problem)};
-        request.inputs += *names;
-    }
-    // An empty list is a script's "nothing to do", not a mistake.
-    if (request.inputs.isEmpty() && !parser.isSet(o.filesFrom))
-        return {std::nullopt, QStringLiteral("no input files or folders given")};
+    if (const QString problem = sizeProblem(request.settings, isSet("height"), settingsPath);
+        !problem.isEmpty())
+        return {std::nullopt, problem};
+    if (const QString problem = takeInputs(parser, request); !problem.isEmpty())
+        return {std::nullopt, problem};
     return {request, QString()};
 }
 

@@ -25,7 +25,6 @@ struct Request {
     bool jsonReport = false; // one JSON line per file on standard output
     bool verbose = false;    // a refused file's message adds the image library's own words
     bool undoLast = false;   // take back the last run that replaced originals instead of converting
-    QString journalFolder;   // where that run's journal is kept when --settings names the settings file
     bool showHelp = false;
     bool showVersion = false;
 };

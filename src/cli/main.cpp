@@ -3,6 +3,7 @@
 #include "batch/batchengine.h"
 #include "batch/batchplan.h"
 #include "cli/commandline.h"
+#include "convert/outcometext.h"
 #include "convert/undojournal.h"
 #include "files/apppaths.h"
 #include "imaging/imageload.h"
@@ -88,21 +89,6 @@ void watchForStop(std::shared_ptr<BatchRun> run, sigset_t signals)
         sigwait(&signals, &received);
         std::_Exit(128 + received);
     }).detach();
-}
-
-// A file that was ready but could not be written is reported against its output, where the trouble is
-// (a symbolic link, a read-only file or folder), unless the output is the input itself.
-// With `verbose`, the image library's own words follow in brackets.
-QString failureMessage(const FileOutcome& outcome, bool verbose)
-{
-    QString message =
-        outcome.writeFailed && outcome.target != outcome.source
-            ? QStringLiteral("%1: %2 (the output of %3)")
-                  .arg(cli::PrintablePath(outcome.target), outcome.reason, cli::PrintablePath(outcome.source))
-            : QStringLiteral("%1: %2").arg(cli::PrintablePath(outcome.source), outcome.reason);
-    if (verbose && !outcome.detail.isEmpty())
-        message += QStringLiteral(" [libvips: %1]").arg(outcome.detail.simplified());
-    return message;
 }
 
 // A standard stream the caller closed (2>&-) gets /dev/null: otherwise the next file opened would take
@@ -240,16 +226,14 @@ int main(int argc, char* argv[])
             std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
             std::fflush(stdout); // a script reading the lines sees each file as it is done
         }
-        if (!outcome.written || !outcome.dropped.isEmpty()) {
+        // With --verbose, a refusal adds the image library's own words.
+        const OutcomeSentences said =
+            DescribeOutcome(outcome, OutcomeReader::Terminal, cli::PrintablePath, request.verbose);
+        for (const QString& message : {said.failure, said.dropped, said.note}) {
+            if (message.isEmpty())
+                continue;
             bar.clear();
-            printError(outcome.written ? QStringLiteral("%1: converted, but it %2")
-                                             .arg(cli::PrintablePath(outcome.source), outcome.dropped)
-                                       : failureMessage(outcome, request.verbose));
-        }
-        if (outcome.written && (outcome.overTarget || outcome.besideOriginal)) {
-            bar.clear();
-            printError(
-                QStringLiteral("%1: converted; %2").arg(cli::PrintablePath(outcome.source), outcome.note));
+            printError(message);
         }
         bar.show(index + 1, total, QFileInfo(outcome.source).fileName());
     });

@@ -1,12 +1,13 @@
 #include "files/fileops.h"
 
+#include "files/systemerror.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,7 +72,7 @@ WriteResult CopyFileReplacing(const QString& source, const QString& destination)
     out.close();
     if (ok &&
         ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(destination).constData()) != 0) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
+        reason = SystemErrorWords(errno);
         ok = false;
     }
     if (!ok) {

@@ -1,9 +1,10 @@
 #include "files/filerename.h"
 
+#include "files/systemerror.h"
+
 #include <QFile>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,7 +19,7 @@ RenameStatus failWith(int code, QString* error)
     if (code == EEXIST)
         return RenameStatus::TargetExists;
     if (error)
-        *error = QString::fromLocal8Bit(std::strerror(code));
+        *error = SystemErrorWords(code);
     return RenameStatus::Failed;
 }
 

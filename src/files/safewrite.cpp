@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,53 +17,8 @@
 namespace brimvale
 {
 
-QString SystemErrorWords(int code)
-{
-    switch (code) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("permission denied");
-    case EROFS:
-        return QStringLiteral("read-only");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("the disk is full");
-    case EFBIG:
-        return QStringLiteral("the file is too large for this disk");
-    case EBUSY:
-    case ETXTBSY:
-        return QStringLiteral("the file is in use");
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("the folder is no longer there");
-    case ENAMETOOLONG:
-        return QStringLiteral("the name is too long");
-    case EIO:
-        return QStringLiteral("the disk could not be written");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("too many files are open");
-    case EMLINK:
-        return QStringLiteral("the folder is full");
-    case ENOMEM:
-        return QStringLiteral("not enough memory");
-    default:
-        break;
-    }
-    // Anything rarer keeps the system's own words, in lower case as the rest.
-    QString words = QString::fromLocal8Bit(std::strerror(code));
-    if (!words.isEmpty())
-        words[0] = words[0].toLower();
-    return words;
-}
-
 namespace
 {
-
-QString systemError(int code)
-{
-    return SystemErrorWords(code);
-}
 
 // The name part of a temporary kept short, so a target whose own name is near the system's limit can
 // still be written (the temporary only needs to be recognisable, not to carry the whole name).
@@ -193,7 +147,7 @@ WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
     const int folder =
         ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
-        return {false, systemError(errno)};
+        return {false, SystemErrorWords(errno)};
     struct stat folderStat {
     };
     // A folder marked read-only is respected even by root, as a read-only file is.
@@ -209,7 +163,7 @@ WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
     if (fd < 0) {
         const int code = errno;
         ::close(folder);
-        return {false, systemError(code)};
+        return {false, SystemErrorWords(code)};
     }
     TrashEntry trashed;
     auto fail = [&](const QString& reason) {
@@ -222,7 +176,7 @@ WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
     };
 
     if (!writeAll(fd, bytes))
-        return fail(systemError(errno));
+        return fail(SystemErrorWords(errno));
     if (exists) {
         // Through the descriptor: whatever the temporary's name points to by now is not touched.
         ::fchmod(fd, existing.st_mode & 07777);
@@ -230,7 +184,7 @@ WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
             const int ignored = ::fchown(fd, existing.st_uid, existing.st_gid);
     }
     if (::fsync(fd) != 0)
-        return fail(systemError(errno));
+        return fail(SystemErrorWords(errno));
 
     // The name must still lead to what was written, and the original must still be the file that was
     // read: a newer or deleted original stays as it is.
@@ -267,7 +221,7 @@ WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
             return fail(ChangedWhileConvertedReason());
     }
     if (::renameat(folder, temporary.constData(), folder, name.constData()) != 0)
-        return fail(systemError(errno));
+        return fail(SystemErrorWords(errno));
     const FileIdentity written = identityFrom(mine);
     ::close(fd);
     ::fsync(folder);

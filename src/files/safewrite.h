@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/systemerror.h"
 #include "files/trash.h"
 
 #include <QByteArray>
@@ -57,10 +58,6 @@ WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
 // The reason WriteFileBytes gives for not replacing the existing file at `path` (a folder, a symbolic
 // link, not a regular file, read-only); empty when it may be replaced or does not exist.
 QString ReplaceProblem(const QString& path);
-
-// A system error number in the words the program uses for a file that cannot be written ("permission
-// denied", "read-only", "the disk is full", "the file is in use" ...); a rare one in the system's words.
-QString SystemErrorWords(int code);
 
 // The reason given when the original changed while it was converted.
 QString ChangedWhileConvertedReason();

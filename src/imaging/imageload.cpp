@@ -1,8 +1,8 @@
 #include "imaging/imageload.h"
 
-#include "imaging/worklimits.h"
-
+#include "files/systemerror.h"
 #include "imaging/formats.h"
+#include "imaging/worklimits.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -78,11 +78,10 @@ QString checkFileType(const QString& path)
             return QStringLiteral("not a picture (symbolic link loop)");
         case EACCES:
         case EPERM:
-            return QStringLiteral("permission denied");
         case ENAMETOOLONG:
-            return QStringLiteral("the name is too long");
+            return SystemErrorWords(code, FileAction::Read);
         default:
-            return QStringLiteral("cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(code)));
+            return QStringLiteral("cannot be read (%1)").arg(SystemErrorWords(code, FileAction::Read));
         }
     }
     if (S_ISDIR(st.st_mode))

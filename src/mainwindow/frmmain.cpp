@@ -308,9 +308,7 @@ QString frmMain::undoJournalToOffer() const
 
 void frmMain::GetOptions()
 {
-    if (!ReadSettingsFile(m_paths.settingsFile, m_state))
-        ApplyFirstRunDefaults(m_state);
-    m_state.Extra = ReadExtraSettings(ExtraSettingsPath(m_paths.settingsFile));
+    ReadStoredSettings(m_paths.settingsFile, m_state);
     lblLCD[0]->setText(SettingsSummary(m_state, SummaryMoment::StartUp));
 }
 

@@ -4,6 +4,7 @@
 #include "batch/batchplan.h"
 #include "mainwindow/frmmain.h"
 
+#include "convert/outcometext.h"
 #include "convert/undojournal.h"
 #include "results/frmfinished.h"
 #include "state/sharedstate.h"
@@ -22,22 +23,11 @@ namespace brimvale
 namespace
 {
 
-// A file not converted, for the results window's list: its name within the batch folder and the reason,
-// naming the output when that was what could not be written.
-QString failureLine(const FileOutcome& outcome, const QDir& folder)
+// What became of a file, for the results window's list, which names the files within the batch folder.
+OutcomeSentences listSentences(const FileOutcome& outcome, const QDir& folder)
 {
-    const QString name = folder.relativeFilePath(outcome.source);
-    if (outcome.writeFailed && !outcome.target.isEmpty() && outcome.target != outcome.source)
-        return QStringLiteral("%1: %2 cannot be written (%3)")
-            .arg(name, folder.relativeFilePath(outcome.target), outcome.reason);
-    return QStringLiteral("%1: %2").arg(name, outcome.reason);
-}
-
-// A file converted without what its format cannot hold (pages, frames, depth), for the same list.
-QString noteLine(const FileOutcome& outcome, const QDir& folder)
-{
-    return QStringLiteral("%1: converted, but it %2")
-        .arg(folder.relativeFilePath(outcome.source), outcome.dropped);
+    return DescribeOutcome(outcome, OutcomeReader::ResultsList,
+                           [&](const QString& path) { return folder.relativeFilePath(path); });
 }
 
 } // namespace
@@ -125,11 +115,11 @@ void frmMain::batchFileReported(int index, int total, const FileOutcome& outcome
         GdViewerPreview->showPicture(outcome.thumbnail);
         GdViewerPreview->refresh();
     }
-    if (outcome.written && !outcome.dropped.isEmpty())
-        m_batchNotes << noteLine(outcome, QDir(m_state.FolderPath));
-    if (outcome.written && !outcome.note.isEmpty())
-        m_batchNotes << QStringLiteral("%1: %2").arg(
-            QDir(m_state.FolderPath).relativeFilePath(outcome.source), outcome.note);
+    const OutcomeSentences said = listSentences(outcome, QDir(m_state.FolderPath));
+    for (const QString& line : {said.dropped, said.note}) {
+        if (!line.isEmpty())
+            m_batchNotes << line;
+    }
     FileIndex = index + 1;
     if (m_undoJournal)
         m_undoJournal->record(outcome);
@@ -170,7 +160,7 @@ void frmMain::batchFinished(const BatchSummary& summary)
     counts.folderCreated = m_resizedFolderMade;
     const QDir folder(m_state.FolderPath);
     for (const FileOutcome& failure : summary.failures)
-        counts.failures << failureLine(failure, folder);
+        counts.failures << listSentences(failure, folder).failure;
     counts.notes = m_batchNotes;
     frmFinished::ShowModal(m_state, m_services, this, counts, undoJournalToOffer());
 }

@@ -5,6 +5,7 @@
 #include "convert/outputnames.h"
 #include "mainwindow/frmmain.h"
 
+#include "convert/outcometext.h"
 #include "convert/undojournal.h"
 #include "files/fileops.h"
 #include "files/shellfolders.h"
@@ -237,16 +238,15 @@ WriteResult frmMain::SaveConvertedImage()
         m_undoJournal = std::make_unique<UndoJournal>(m_paths.journalFolder);
         m_undoJournal->record(outcome);
     }
+    const OutcomeSentences said = DescribeOutcome(
+        outcome, OutcomeReader::Window, [](const QString& path) { return QFileInfo(path).fileName(); });
     if (!outcome.written)
-        return {false, outcome.writeFailed ? QStringLiteral("%1 cannot be written (%2)")
-                                                 .arg(QFileInfo(target.path).fileName(), outcome.reason)
-                                           : outcome.reason};
+        return {false, said.failure};
     m_state.TargetPath = target.path;
     m_state.ResultWidth = outcome.size.width();
     m_state.ResultHeight = outcome.size.height();
-    if (!outcome.dropped.isEmpty())
-        m_services.Message(this, QStringLiteral("%1 was converted, but it %2.")
-                                     .arg(QFileInfo(CD1.FileName).fileName(), outcome.dropped));
+    if (!said.dropped.isEmpty())
+        m_services.Message(this, said.dropped);
     return {true, QString()};
 }
 

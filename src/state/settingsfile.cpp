@@ -1,5 +1,7 @@
 #include "state/settingsfile.h"
 
+#include "files/systemerror.h"
+#include "state/extrasettings.h"
 #include "state/sizepresets.h"
 
 #include <QDir>
@@ -8,7 +10,6 @@
 #include <QList>
 #include <QSaveFile>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,22 +32,6 @@ QList<QString> splitLines(const QByteArray& text)
     if (!lines.isEmpty() && lines.last().isEmpty() && text.endsWith('\n'))
         lines.removeLast();
     return lines;
-}
-
-QString systemError(int code)
-{
-    switch (code) {
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("no such file");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("permission denied");
-    case ELOOP:
-        return QStringLiteral("symbolic link loop");
-    default:
-        return QString::fromLocal8Bit(std::strerror(code));
-    }
 }
 
 QString tooLarge()
@@ -130,7 +115,7 @@ SettingsFileRead ReadSettingsFileChecked(const QString& path, SharedState& state
     if (::stat(native.constData(), &info) != 0) {
         const int code = errno;
         result.found = code != ENOENT && code != ENOTDIR;
-        result.error = systemError(code);
+        result.error = SystemErrorWords(code, FileAction::Read);
         return result;
     }
     result.found = true;
@@ -140,12 +125,12 @@ SettingsFileRead ReadSettingsFileChecked(const QString& path, SharedState& state
     // Should the file be swapped for a FIFO after the check, opening it still does not wait.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        result.error = systemError(errno);
+        result.error = SystemErrorWords(errno, FileAction::Read);
         return result;
     }
     QByteArray text;
     if (::fstat(fd, &info) != 0)
-        result.error = systemError(errno);
+        result.error = SystemErrorWords(errno, FileAction::Read);
     else
         result.error = typeProblem(info);
     if (result.error.isEmpty()) {
@@ -157,7 +142,7 @@ SettingsFileRead ReadSettingsFileChecked(const QString& path, SharedState& state
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0) {
-                result.error = systemError(errno);
+                result.error = SystemErrorWords(errno, FileAction::Read);
                 break;
             }
             if (got == 0)
@@ -179,6 +164,16 @@ SettingsFileRead ReadSettingsFileChecked(const QString& path, SharedState& state
 bool ReadSettingsFile(const QString& path, SharedState& state)
 {
     return ReadSettingsFileChecked(path, state).ok;
+}
+
+SettingsFileRead ReadStoredSettings(const QString& path, SharedState& state)
+{
+    state.KeepAspect = 1;
+    const SettingsFileRead read = ReadSettingsFileChecked(path, state);
+    if (!read.ok)
+        ApplyFirstRunDefaults(state);
+    state.Extra = ReadExtraSettings(ExtraSettingsPath(path));
+    return read;
 }
 
 QByteArray SettingsText(const SettingsToSave& settings)

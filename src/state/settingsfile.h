@@ -50,6 +50,13 @@ SettingsFileRead ReadSettingsFileChecked(const QString& path, SharedState& state
 // then unchanged.
 bool ReadSettingsFile(const QString& path, SharedState& state);
 
+// The stored settings as every part of the program starts from them: the records of the settings file
+// at `path` over a kept aspect (a file without the aspect record keeps it), the first-run defaults when
+// that file cannot be read, and the choices of brimvale.conf beside it. The window and the command line
+// both read through here, so a stored value means the same to both. Returns what reading the settings file
+// found, for a caller that must not go on with a damaged one.
+SettingsFileRead ReadStoredSettings(const QString& path, SharedState& state);
+
 // The nine CR LF lines of the file for these choices.
 QByteArray SettingsText(const SettingsToSave& settings);
 

@@ -151,6 +151,41 @@ class TestCliScripts : public QObject
         QCOMPARE(test::decodedSize(oddOut), QSize(200, 400));
     }
 
+    // Every line names each of its keys exactly once, whatever became of the file: a reader that keeps the
+    // first of two equal keys, or the last, must not see different reports.
+    void jsonReportNamesEachKeyOnce()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("out"));
+        const QString atSize = dir.filePath(QStringLiteral("atsize.jpg")); // already 200 by 150: a copy
+        const QString larger = dir.filePath(QStringLiteral("larger.jpg"));
+        const QString cut = dir.filePath(QStringLiteral("cut.jpg"));
+        QVERIFY(test::makePicture(atSize, 200, 150));
+        QVERIFY(test::makePicture(larger, 640, 480));
+        QVERIFY(test::makeDamaged(cut));
+
+        const test::CliRun run =
+            test::runCliProcess({QStringLiteral("--settings"), m_settings, QStringLiteral("--report"),
+                                 QStringLiteral("json"), QStringLiteral("--out"), out, atSize, larger, cut});
+        QCOMPARE(run.exitCode, 1);
+        QList<QByteArray> lines = run.outBytes.split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray());
+        QCOMPARE(lines.size(), 3);
+        // The names read from the text itself: a parsed object would already have merged repeated keys.
+        static const QRegularExpression key(QStringLiteral("\"([a-z]+)\":"));
+        const QStringList expectedKeys{"bytes",  "dropped", "height", "note", "reason",
+                                       "source", "status",  "target", "width"};
+        const QStringList notes{"already at size", "", ""};
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QStringList keys;
+            for (const QRegularExpressionMatch& match : key.globalMatch(QString::fromUtf8(lines[i])))
+                keys << match.captured(1);
+            keys.sort();
+            QCOMPARE(keys, expectedKeys);
+            QCOMPARE(reportOf(lines[i] + '\n').value(0).value(QLatin1String("note")).toString(), notes[i]);
+        }
+    }
+
     // The same inputs and settings give the same bytes on every run, however the work is shared: a file
     // converted again elsewhere is the same file.
     void outputsAreTheSameOnEveryRun()

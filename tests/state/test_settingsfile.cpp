@@ -1,6 +1,8 @@
 #include "coretestsupport.h"
+#include "fixtures.h"
 #include "state/settingsfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -198,6 +200,63 @@ class TestSettingsFile : public QObject
         QCOMPARE(state.ModifyFlag, QStringLiteral("n"));
         QCOMPARE(state.KeepAspect, qint16(1));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("system.txt"))));
+    }
+
+    // What every part of the program starts from: system.txt over a kept aspect, the first-run defaults
+    // when it cannot be read, and brimvale.conf beside it in every case. The state starts stretched and
+    // with another target file size, as a window that ran a while might hold them.
+    void storedSettings_data()
+    {
+        QTest::addColumn<QByteArray>("system");  // "folder": a folder in its place; empty: no file
+        QTest::addColumn<QByteArray>("conf");    // brimvale.conf; empty: no file
+        QTest::addColumn<QStringList>("fields"); // width, height, caption, modify, quality, aspect
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("maxKb");
+        const QStringList firstRun{"800", "600", "email medium: fills around half of the screen 800 x 600",
+                                   "n",   "75",  "1"};
+        QTest::newRow("no files") << QByteArray() << QByteArray() << firstRun << false << false << 0;
+        QTest::newRow("first run, brimvale.conf beside")
+            << QByteArray() << QByteArray("[Size]\nMaxKB=300\n") << firstRun << false << false << 300;
+        QTest::newRow("all records") << QByteArray(
+                                            "<r\r\n640 480\r\ncap\r\n<n\r\nm\r\n<c\r\n90\r\n<a\r\n 0 \r\n")
+                                     << QByteArray("[Size]\nMaxKB=250\n")
+                                     << QStringList{"640", "480", "cap", "m", "90", "0"} << true << true
+                                     << 250;
+        QTest::newRow("no aspect record keeps the aspect")
+            << QByteArray("<r\r\n640 480\r\ncap\r\n") << QByteArray()
+            << QStringList{"640", "480", "cap", "", "", "1"} << true << true << 0;
+        QTest::newRow("a folder in its place")
+            << QByteArray("folder") << QByteArray("[Size]\nMaxKB=120\n") << firstRun << true << false << 120;
+    }
+    void storedSettings()
+    {
+        QFETCH(QByteArray, system);
+        QFETCH(QByteArray, conf);
+        QFETCH(QStringList, fields);
+        QFETCH(bool, found);
+        QFETCH(bool, ok);
+        QFETCH(int, maxKb);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("system.txt"));
+        if (system == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (!system.isEmpty())
+            QVERIFY(test::writeBytes(path, system));
+        if (!conf.isEmpty())
+            QVERIFY(test::writeBytes(dir.filePath(QStringLiteral("brimvale.conf")), conf));
+
+        SharedState state;
+        state.KeepAspect = 0;
+        state.Extra.maxKb = 999;
+        const SettingsFileRead read = ReadStoredSettings(path, state);
+        QCOMPARE(read.found, found);
+        QCOMPARE(read.ok, ok);
+        const Fields got = fieldsOf(state);
+        QCOMPARE((QStringList{got.width, got.height, got.caption, got.modify, got.quality,
+                              QString::number(got.keepAspect)}),
+                 fields);
+        QCOMPARE(state.Extra.maxKb, maxKb);
     }
 
     void unwritableFileIsReportedAndOldFileKept()

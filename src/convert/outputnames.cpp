@@ -76,11 +76,6 @@ QString NewFileName(const QString& title)
     return QLatin1String(kNewFilePrefix) + title;
 }
 
-QString ProducedFileName(const QString& sourceTitle)
-{
-    return sourceTitle == QLatin1String(kCaptureTitle) ? sourceTitle : NewFileName(sourceTitle);
-}
-
 ConvertedTarget ConvertedTargetFor(const QString& sourcePath, const QString& sourceTitle,
                                    const QString& modifyFlag, const QString& targetFormat,
                                    const QString& desktopFolder)

@@ -56,10 +56,6 @@ QString OutputTitle(const QString& title, const QString& targetFormat);
 // The name of a new file made from `title`: "BV_" + the title.
 QString NewFileName(const QString& title);
 
-// Name of the file a single conversion produced in "new file" mode: NewFileName(title), except for a
-// screen capture, which keeps its own name.
-QString ProducedFileName(const QString& sourceTitle);
-
 struct ConvertedTarget {
     QString path;        // empty when there is nowhere to write (no desktop folder for a capture)
     OutputFormat format; // None when no writer handles the extension

@@ -2,6 +2,7 @@
 
 #include "convert/outputnames.h"
 #include "imaging/imagewriter.h"
+#include "imaging/imaging.h"
 
 namespace brimvale
 {
@@ -49,6 +50,24 @@ QString AcceptedStatusText(const QString& sourceTitle, const QString& targetForm
         return QStringLiteral("Note: you requested ") + sourceTitle +
                QStringLiteral(" to be saved to a new format - ") + targetFormat;
     return QStringLiteral("Ready to process ") + sourceTitle;
+}
+
+QString EditFailedText(ImagingFailure failure)
+{
+    switch (failure) {
+    case ImagingFailure::NoImage:
+        return QStringLiteral("The edit could not be applied: there is no picture to work on.");
+    case ImagingFailure::OutOfMemory:
+        return QStringLiteral("The edit could not be applied: there is not enough memory for it. Close other "
+                              "programs or make the picture smaller, then try again.");
+    case ImagingFailure::BadCrop:
+        return QStringLiteral("The edit could not be applied: the rectangle does not cover any of the "
+                              "picture.");
+    case ImagingFailure::None:
+    case ImagingFailure::NotDone:
+        break;
+    }
+    return QStringLiteral("The edit could not be applied to this picture. The picture is unchanged.");
 }
 
 } // namespace brimvale

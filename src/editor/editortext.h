@@ -6,6 +6,8 @@
 namespace brimvale
 {
 
+enum class ImagingFailure;
+
 // One of the editor's output format options.
 struct FormatOption {
     const char* control; // control name
@@ -27,5 +29,8 @@ QString ChangeFormatText(const QString& format);
 // What OK writes on the main window's status line: the "new format" note only when the target format
 // writes another file type than the picture's own extension.
 QString AcceptedStatusText(const QString& sourceTitle, const QString& targetFormat);
+
+// The message box text when an edit fails: what failed, and why as far as the imaging kit can tell.
+QString EditFailedText(ImagingFailure failure);
 
 } // namespace brimvale

@@ -32,7 +32,6 @@ namespace
 constexpr int kRotateRight = 1; // RotateFlipType: 90 degrees clockwise
 constexpr int kRotateLeft = 3;  // 270 degrees clockwise
 constexpr int kFlipX = 4;       // mirrored left to right
-constexpr int kErodeMore = 10;  // the effect built from two grids
 constexpr int kPrintFitted = 2; // print option: the picture fitted to the page
 
 QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const char* accessibleName)
@@ -62,16 +61,6 @@ QLabel* makeInfo(QWidget* parent, const char* name, const char* description)
     label->setAccessibleDescription(QString::fromLatin1(description));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
-}
-
-// "Erode more": an erosion built from two 3x3 grids, confined to the working area already set.
-void applyErodeMore(Imaging& imaging)
-{
-    const quint32 black = Imaging::composeArgb(255, 0, 0, 0);
-    const quint32 white = Imaging::composeArgb(255, 255, 255, 255);
-    const int first = imaging.createGrid({black, black, black, black, black, black, black, black, black});
-    const int second = imaging.createGrid({white, white, white, white, black, white, white, white, white});
-    imaging.applyGridPair(first, second);
 }
 
 } // namespace
@@ -302,7 +291,7 @@ void frmWorkImage::RefreshImage()
                            "the crop dimensions"),
             QStringLiteral("draw the rectangle first"));
     } else {
-        m_services.Message(this, QStringLiteral("error code: ") + QString::number(status));
+        m_services.Message(this, EditFailedText(Imaging1.failure()));
     }
 }
 
@@ -402,28 +391,18 @@ void frmWorkImage::btnEffects_Click()
         return;
     }
     const Effect* effect = &effects[size_t(index)];
-    const bool erodeMore = index == kErodeMore;
     // The working area comes from the viewer, so it is read here, before the work leaves this thread.
+    // The colour reductions take the whole picture and leave the working area as it was.
     if (effect->confined)
         SetWorkArea();
-    runEdit(
-        [effect, erodeMore](Imaging& imaging) {
-            if (erodeMore)
-                applyErodeMore(imaging);
-            else if (effect->confined)
-                imaging.applyEffect([effect](const vips::VImage& image) {
-                    return effect->operation(image, effect->argument);
-                });
-            else
-                imaging.reduceColours(effect->argument);
-        },
-        // A confined effect is refreshed once after its operation and once more as the command ends; the
-        // colour reductions only at the end.
-        [this, twice = effect->confined] {
-            if (twice)
+    runEdit([effect](Imaging& imaging) { imaging.applyEffect(*effect); },
+            // A confined effect is refreshed once after its operation and once more as the command ends;
+            // the colour reductions only at the end.
+            [this, twice = effect->confined] {
+                if (twice)
+                    RefreshImage();
                 RefreshImage();
-            RefreshImage();
-        });
+            });
 }
 
 void frmWorkImage::runEdit(std::function<void(Imaging&)> edit, std::function<void()> show)

@@ -132,7 +132,8 @@ VImage erode(const VImage& image, int)
     return OnColourBands(image, [](const VImage& rgb) { return rgb.rank(3, 3, 0); });
 }
 
-// The same grids the editor builds for this entry: all black, and white around a black centre.
+// An erosion by a pair of grids: all black (the whole neighbourhood), then white around a black centre
+// (the eight neighbours), which together take the minimum over five by five pixels.
 VImage erodeMore(const VImage& image, int)
 {
     const quint32 black = Imaging::composeArgb(255, 0, 0, 0);

@@ -1,34 +1,46 @@
 #include "imaging/imaging.h"
 
+#include "imaging/effects.h"
 #include "imaging/pipeline.h"
-#include "imaging/pixelops.h"
 
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
+#include <new>
 
 namespace brimvale
 {
 
-int HeightForWidth(int sourceWidth, int sourceHeight, int width)
+namespace
 {
-    if (sourceWidth <= 0)
-        return 1;
-    const double height = double(sourceHeight) * width / sourceWidth;
-    return std::max(1, int(std::lround(height)));
+
+// libvips has no error codes; an allocation it could not make is told by these words of its own
+// (vips_tracked_malloc, vips_malloc).
+bool outOfMemory(const QString& libraryWords)
+{
+    return libraryWords.contains(QLatin1String("out of memory"), Qt::CaseInsensitive);
 }
 
-void Imaging::fail(const QString& reason)
+} // namespace
+
+void Imaging::fail(const QString& reason, ImagingFailure failure)
 {
     m_status = StatusFailed;
+    m_failure = failure;
     m_lastError = reason;
+}
+
+void Imaging::succeed()
+{
+    m_status = StatusOk;
+    m_failure = ImagingFailure::None;
+    m_lastError.clear();
 }
 
 bool Imaging::requireCurrent()
 {
     if (m_images.count(m_current))
         return true;
-    fail(QStringLiteral("no image"));
+    fail(QStringLiteral("no image"), ImagingFailure::NoImage);
     return false;
 }
 
@@ -37,8 +49,7 @@ int Imaging::addImage(const vips::VImage& image)
     const int id = m_nextId++;
     m_images.insert_or_assign(id, image);
     m_current = id;
-    m_status = StatusOk;
-    m_lastError.clear();
+    succeed();
     return id;
 }
 
@@ -71,7 +82,7 @@ void Imaging::select(int id)
 {
     if (m_images.count(id)) {
         m_current = id;
-        m_status = StatusOk;
+        succeed();
     } else {
         fail(QStringLiteral("unknown image"));
     }
@@ -102,14 +113,6 @@ const vips::VImage* Imaging::current() const
     return it == m_images.end() ? nullptr : &it->second;
 }
 
-void Imaging::replaceCurrent(const vips::VImage& image)
-{
-    if (!requireCurrent())
-        return;
-    m_images.insert_or_assign(m_current, image);
-    m_status = StatusOk;
-}
-
 int Imaging::thumbnail(int boxWidth, int boxHeight)
 {
     if (!requireCurrent())
@@ -123,28 +126,8 @@ int Imaging::thumbnail(int boxWidth, int boxHeight)
     }
     const int id = m_nextId++;
     m_images.insert_or_assign(id, *result.image);
-    m_status = StatusOk;
+    succeed();
     return id;
-}
-
-void Imaging::scaleToWidth(int width, int interpolation)
-{
-    if (!requireCurrent())
-        return;
-    const vips::VImage& source = m_images.at(m_current);
-    scale(width, HeightForWidth(source.width(), source.height(), width), interpolation);
-}
-
-void Imaging::scale(int width, int height, int interpolation)
-{
-    Q_UNUSED(interpolation)
-    if (!requireCurrent())
-        return;
-    const LoadResult result = ResizedCopy(m_images.at(m_current), QSize(width, height));
-    if (result.image)
-        replaceCurrent(*result.image);
-    else
-        fail(result.error);
 }
 
 QImage Imaging::toQImage(int id) const
@@ -166,8 +149,7 @@ WriteResult Imaging::writeFile(const QString& path, OutputFormat format, int qua
         return {false, m_lastError};
     const WriteResult result = WriteImageFile(m_images.at(m_current), path, format, quality);
     if (result.ok) {
-        m_status = StatusOk;
-        m_lastError.clear();
+        succeed();
     } else {
         fail(result.error);
     }
@@ -178,11 +160,21 @@ void Imaging::applyToCurrent(const std::function<vips::VImage(const vips::VImage
 {
     if (!requireCurrent())
         return;
-    const LoadResult result = RunVipsStep([&] { return step(m_images.at(m_current)).copy_memory(); });
-    if (result.image)
-        replaceCurrent(*result.image);
-    else
-        fail(result.error);
+    LoadResult result;
+    try {
+        result = RunVipsStep([&] { return step(m_images.at(m_current)).copy_memory(); });
+    } catch (const std::bad_alloc&) {
+        // Our own buffers (the colour reduction's) come from the C++ heap, not from libvips.
+        fail(QStringLiteral("out of memory"), ImagingFailure::OutOfMemory);
+        return;
+    }
+    if (!result.image) {
+        fail(result.error,
+             outOfMemory(result.detail) ? ImagingFailure::OutOfMemory : ImagingFailure::NotDone);
+        return;
+    }
+    m_images.insert_or_assign(m_current, *result.image);
+    succeed();
 }
 
 int Imaging::createFromQImage(const QImage& image)
@@ -211,6 +203,7 @@ void Imaging::crop(int left, int top, int width, int height)
     const qint64 y = std::max(top, 0);
     if (width <= 0 || height <= 0 || right <= x || bottom <= y) {
         m_status = StatusBadCrop;
+        m_failure = ImagingFailure::BadCrop;
         m_lastError = QStringLiteral("the crop rectangle does not cover any of the image");
         return;
     }
@@ -236,51 +229,25 @@ void Imaging::rotateFlip(int code)
 void Imaging::setWorkArea(int left, int top, int width, int height)
 {
     m_workArea = QRect(left, top, width, height);
-    m_status = StatusOk;
+    succeed();
 }
 
 void Imaging::clearWorkArea()
 {
     m_workArea = QRect();
-    m_status = StatusOk;
+    succeed();
 }
 
-void Imaging::applyEffect(const std::function<vips::VImage(const vips::VImage&)>& effect)
+void Imaging::applyEffect(const Effect& effect)
 {
     const QRect area = m_workArea;
-    applyToCurrent([&](const vips::VImage& image) { return ApplyWithin(image, area, effect); });
+    applyToCurrent([&](const vips::VImage& image) { return effect.apply(image, area); });
 }
 
 quint32 Imaging::composeArgb(int alpha, int red, int green, int blue)
 {
     const auto part = [](int value) { return quint32(std::clamp(value, 0, 255)); };
     return (part(alpha) << 24) | (part(red) << 16) | (part(green) << 8) | part(blue);
-}
-
-int Imaging::createGrid(const std::array<quint32, 9>& colours)
-{
-    const int id = m_nextGridId++;
-    m_grids[id] = colours;
-    m_status = StatusOk;
-    return id;
-}
-
-void Imaging::applyGridPair(int firstGrid, int secondGrid)
-{
-    const auto first = m_grids.find(firstGrid);
-    const auto second = m_grids.find(secondGrid);
-    if (first == m_grids.end() || second == m_grids.end()) {
-        fail(QStringLiteral("unknown grid"));
-        return;
-    }
-    const std::array<quint32, 9> firstCells = first->second;
-    const std::array<quint32, 9> secondCells = second->second;
-    applyEffect([&](const vips::VImage& image) { return ErodeByGridPair(image, firstCells, secondCells); });
-}
-
-void Imaging::reduceColours(int colours)
-{
-    applyToCurrent([colours](const vips::VImage& image) { return brimvale::ReduceColours(image, colours); });
 }
 
 void Imaging::print(QPainter& painter, const QRect& page)
@@ -301,7 +268,7 @@ void Imaging::print(QPainter& painter, const QRect& page)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, picture);
     painter.restore();
-    m_status = StatusOk;
+    succeed();
 }
 
 } // namespace brimvale

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
-#include <array>
 #include <functional>
 #include <map>
 
@@ -16,11 +15,22 @@ class QPainter;
 namespace brimvale
 {
 
+struct Effect;
+
 // Status values read after each Imaging call.
 enum ImagingStatus : int {
     StatusOk = 0,
-    StatusFailed = 1,  // the operation failed; lastError() tells why
+    StatusFailed = 1,  // the operation failed; failure() says what kind of failure, lastError() the details
     StatusBadCrop = 3, // a crop rectangle that cannot be used; the image is unchanged
+};
+
+// What kind of failure the last Imaging call met, so a window can say it in words.
+enum class ImagingFailure {
+    None,
+    NoImage,     // there was no current image to work on
+    OutOfMemory, // the pixels did not fit in memory
+    BadCrop,     // the crop rectangle does not cover any of the image
+    NotDone,     // the operation itself failed (lastError() has the library's words)
 };
 
 // Holds images by 32-bit id, one of them current; operations act on the current image and leave their
@@ -29,10 +39,8 @@ enum ImagingStatus : int {
 class Imaging
 {
   public:
-    // Accepted for compatibility with the windows' start-up sequence; it selects nothing today.
-    void setStartupOption(int option) { m_startupOption = option; }
-
     int status() const { return m_status; }
+    ImagingFailure failure() const { return m_failure; }
     QString lastError() const { return m_lastError; }
 
     // Loads a file as a new current image; returns its id, or 0 on failure (status and lastError set).
@@ -55,35 +63,14 @@ class Imaging
     // A copy of the current image fitted inside the box, as a new image that does not become current.
     int thumbnail(int boxWidth, int boxHeight);
 
-    // Scaling with a high-quality kernel (Lanczos 3); the result has exactly the asked size.
-    // `interpolation` is kept for the callers' sake: every mode resamples at the best quality.
-    void scaleToWidth(int width, int interpolation);
-    void scale(int width, int height, int interpolation);
-
-    // The current image (nullptr when there is none) and a way to replace its pixels.
+    // The current image (nullptr when there is none).
     const vips::VImage* current() const;
-    void replaceCurrent(const vips::VImage& image);
 
     QImage toQImage(int id) const;
 
-  private:
-    bool requireCurrent();
-    void fail(const QString& reason);
-
-    std::map<int, vips::VImage> m_images;
-    int m_nextId = 1;
-    int m_current = 0;
-    int m_status = StatusOk;
-    int m_startupOption = 0;
-    QString m_lastError;
-
-  public:
     // Writes the current image to `path` in `format` (JPEG at `quality`) through WriteImageFile, so an
     // existing file is replaced whole or not at all. Status is StatusOk only when the file was written.
     WriteResult writeFile(const QString& path, OutputFormat format, int quality);
-    // Replaces the current image by `step` applied to it; when libvips fails, the image is unchanged and
-    // the status is StatusFailed.
-    void applyToCurrent(const std::function<vips::VImage(const vips::VImage&)>& step);
     // A new current image from a Qt image (a screen grab); returns its id, or 0 for a null image.
     int createFromQImage(const QImage& image);
 
@@ -95,23 +82,18 @@ class Imaging
     // 4-7 the same after mirroring left to right. Other codes fail.
     void rotateFlip(int code);
 
-    // While a working area is set, applyEffect and applyGridPair change only its pixels.
+    // While a working area is set, the effects that work inside one change only its pixels.
     void setWorkArea(int left, int top, int width, int height);
     void clearWorkArea();
     QRect workArea() const { return m_workArea; } // null when cleared
 
-    // Runs `effect` (size-preserving, 8-bit sRGB in and out) on the current image, confined to the
-    // working area.
-    void applyEffect(const std::function<vips::VImage(const vips::VImage&)>& effect);
+    // Runs one of the editor's effects (Effect::apply) on the current image: confined to the working
+    // area when the effect works inside one, on the whole picture otherwise (the colour reductions).
+    // A failure leaves the image unchanged with status StatusFailed.
+    void applyEffect(const Effect& effect);
 
     // 0xAARRGGBB from four components, each clamped to 0..255.
     static quint32 composeArgb(int alpha, int red, int green, int blue);
-    // Keeps nine colours (reading order) as a grid; returns its id (never 0).
-    int createGrid(const std::array<quint32, 9>& colours);
-    // Two-pass erosion described by two grids (see ErodeByGridPair), confined to the working area.
-    void applyGridPair(int firstGrid, int secondGrid);
-    // Reduces the whole current image to at most `colours` colours; the working area does not apply.
-    void reduceColours(int colours);
 
     // How print() places the picture: 2 fits it inside the page keeping its aspect, centred; any other
     // value prints it at one device pixel per image pixel from the top-left corner.
@@ -121,13 +103,21 @@ class Imaging
     void print(QPainter& painter, const QRect& page);
 
   private:
+    bool requireCurrent();
+    void fail(const QString& reason, ImagingFailure failure = ImagingFailure::NotDone);
+    void succeed();
+    // Replaces the current image by `step` applied to it, computed into memory; on failure the image is
+    // unchanged and the status is StatusFailed.
+    void applyToCurrent(const std::function<vips::VImage(const vips::VImage&)>& step);
+
+    std::map<int, vips::VImage> m_images;
+    int m_nextId = 1;
+    int m_current = 0;
+    int m_status = StatusOk;
+    ImagingFailure m_failure = ImagingFailure::None;
+    QString m_lastError;
     QRect m_workArea;
-    std::map<int, std::array<quint32, 9>> m_grids;
-    int m_nextGridId = 1;
     int m_printOption = 0;
 };
-
-// Target height when only a width is given: the source's proportions, rounded, at least 1.
-int HeightForWidth(int sourceWidth, int sourceHeight, int width);
 
 } // namespace brimvale

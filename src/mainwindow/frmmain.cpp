@@ -2,6 +2,7 @@
 
 #include "artwork/artwork.h"
 #include "batch/batchengine.h"
+#include "convert/conversion.h"
 #include "convert/undojournal.h"
 #include "files/filelist.h"
 #include "mainwindow/statustext.h"
@@ -287,7 +288,6 @@ void frmMain::addShortcuts()
 
 void frmMain::Form_Load()
 {
-    Imaging1.setStartupOption(2);
     CancelRequested = false;
     m_state.WatermarkOn = false;
     GdViewerPreview->showPicture(imgDefaultPic);
@@ -322,12 +322,14 @@ void frmMain::ShowStatus(const QString& keyword)
         lblLCD[1]->setText(QStringLiteral(" "));
 }
 
-void frmMain::ResolveTargetSize()
+QSize frmMain::ResolveTargetSize(QString* problem)
 {
     // The keep-original marker stays in NewWidth: the conversion resolves it for each picture, so the
     // next picture, capture or folder keeps its own size too.
     m_state.SourceWidth = Imaging1.width();
     m_state.SourceHeight = Imaging1.height();
+    return TargetSizeFor(m_state.SourceWidth, m_state.SourceHeight.toInt32(),
+                         ConversionSettingsFromState(m_state), problem);
 }
 
 void frmMain::hoverOver(QObject* control)

@@ -43,7 +43,7 @@ class frmMain : public QWidget
     qint32 CurrentImageId = 0;
     qint32 ThumbnailId = 0;
     bool CancelRequested = false;
-    qint32 FileIndex = 0;
+    qint32 FileIndex = 0; // position in the folder's list: its count once scanned, then the files done
 
     // Controls, named as the rest of the program refers to them.
     QLabel* picTitle = nullptr;
@@ -81,9 +81,11 @@ class frmMain : public QWidget
     // Writes the status line for a keyword; "reset" also blanks the size report. Unknown keywords change
     // nothing.
     void ShowStatus(const QString& keyword);
-    // Reads the current image's size into SourceWidth/SourceHeight. The keep-original size (9999) is left
-    // in NewWidth/NewHeight; each conversion resolves it for its own picture.
-    void ResolveTargetSize();
+    // Reads the current image's size into SourceWidth/SourceHeight and resolves the target size from them
+    // by the conversion's own rule; an empty size, with `problem` saying why in words, when no picture can
+    // be made at that size. The keep-original size (9999) is left in NewWidth/NewHeight; each conversion
+    // resolves it for its own picture.
+    QSize ResolveTargetSize(QString* problem);
     // Opens the options dialog modally over this window.
     void btnOptions_Click();
 

@@ -120,12 +120,13 @@ void frmMain::batchFileReported(int index, int total, const FileOutcome& outcome
         if (!line.isEmpty())
             m_batchNotes << line;
     }
+    // FileIndex is the loop's position: the number of files done, which the progress shows.
     FileIndex = index + 1;
     if (m_undoJournal)
         m_undoJournal->record(outcome);
-    lblLCD[1]->setText(QStringLiteral("%1 of %2 images").arg(index + 1).arg(total));
+    lblLCD[1]->setText(QStringLiteral("%1 of %2 images").arg(FileIndex).arg(total));
     prgBatch->setRange(0, total);
-    prgBatch->setValue(index + 1);
+    prgBatch->setValue(FileIndex);
     // The shared state describes the file last worked on, as the conversion of one image leaves it.
     m_state.TargetPath = outcome.target;
     if (outcome.sourceSize.isValid()) {

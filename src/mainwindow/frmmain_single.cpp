@@ -200,8 +200,11 @@ void frmMain::btnDoIt_Click()
         return;
     }
 
-    ResolveTargetSize();
-    const WriteResult saved = SaveConvertedImage();
+    // A size no picture can be made at is refused before anything is read or written, in the words the
+    // conversion would use.
+    QString sizeProblem;
+    const bool sized = !ResolveTargetSize(&sizeProblem).isEmpty();
+    const WriteResult saved = sized ? SaveConvertedImage() : WriteResult{false, sizeProblem};
     letPendingEventsRun();
     if (!saved.ok) {
         // Nothing was written and the working image is untouched: the user can change the settings and
@@ -223,13 +226,12 @@ void frmMain::btnDoIt_Click()
 WriteResult frmMain::SaveConvertedImage()
 {
     const QString title = m_state.SourceTitle.toText();
-    QString desktop;
-    if (title == QLatin1String(kCaptureTitle)) {
-        desktop = GetSpecialFolderPath(kDesktopFolderCode);
-        m_state.DesktopPath = desktop;
-    }
+    const bool capture = title == QLatin1String(kCaptureTitle);
+    if (capture)
+        m_state.DesktopPath = GetSpecialFolderPath(kDesktopFolderCode);
     const ConvertedTarget target =
-        ConvertedTargetFor(CD1.FileName, title, m_state.ModifyFlag, m_state.TargetFormat, desktop);
+        ConvertedTargetFor(CD1.FileName, title, m_state.ModifyFlag, m_state.TargetFormat,
+                           capture ? m_state.DesktopPath.toText() : QString());
     if (target.path.isEmpty())
         return {false, QStringLiteral("the desktop folder cannot be found")};
     const FileOutcome outcome = convertWorkingImage(target.path);
@@ -254,11 +256,16 @@ void frmMain::btnPreview_Click()
 {
     if (m_commandRunning)
         return;
-    ResolveTargetSize();
+    QString sizeProblem;
+    const bool sized = !ResolveTargetSize(&sizeProblem).isEmpty();
     m_state.SourcePicture = Imaging1.toPicture();
     const QString extension = OutputExtension(FileSuffix(CD1.FileName), m_state.TargetFormat);
     const QString path = m_paths.previewFile(extension);
-    const FileOutcome outcome = convertWorkingImage(path);
+    FileOutcome outcome;
+    if (sized)
+        outcome = convertWorkingImage(path);
+    else
+        outcome.reason = sizeProblem;
     letPendingEventsRun();
     if (!outcome.written) {
         lblLCD[1]->setText(QString());

@@ -344,7 +344,7 @@ void frmOptions::Form_Load()
         CB->setCurrentIndex(restored);
         CB_Click();
     }
-    if (CB->currentIndex() == kOwnSizePresetIndex) {
+    if (PresetHasId(CB->currentIndex(), QLatin1String(kOwnSizePresetId))) {
         frameSize->setEnabled(true);
         txtH->setText(m_state.NewHeight.toText());
         txtW->setText(m_state.NewWidth.toText());
@@ -380,24 +380,28 @@ void frmOptions::setTypedSizeLook(bool active)
 void frmOptions::CB_Click()
 {
     const int index = CB->currentIndex();
-    if (index < 0)
+    if (index < 0 || index >= SizePresets().size())
         return;
-    m_state.SizeCaption = CB->currentText();
-    if (index < kKeepOriginalPresetIndex) {
+    // The English caption, whatever language the list shows: system.txt keeps the caption, and a file
+    // written by any version finds its entry by it.
+    const SizePreset& preset = SizePresets()[index];
+    m_state.SizeCaption = preset.caption;
+    const QLatin1String id(preset.id);
+    if (id == QLatin1String(kOriginalPresetId)) {
+        txtW->clear(); // the boxes keep whichever background they had
+        txtH->clear();
+        frameSize->setEnabled(false);
+    } else if (id == QLatin1String(kOwnSizePresetId)) {
+        setTypedSizeLook(true);
+        frameSize->setEnabled(true);
+    } else if (id != QLatin1String(kDesktopPresetId)) {
         setTypedSizeLook(false);
         txtW->clear();
         txtH->clear();
         frameSize->setEnabled(false);
-    } else if (index == kKeepOriginalPresetIndex) {
-        txtW->clear(); // the boxes keep whichever background they had
-        txtH->clear();
-        frameSize->setEnabled(false);
-    } else if (index == kOwnSizePresetIndex) {
-        setTypedSizeLook(true);
-        frameSize->setEnabled(true);
     }
     // The desktop entry leaves the boxes and the frame as they are.
-    const QSize screen = index == kDesktopPresetIndex ? PrimaryScreenPixels() : QSize();
+    const QSize screen = id == QLatin1String(kDesktopPresetId) ? PrimaryScreenPixels() : QSize();
     if (const std::optional<QSize> target = PresetTargetSize(index, screen)) {
         m_state.NewWidth = target->width();
         m_state.NewHeight = target->height();
@@ -447,7 +451,7 @@ void frmOptions::showPageOne(bool pageOne)
 
 void frmOptions::btnOK_Click()
 {
-    const bool typedSize = CB->currentIndex() == kOwnSizePresetIndex;
+    const bool typedSize = PresetHasId(CB->currentIndex(), QLatin1String(kOwnSizePresetId));
     if (typedSize) {
         // An empty box would reach the conversions as a size that is not a number.
         if (const std::optional<QString> problem = TypedSizeProblem(txtW->text(), txtH->text())) {
@@ -470,10 +474,13 @@ void frmOptions::btnOK_Click()
     m_state.Extra.keepReplacedInTrash = chkTrash->isChecked();
     m_state.Extra.metadata = MetadataChoice(cboMetadata->currentIndex());
 
+    // The entry's English caption, not the text shown, so the file reads the same in every language.
+    const int entry = CB->currentIndex();
+    const QString caption =
+        entry >= 0 && entry < SizePresets().size() ? SizePresets()[entry].caption : QString();
     SaveResult saved =
-        WriteSettingsFile(m_settingsFile, {m_state.NewWidth, m_state.NewHeight,
-                                           CB->currentIndex() >= 0 ? CB->currentText() : QString(),
-                                           m_state.ModifyFlag, m_state.Quality, Check1->isChecked()});
+        WriteSettingsFile(m_settingsFile, {m_state.NewWidth, m_state.NewHeight, caption, m_state.ModifyFlag,
+                                           m_state.Quality, Check1->isChecked()});
     if (saved.ok && !WriteExtraSettings(ExtraSettingsPath(m_settingsFile), m_state.Extra))
         saved = {false, QStringLiteral("Your settings could not be saved to %1. They stay in force until the "
                                        "program is closed.")

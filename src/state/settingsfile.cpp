@@ -206,7 +206,7 @@ SaveResult WriteSettingsFile(const QString& path, const SettingsToSave& settings
 
 void ApplyFirstRunDefaults(SharedState& state)
 {
-    const SizePreset& preset = SizePresets()[kDefaultPresetIndex];
+    const SizePreset& preset = SizePresets()[PresetIndexForId(QLatin1String(kDefaultPresetId))];
     state.NewWidth = preset.width;
     state.NewHeight = preset.height;
     state.SizeCaption = preset.caption;

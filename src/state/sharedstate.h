@@ -16,10 +16,12 @@ struct SharedState {
     SharedState(const SharedState&) = delete;
     SharedState& operator=(const SharedState&) = delete;
 
-    QString WorkMode;       // "", "image", "folder" or "screen"
-    Value NewWidth;         // target width; 9999 keeps each image's own size
-    Value NewHeight;        // target height
-    qint32 SourceWidth = 0; // 32 bits: pictures wider than 32767 pixels are common today
+    QString WorkMode; // "", "image", "folder" or "screen"
+    Value NewWidth;   // target width; 9999 keeps each image's own size
+    Value NewHeight;  // target height
+    // The current image's size, set and read as the target size is resolved; 32 bits: pictures wider
+    // than 32767 pixels are common today.
+    qint32 SourceWidth = 0;
     Value SourceHeight;
     QString SizeCaption;   // caption of the chosen size preset
     QString Quality;       // JPEG quality as decimal digits
@@ -35,8 +37,8 @@ struct SharedState {
     QString TargetPath;    // path of the file written last
     Picture SourcePicture; // the current image handed to the editor and back
     QString TargetFormat;  // output extension, three letters, lower case
-    Value DesktopPath;
-    QString FolderPath; // folder chosen for batch processing
+    Value DesktopPath;     // the desktop folder a screen capture's conversion is written to
+    QString FolderPath;    // folder chosen for batch processing
     bool WatermarkOn = false;
     Value WatermarkFont;
     Value WatermarkText;

@@ -9,24 +9,46 @@ namespace brimvale
 
 const QList<SizePreset>& SizePresets()
 {
-    // Runs of blanks inside the captions are part of them: saved settings find their entry by caption.
+    // Runs of blanks inside the captions are part of them: saved settings find their entry by caption,
+    // so a caption is never edited here, only translated where it is shown.
     static const QList<SizePreset> presets = {
-        {QStringLiteral("email large:      fills most of the screen  1024 x 768"), 1024, 768},
-        {QStringLiteral("email medium: fills around half of the screen 800 x 600"), 800, 600},
-        {QStringLiteral("email small:     fills around quarter of screen 640 x 480"), 640, 480},
-        {QStringLiteral("handheld:        mobile devices. horizontal 320 x 240"), 320, 240},
-        {QStringLiteral("handheld:        mobile devices. vertical 240 x 320"), 240, 320},
-        {QStringLiteral("web pages:      MySpace YouTube etc. medium 750 x 500"), 750, 500},
-        {QStringLiteral("web pages:      MySpace Youtube etc. small 426 x 320"), 426, 320},
-        {QStringLiteral("iPhone PSP:   and other handheld devices vertical 320 x 480"), 320, 480},
-        {QStringLiteral("iPhone PSP:   and other handheld devices horizontal 480 x 320"), 480, 320},
-        {QStringLiteral("Icon:               small icon size (32 x 32)"), 32, 32},
-        {QStringLiteral("thumbnail:      make a Windows style thumbnail 96 x 96"), 96, 96},
-        {QStringLiteral("original:          keep the original size"), kKeepOriginalSize, kKeepOriginalSize},
-        {QStringLiteral("Specify my own size"), 0, 0},
-        {QStringLiteral("desktop:        create wallpaper for my desktop"), 0, 0},
+        {"email-large", QStringLiteral("email large:      fills most of the screen  1024 x 768"), 1024, 768},
+        {"email-medium", QStringLiteral("email medium: fills around half of the screen 800 x 600"), 800, 600},
+        {"email-small", QStringLiteral("email small:     fills around quarter of screen 640 x 480"), 640,
+         480},
+        {"handheld-horizontal", QStringLiteral("handheld:        mobile devices. horizontal 320 x 240"), 320,
+         240},
+        {"handheld-vertical", QStringLiteral("handheld:        mobile devices. vertical 240 x 320"), 240,
+         320},
+        {"web-medium", QStringLiteral("web pages:      MySpace YouTube etc. medium 750 x 500"), 750, 500},
+        {"web-small", QStringLiteral("web pages:      MySpace Youtube etc. small 426 x 320"), 426, 320},
+        {"phone-vertical", QStringLiteral("iPhone PSP:   and other handheld devices vertical 320 x 480"), 320,
+         480},
+        {"phone-horizontal", QStringLiteral("iPhone PSP:   and other handheld devices horizontal 480 x 320"),
+         480, 320},
+        {"icon", QStringLiteral("Icon:               small icon size (32 x 32)"), 32, 32},
+        {"thumbnail", QStringLiteral("thumbnail:      make a Windows style thumbnail 96 x 96"), 96, 96},
+        {kOriginalPresetId, QStringLiteral("original:          keep the original size"), kKeepOriginalSize,
+         kKeepOriginalSize},
+        {kOwnSizePresetId, QStringLiteral("Specify my own size"), 0, 0},
+        {kDesktopPresetId, QStringLiteral("desktop:        create wallpaper for my desktop"), 0, 0},
     };
     return presets;
+}
+
+int PresetIndexForId(QLatin1String id)
+{
+    const QList<SizePreset>& presets = SizePresets();
+    for (int i = 0; i < presets.size(); ++i) {
+        if (id == QLatin1String(presets[i].id))
+            return i;
+    }
+    return -1;
+}
+
+bool PresetHasId(int index, QLatin1String id)
+{
+    return index >= 0 && index < SizePresets().size() && id == QLatin1String(SizePresets()[index].id);
 }
 
 int PresetIndexForCaption(const QString& caption)
@@ -41,10 +63,10 @@ int PresetIndexForCaption(const QString& caption)
 
 std::optional<QSize> PresetTargetSize(int index, QSize screenPixels)
 {
-    if (index == kDesktopPresetIndex)
+    if (PresetHasId(index, QLatin1String(kDesktopPresetId)))
         return screenPixels.isValid() && !screenPixels.isEmpty() ? std::optional<QSize>(screenPixels)
                                                                  : std::nullopt;
-    if (index < 0 || index >= SizePresets().size() || index == kOwnSizePresetIndex)
+    if (index < 0 || index >= SizePresets().size() || PresetHasId(index, QLatin1String(kOwnSizePresetId)))
         return std::nullopt;
     const SizePreset& preset = SizePresets()[index];
     return QSize(preset.width, preset.height);

@@ -19,8 +19,6 @@ class Value
     Value(const char* text) : m_data(QString::fromUtf8(text)) {}
 
     bool isEmpty() const { return std::holds_alternative<std::monostate>(m_data); }
-    bool isNumber() const { return std::holds_alternative<double>(m_data); }
-    bool isText() const { return std::holds_alternative<QString>(m_data); }
 
     // The number this value stands for: 0 when empty; a text is read with surrounding blanks ignored.
     // `ok` (optional) tells whether a text really read as a number; a non-numeric text gives 0.

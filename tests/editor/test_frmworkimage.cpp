@@ -22,13 +22,10 @@ namespace
 
 const char* const kCropHint =
     "Draw a rectangle on the image by clicking and dragging the mouse to set the crop dimensions";
-
-double maxDifference(const vips::VImage& a, const vips::VImage& b)
-{
-    if (a.width() != b.width() || a.height() != b.height() || a.bands() != b.bands())
-        return 1e9;
-    return (a.cast(VIPS_FORMAT_INT) - b.cast(VIPS_FORMAT_INT)).abs().max();
-}
+// A failed edit says in words what went wrong, never a bare status number.
+const QString kNoPicture = QStringLiteral("The edit could not be applied: there is no picture to work on.");
+const QString kNotApplied =
+    QStringLiteral("The edit could not be applied to this picture. The picture is unchanged.");
 
 // The main window's side of an opening: the shared record, the dialogs, the status line, the editor.
 struct Editor {
@@ -183,7 +180,7 @@ class TestWorkImage : public QObject
         QCOMPARE(list->itemText(20), QStringLiteral("Quantize more"));
         QCOMPARE(list->currentIndex(), -1);
         QCOMPARE(editor.window->oGdViewer->accessibleDescription(), QStringLiteral("image 80 by 60"));
-        QCOMPARE(maxDifference(editor.working(), m_picture), 0.0);
+        QCOMPARE(test::maxDifference(editor.working(), m_picture), 0.0);
         QVERIFY(editor.services.messages.isEmpty());
 
         // Everything a keyboard or screen-reader user needs has a name to be found by.
@@ -226,13 +223,13 @@ class TestWorkImage : public QObject
             QCOMPARE(editor.services.warnings, QStringList{QString::fromLatin1(kCropHint)});
             QCOMPARE(editor.services.warningCaptions,
                      QStringList{QStringLiteral("draw the rectangle first")});
-            QCOMPARE(maxDifference(editor.working(), m_picture), 0.0);
+            QCOMPARE(test::maxDifference(editor.working(), m_picture), 0.0);
         } else {
             QVERIFY(editor.services.warnings.isEmpty());
-            QCOMPARE(
-                maxDifference(editor.working(), m_picture.extract_area(expected.x(), expected.y(),
-                                                                       expected.width(), expected.height())),
-                0.0);
+            QCOMPARE(test::maxDifference(editor.working(),
+                                         m_picture.extract_area(expected.x(), expected.y(), expected.width(),
+                                                                expected.height())),
+                     0.0);
             QCOMPARE(editor.control<QLabel>("lblWidth")->text(), QString::number(expected.width()));
             QCOMPARE(editor.control<QLabel>("lblHeight")->text(), QString::number(expected.height()));
         }
@@ -262,7 +259,7 @@ class TestWorkImage : public QObject
         QVERIFY(viewer->accessibleDescription().endsWith(QStringLiteral("selection 12 by 15 at 18, 5")));
         QVERIFY(window.isVisible()); // the keys went to the picture, not to the dialog's buttons
         editor.click("btnCrop");
-        QCOMPARE(maxDifference(editor.working(), m_picture.extract_area(18, 5, 12, 15)), 0.0);
+        QCOMPARE(test::maxDifference(editor.working(), m_picture.extract_area(18, 5, 12, 15)), 0.0);
     }
 
     // Only a rectangle the user can see is cropped to. A crop consumes its rectangle, and so do a
@@ -279,13 +276,13 @@ class TestWorkImage : public QObject
         QVERIFY(!window.oGdViewer->isRectDrawn());
         editor.click("btnCrop");
         QCOMPARE(editor.services.warnings.size(), 1);
-        QCOMPARE(maxDifference(editor.working(), m_picture), 0.0);
+        QCOMPARE(test::maxDifference(editor.working(), m_picture), 0.0);
 
         editor.drag(editor.at(0.25, 0.25), editor.at(0.75, 0.75));
         const QRect drawn = window.oGdViewer->rectangle();
         editor.click("btnCrop");
-        QCOMPARE(maxDifference(editor.working(),
-                               m_picture.extract_area(drawn.x(), drawn.y(), drawn.width(), drawn.height())),
+        QCOMPARE(test::maxDifference(editor.working(), m_picture.extract_area(drawn.x(), drawn.y(),
+                                                                              drawn.width(), drawn.height())),
                  0.0);
         QVERIFY(!window.oGdViewer->isRectDrawn());
         editor.click("btnCrop"); // pressed again: no second, smaller crop
@@ -319,11 +316,11 @@ class TestWorkImage : public QObject
         QCOMPARE(editor.working().getpoint(59, 0), std::vector<double>({255, 255, 255})); // marker top right
         editor.click("btnRotateL");
         QCOMPARE(editor.control<QLabel>("lblWidth")->text(), QStringLiteral("80"));
-        QCOMPARE(maxDifference(editor.working(), m_picture), 0.0);
+        QCOMPARE(test::maxDifference(editor.working(), m_picture), 0.0);
         editor.click("btnFlip");
         QCOMPARE(editor.working().getpoint(79, 0), std::vector<double>({255, 255, 255}));
         editor.click("btnFlip");
-        QCOMPARE(maxDifference(editor.working(), m_picture), 0.0);
+        QCOMPARE(test::maxDifference(editor.working(), m_picture), 0.0);
         QVERIFY(editor.services.messages.isEmpty());
     }
 
@@ -357,8 +354,8 @@ class TestWorkImage : public QObject
         const Effect& effect = Effects()[size_t(entry)];
         QCOMPARE(editor.control<QLabel>("lblMessage")->text(),
                  QStringLiteral("applying effect: ") + QString::fromLatin1(effect.text));
-        QCOMPARE(maxDifference(editor.working(), effect.apply(m_picture, area)), 0.0);
-        QVERIFY(maxDifference(editor.working(), m_picture) > 0);
+        QCOMPARE(test::maxDifference(editor.working(), effect.apply(m_picture, area)), 0.0);
+        QVERIFY(test::maxDifference(editor.working(), m_picture) > 0);
         QVERIFY(editor.control<QPushButton>("btnEffects")->isEnabled());
         QVERIFY(editor.services.messages.isEmpty());
         // An effect keeps the drawn rectangle, so the next one can use it too.
@@ -402,7 +399,7 @@ class TestWorkImage : public QObject
         QVERIFY(editor.control<QWidget>("prgBusy")->isVisible());
         for (const char* name : kCommands)
             QVERIFY2(!editor.control<QWidget>(name)->isEnabled(), name);
-        QCOMPARE(maxDifference(editor.working(), m_picture), 0.0);
+        QCOMPARE(test::maxDifference(editor.working(), m_picture), 0.0);
         QCOMPARE(editor.control<QLabel>("lblWidth")->text(), QStringLiteral("80"));
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(window.isVisible());
@@ -410,7 +407,7 @@ class TestWorkImage : public QObject
         editor.settle();
         QCOMPARE(QSize(window.Imaging1.width(), window.Imaging1.height()), after);
         QCOMPARE(editor.control<QLabel>("lblWidth")->text(), QString::number(after.width()));
-        QVERIFY(maxDifference(editor.working(), m_picture) > 0);
+        QVERIFY(test::maxDifference(editor.working(), m_picture) > 0);
         QVERIFY(!editor.control<QWidget>("prgBusy")->isVisible());
         for (const char* name : kCommands)
             QVERIFY2(editor.control<QWidget>(name)->isEnabled(), name);
@@ -421,7 +418,7 @@ class TestWorkImage : public QObject
 
         QTest::keyClick(&window, Qt::Key_Escape); // now it closes, as Cancel does
         QVERIFY(!window.isVisible());
-        QCOMPARE(maxDifference(editor.state.SourcePicture.image(), m_picture), 0.0);
+        QCOMPARE(test::maxDifference(editor.state.SourcePicture.image(), m_picture), 0.0);
     }
 
     void applyWithNothingChosenChangesNothing()
@@ -430,7 +427,7 @@ class TestWorkImage : public QObject
         editor.open(QStringLiteral("holiday.jpg"), Picture(m_picture));
         editor.click("btnEffects");
         QCOMPARE(editor.control<QLabel>("lblMessage")->text(), QStringLiteral("applying effect: "));
-        QCOMPARE(maxDifference(editor.working(), m_picture), 0.0);
+        QCOMPARE(test::maxDifference(editor.working(), m_picture), 0.0);
         QVERIFY(editor.services.messages.isEmpty());
     }
 
@@ -490,7 +487,7 @@ class TestWorkImage : public QObject
         editor.click("btnFlip");
         editor.click("btncancel");
         QVERIFY(!editor.window->isVisible());
-        QCOMPARE(maxDifference(editor.state.SourcePicture.image(), m_picture), 0.0);
+        QCOMPARE(test::maxDifference(editor.state.SourcePicture.image(), m_picture), 0.0);
         QCOMPARE(editor.state.TargetFormat, QStringLiteral("png")); // the option's choice stays
         QCOMPARE(editor.statusLine.text(), QStringLiteral("status before"));
     }
@@ -505,11 +502,29 @@ class TestWorkImage : public QObject
         QCOMPARE(editor.window->oGdViewer->accessibleDescription(), QStringLiteral("no image"));
         editor.click("btnRotateR"); // failures other than an unusable crop rectangle give the error box
         editor.click("btnCrop");
-        QCOMPARE(editor.services.messages, QStringList({"error code: 1", "error code: 1"}));
+        QCOMPARE(editor.services.messages, QStringList(2, kNoPicture));
         QVERIFY(editor.services.warnings.isEmpty());
         editor.click("btnOK");
         QVERIFY(editor.state.SourcePicture.isNull());
         QCOMPARE(editor.statusLine.text(), QStringLiteral("Ready to process holiday.jpg"));
+    }
+
+    // An effect libvips refuses (the colour matrix of "Grey Scale" needs three bands, and this picture
+    // has one) leaves the picture as it was and says so in words: twice, as a confined effect refreshes
+    // after its operation and again as the command ends.
+    void aRefusedEffectIsReportedInWords()
+    {
+        const vips::VImage grey = m_picture.extract_band(1).copy_memory();
+        Editor editor;
+        editor.open(QStringLiteral("holiday.jpg"), Picture(grey));
+        QVERIFY(editor.services.messages.isEmpty());
+        editor.control<QComboBox>("CB1")->setCurrentIndex(0);
+        editor.click("btnEffects");
+        QCOMPARE(editor.services.messages, QStringList(2, kNotApplied));
+        for (const QString& message : editor.services.messages)
+            QVERIFY2(!message.contains(QLatin1String("error code")), qPrintable(message));
+        QCOMPARE(test::maxDifference(editor.working(), grey), 0.0);
+        QVERIFY(editor.control<QPushButton>("btnEffects")->isEnabled());
     }
 
     void resetReloadsTheFileOnDisk()
@@ -523,7 +538,7 @@ class TestWorkImage : public QObject
         editor.click("OptionJPG");
         editor.click("btnRotateR");
         editor.click("btnReset");
-        QCOMPARE(maxDifference(editor.working(), onDisk), 0.0);
+        QCOMPARE(test::maxDifference(editor.working(), onDisk), 0.0);
         QCOMPARE(editor.control<QLabel>("lblWidth")->text(), QStringLiteral("50"));
         QCOMPARE(editor.state.TargetFormat, QStringLiteral("png"));
         QVERIFY(editor.control<QRadioButton>("OptionPNG")->isChecked());
@@ -532,7 +547,7 @@ class TestWorkImage : public QObject
         editor.click("btnFlip");
         editor.click("btnReset"); // a failed reload is silent and keeps the picture
         QVERIFY(editor.services.messages.isEmpty());
-        QCOMPARE(maxDifference(editor.working(), onDisk.flip(VIPS_DIRECTION_HORIZONTAL)), 0.0);
+        QCOMPARE(test::maxDifference(editor.working(), onDisk.flip(VIPS_DIRECTION_HORIZONTAL)), 0.0);
 
         // Reset consumes a drawn rectangle too, even when the picture keeps its size.
         editor.window->setSourcePath(path);
@@ -541,7 +556,7 @@ class TestWorkImage : public QObject
         editor.click("btnReset");
         QVERIFY(!editor.window->oGdViewer->isRectDrawn());
         editor.click("btnCrop");
-        QCOMPARE(maxDifference(editor.working(), onDisk), 0.0);
+        QCOMPARE(test::maxDifference(editor.working(), onDisk), 0.0);
         QCOMPARE(editor.services.warnings.size(), 1);
     }
 

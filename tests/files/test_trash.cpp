@@ -16,12 +16,6 @@ using namespace brimvale;
 namespace
 {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The Path and DeletionDate of a .trashinfo, read back the way a file manager does.
 struct TrashInfo {
     QString path;
@@ -29,7 +23,7 @@ struct TrashInfo {
 };
 TrashInfo readInfo(const QString& infoFile)
 {
-    const QByteArray text = readAll(infoFile);
+    const QByteArray text = test::readBytes(infoFile);
     TrashInfo info;
     if (!text.startsWith("[Trash Info]\n"))
         return info;
@@ -84,7 +78,7 @@ class TestTrash : public QObject
         QDir().mkpath(folder);
         const QString path = QDir(folder).filePath(QStringLiteral("a b%20é.png"));
         QVERIFY(test::writeImage(test::makeTestImage(64, 48), path));
-        const QByteArray old = readAll(path);
+        const QByteArray old = test::readBytes(path);
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
 
         const WriteResult first =
@@ -92,8 +86,8 @@ class TestTrash : public QObject
         QVERIFY2(first.ok, qPrintable(first.error));
         QCOMPARE(first.trashed.file, trash() + QStringLiteral("/files/a b%20é.png"));
         QCOMPARE(first.trashed.info, trash() + QStringLiteral("/info/a b%20é.png.trashinfo"));
-        QCOMPARE(readAll(first.trashed.file), old);
-        QVERIFY(readAll(path) != old);
+        QCOMPARE(test::readBytes(first.trashed.file), old);
+        QVERIFY(test::readBytes(path) != old);
         const TrashInfo info = readInfo(first.trashed.info);
         QCOMPARE(info.path, path);
         QVERIFY(info.deleted >= before && info.deleted <= QDateTime::currentDateTime());
@@ -103,19 +97,19 @@ class TestTrash : public QObject
         QCOMPARE(st.st_mode & 0777, 0700u);
 
         // A second replacement of the same name takes a new name in the Trash.
-        const QByteArray middle = readAll(path);
+        const QByteArray middle = test::readBytes(path);
         const WriteResult second =
             WriteImageFile(test::makeTestImage(16, 12), path, OutputFormat::Png, 75, std::nullopt, true);
         QVERIFY(second.ok);
         QCOMPARE(second.trashed.file, trash() + QStringLiteral("/files/a b%20é.2.png"));
-        QCOMPARE(readAll(second.trashed.file), middle);
+        QCOMPARE(test::readBytes(second.trashed.file), middle);
         QCOMPARE(readInfo(second.trashed.info).path, path);
 
         // Restore: the Trash's file back to the place its info names.
         QVERIFY(::rename(QFile::encodeName(first.trashed.file).constData(),
                          QFile::encodeName(readInfo(first.trashed.info).path).constData()) == 0);
         QVERIFY(QFile::remove(first.trashed.info));
-        QCOMPARE(readAll(path), old);
+        QCOMPARE(test::readBytes(path), old);
     }
 
     // Without the choice, or when the original changed while it was converted, nothing reaches the Trash.
@@ -130,12 +124,12 @@ class TestTrash : public QObject
             WriteImageFile(test::makeTestImage(8, 8), path, OutputFormat::Jpeg, 75, pinned);
         QVERIFY(plain.ok);
         QVERIFY(plain.trashed.isNull());
-        const QByteArray now = readAll(path);
+        const QByteArray now = test::readBytes(path);
         const WriteResult changed =
             WriteImageFile(test::makeTestImage(4, 4), path, OutputFormat::Jpeg, 75, pinned, true);
         QVERIFY(!changed.ok);
         QCOMPARE(changed.error, ChangedWhileConvertedReason());
-        QCOMPARE(readAll(path), now);
+        QCOMPARE(test::readBytes(path), now);
         const WriteResult fresh =
             WriteImageFile(test::makeTestImage(4, 4), m_dir.filePath(QStringLiteral("new.jpg")),
                            OutputFormat::Jpeg, 75, std::nullopt, true);
@@ -161,7 +155,7 @@ class TestTrash : public QObject
         QTemporaryDir other(QStringLiteral("/dev/shm/brimvale-trash-XXXXXX"));
         const QString path = other.filePath(QStringLiteral("far.png"));
         QVERIFY(test::writeImage(test::makeTestImage(20, 20), path));
-        const QByteArray old = readAll(path);
+        const QByteArray old = test::readBytes(path);
         bool link = false;
         QCOMPARE(TrashFolderFor(path, &link), expected);
         QVERIFY(link);
@@ -169,7 +163,7 @@ class TestTrash : public QObject
             WriteImageFile(test::makeTestImage(10, 10), path, OutputFormat::Png, 75, std::nullopt, true);
         QVERIFY(result.ok);
         QVERIFY(result.trashed.file.startsWith(expected + QStringLiteral("/files/far")));
-        QCOMPARE(readAll(result.trashed.file), old);
+        QCOMPARE(test::readBytes(result.trashed.file), old);
         QCOMPARE(readInfo(result.trashed.info).path, QDir(QStringLiteral("/dev/shm")).relativeFilePath(path));
         RemoveFromTrash(result.trashed);
         if (!trashWasThere) // a Trash this test made on a shared memory disk is not left behind

@@ -22,11 +22,6 @@ vips::VImage texturedImage(int width, int height, int bands)
     return colour.copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB)).copy_memory();
 }
 
-double maxDifference(const vips::VImage& a, const vips::VImage& b)
-{
-    return (a.cast(VIPS_FORMAT_INT) - b.cast(VIPS_FORMAT_INT)).abs().max();
-}
-
 QSet<quint32> colours(const vips::VImage& image)
 {
     size_t size = 0;
@@ -85,14 +80,14 @@ class TestEffects : public QObject
                         failures << name + QStringLiteral(": size, bands or format changed");
                         continue;
                     }
-                    if (maxDifference(whole, input) == 0)
+                    if (test::maxDifference(whole, input) == 0)
                         failures << name + QStringLiteral(": pixels unchanged");
-                    if (maxDifference(effect.apply(input), whole) != 0)
+                    if (test::maxDifference(effect.apply(input), whole) != 0)
                         failures << name + QStringLiteral(": a second run differs");
-                    if (bands == 4 && effect.confined && maxDifference(whole[3], input[3]) != 0)
+                    if (bands == 4 && effect.confined && test::maxDifference(whole[3], input[3]) != 0)
                         failures << name + QStringLiteral(": alpha changed");
                     for (const vips::VImage& earlier : results) {
-                        if (maxDifference(earlier, whole) == 0)
+                        if (test::maxDifference(earlier, whole) == 0)
                             failures << name + QStringLiteral(": same result as an earlier entry");
                     }
                     results.push_back(whole);
@@ -103,13 +98,14 @@ class TestEffects : public QObject
                         part.extract_area(area.x(), area.y(), area.width(), area.height());
                     const vips::VImage expectedInside =
                         whole.extract_area(area.x(), area.y(), area.width(), area.height());
-                    if (maxDifference(inside, expectedInside) != 0)
+                    if (test::maxDifference(inside, expectedInside) != 0)
                         failures << name + QStringLiteral(
                                                ": inside the area differs from the whole-picture effect");
                     const vips::VImage xy = vips::VImage::xyz(64, 48);
                     const vips::VImage outsideMask = (xy[0] < area.left()) | (xy[0] > area.right()) |
                                                      (xy[1] < area.top()) | (xy[1] > area.bottom());
-                    if (maxDifference(outsideMask.ifthenelse(part, 0), outsideMask.ifthenelse(input, 0)) != 0)
+                    if (test::maxDifference(outsideMask.ifthenelse(part, 0),
+                                            outsideMask.ifthenelse(input, 0)) != 0)
                         failures << name + QStringLiteral(": pixels outside the area changed");
                 } catch (const vips::VError& error) {
                     failures << name + QStringLiteral(": ") + QString::fromUtf8(error.what());
@@ -144,7 +140,7 @@ class TestEffects : public QObject
         const qsizetype count = colours(reduced).size();
         QVERIFY2(count <= limit, qPrintable(QString::number(count)));
         QVERIFY2(count > limit / 2, qPrintable(QString::number(count))); // reduced, not collapsed
-        QVERIFY(maxDifference(reduced, input) < 128);                    // still the same picture
+        QVERIFY(test::maxDifference(reduced, input) < 128);              // still the same picture
     }
 
     // Expectations computed another way.
@@ -156,16 +152,16 @@ class TestEffects : public QObject
         };
 
         const vips::VImage grey = effect(0, input);
-        QCOMPARE(maxDifference(grey[0], grey[1]), 0.0);
-        QCOMPARE(maxDifference(grey[1], grey[2]), 0.0);
+        QCOMPARE(test::maxDifference(grey[0], grey[1]), 0.0);
+        QCOMPARE(test::maxDifference(grey[1], grey[2]), 0.0);
 
-        QCOMPARE(maxDifference(effect(12, effect(12, input)), input), 0.0); // negative twice
+        QCOMPARE(test::maxDifference(effect(12, effect(12, input)), input), 0.0); // negative twice
 
         // Erode takes the 3 x 3 minimum, Erode more the 5 x 5 one (two passes); compared away from the edges.
         const vips::VImage eroded = effect(9, input).extract_area(2, 2, 36, 26);
         const vips::VImage erodedMore = effect(10, input).extract_area(2, 2, 36, 26);
-        QCOMPARE(maxDifference(eroded, input.rank(3, 3, 0).extract_area(2, 2, 36, 26)), 0.0);
-        QCOMPARE(maxDifference(erodedMore, input.rank(5, 5, 0).extract_area(2, 2, 36, 26)), 0.0);
+        QCOMPARE(test::maxDifference(eroded, input.rank(3, 3, 0).extract_area(2, 2, 36, 26)), 0.0);
+        QCOMPARE(test::maxDifference(erodedMore, input.rank(5, 5, 0).extract_area(2, 2, 36, 26)), 0.0);
 
         // A flat picture has no contours and no relief.
         const vips::VImage flat =
@@ -174,7 +170,7 @@ class TestEffects : public QObject
                 .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
         QCOMPARE(effect(2, flat).min(), 255.0); // light contour: all white
         QCOMPARE(effect(3, flat).max(), 0.0);   // dark contour: all black
-        QCOMPARE(maxDifference(effect(14, flat), flat), 0.0);
+        QCOMPARE(test::maxDifference(effect(14, flat), flat), 0.0);
     }
 };
 

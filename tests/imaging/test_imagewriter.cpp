@@ -16,12 +16,6 @@ using namespace brimvale;
 namespace
 {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -76,7 +70,7 @@ class TestImageWriter : public QObject
             if (row.format == OutputFormat::Tiff) {
                 QCOMPARE(test::tiffSize(path), QSize(90, 60));
             } else if (row.format == OutputFormat::Pdf) {
-                const QByteArray pdf = readAll(path);
+                const QByteArray pdf = test::readBytes(path);
                 QVERIFY(pdf.startsWith("%PDF-"));
                 QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "),
                          1);
@@ -116,7 +110,7 @@ class TestImageWriter : public QObject
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("photo.jpg"));
         QVERIFY(test::writeImage(test::makeTestImage(300, 200), target));
-        const QByteArray original = readAll(target);
+        const QByteArray original = test::readBytes(target);
 
         // A read-only original is refused.
         QVERIFY(::chmod(QFile::encodeName(target).constData(), 0444) == 0);
@@ -137,7 +131,7 @@ class TestImageWriter : public QObject
         result = WriteImageFile(lazy, target, OutputFormat::Jpeg, 75);
         QVERIFY(!result.ok);
 
-        QCOMPARE(readAll(target), original);
+        QCOMPARE(test::readBytes(target), original);
         QCOMPARE(entries(dir.path()), QStringList({"cut.jpg", "photo.jpg"}));
     }
 
@@ -185,7 +179,7 @@ class TestImageWriter : public QObject
         secret.write("not yours");
         secret.close();
         QVERIFY(::chmod(QFile::encodeName(victim).constData(), 0600) == 0);
-        const QByteArray before = readAll(original);
+        const QByteArray before = test::readBytes(original);
         {
             test::FolderWatch watch(
                 dir.path(), IN_CREATE,
@@ -210,11 +204,11 @@ class TestImageWriter : public QObject
         QVERIFY(::lstat(QFile::encodeName(victim).constData(), &st) == 0);
         QCOMPARE(int(st.st_uid), 0);
         QCOMPARE(int(st.st_mode & 07777), 0600);
-        QCOMPARE(readAll(victim), QByteArray("not yours"));
+        QCOMPARE(test::readBytes(victim), QByteArray("not yours"));
         QVERIFY(::lstat(QFile::encodeName(original).constData(), &st) == 0);
         QVERIFY2(S_ISREG(st.st_mode), "the original was replaced by something other than a picture");
         QCOMPARE(int(st.st_uid), 65534);
-        if (readAll(original) != before)
+        if (test::readBytes(original) != before)
             QCOMPARE(test::readWithQt(original).size(), QSize(600, 450));
     }
 
@@ -302,12 +296,12 @@ class TestImageWriter : public QObject
         } else {
             QVERIFY(QFile::remove(target));
         }
-        const QByteArray now = readAll(target);
+        const QByteArray now = test::readBytes(target);
         const WriteResult result =
             WriteImageFile(test::makeTestImage(20, 15), target, OutputFormat::Png, 75, read);
         QVERIFY(!result.ok);
         QCOMPARE(result.error, QStringLiteral("changed while it was converted; left as it is"));
-        QCOMPARE(readAll(target), now);
+        QCOMPARE(test::readBytes(target), now);
         QCOMPARE(entries(dir.path()),
                  change == QLatin1String("deleted") ? QStringList() : QStringList{"photo.png"});
         // Unchanged, the same identity lets it through.

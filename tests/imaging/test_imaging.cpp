@@ -1,5 +1,6 @@
 #include "coretestsupport.h"
 #include "imaging/imaging.h"
+#include "imaging/pipeline.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -215,6 +216,7 @@ class TestImaging : public QObject
         QCOMPARE(other.status(), int(StatusFailed));
     }
 
+    // The one resize every conversion takes: exactly the asked size, whatever the two shapes.
     void scalingGivesExactSizes_data()
     {
         QTest::addColumn<int>("sourceWidth");
@@ -232,33 +234,23 @@ class TestImaging : public QObject
         QFETCH(int, sourceHeight);
         QFETCH(int, width);
         QFETCH(int, height);
-        Imaging imaging;
-        imaging.addImage(test::makeTestImage(sourceWidth, sourceHeight));
-        imaging.scale(width, height, 7);
-        QCOMPARE(imaging.status(), int(StatusOk));
-        QCOMPARE(imaging.width(), width);
-        QCOMPARE(imaging.height(), height);
-    }
-
-    void scaleToWidthKeepsProportions()
-    {
-        Imaging imaging;
-        imaging.addImage(test::makeTestImage(300, 400)); // portrait
-        imaging.scaleToWidth(640, 7);
-        QCOMPARE(imaging.width(), 640);
-        QCOMPARE(imaging.height(), 853); // 400 * 640 / 300 = 853.3
+        const LoadResult result =
+            ResizedCopy(test::makeTestImage(sourceWidth, sourceHeight), QSize(width, height));
+        QVERIFY2(result.image, qPrintable(result.error));
+        QCOMPARE(result.image->width(), width);
+        QCOMPARE(result.image->height(), height);
     }
 
     void constantImageStaysConstantWhenScaled()
     {
-        Imaging imaging;
-        imaging.addImage((vips::VImage::black(64, 48, vips::VImage::option()->set("bands", 3)) + 77)
-                             .cast(VIPS_FORMAT_UCHAR)
-                             .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB)));
-        imaging.scale(25, 19, 7);
-        const vips::VImage* image = imaging.current();
-        QCOMPARE(image->min(), 77.0);
-        QCOMPARE(image->max(), 77.0);
+        const LoadResult result =
+            ResizedCopy((vips::VImage::black(64, 48, vips::VImage::option()->set("bands", 3)) + 77)
+                            .cast(VIPS_FORMAT_UCHAR)
+                            .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB)),
+                        QSize(25, 19));
+        QVERIFY2(result.image, qPrintable(result.error));
+        QCOMPARE(result.image->min(), 77.0);
+        QCOMPARE(result.image->max(), 77.0);
     }
 };
 

@@ -1,19 +1,14 @@
 #include "coretestsupport.h"
+#include "imaging/effects.h"
 #include "imaging/imaging.h"
 
 #include <QPainter>
+#include <new>
 
 using namespace brimvale;
 
 namespace
 {
-
-double maxDifference(const vips::VImage& a, const vips::VImage& b)
-{
-    if (a.width() != b.width() || a.height() != b.height() || a.bands() != b.bands())
-        return 1e9;
-    return (a.cast(VIPS_FORMAT_INT) - b.cast(VIPS_FORMAT_INT)).abs().max();
-}
 
 std::vector<double> pixel(const Imaging& imaging, int x, int y)
 {
@@ -61,7 +56,7 @@ class TestImagingEdit : public QObject
         QCOMPARE(imaging.status(), status);
         const vips::VImage expected =
             kept.isNull() ? original : original.extract_area(kept.x(), kept.y(), kept.width(), kept.height());
-        QCOMPARE(maxDifference(*imaging.current(), expected), 0.0);
+        QCOMPARE(test::maxDifference(*imaging.current(), expected), 0.0);
     }
 
     void rotateAndFlip()
@@ -76,29 +71,27 @@ class TestImagingEdit : public QObject
         QCOMPARE(imaging.height(), 40);
         QCOMPARE(pixel(imaging, 29, 0), std::vector<double>({255, 255, 255}));
         imaging.rotateFlip(3);
-        QCOMPARE(maxDifference(*imaging.current(), original), 0.0);
+        QCOMPARE(test::maxDifference(*imaging.current(), original), 0.0);
 
         imaging.rotateFlip(4); // mirrored left to right: the marker goes to the top right
         QCOMPARE(imaging.width(), 40);
         QCOMPARE(pixel(imaging, 39, 0), std::vector<double>({255, 255, 255}));
         imaging.rotateFlip(4);
-        QCOMPARE(maxDifference(*imaging.current(), original), 0.0);
+        QCOMPARE(test::maxDifference(*imaging.current(), original), 0.0);
 
         imaging.rotateFlip(9);
         QCOMPARE(imaging.status(), int(StatusFailed));
-        QCOMPARE(maxDifference(*imaging.current(), original), 0.0);
+        QCOMPARE(test::maxDifference(*imaging.current(), original), 0.0);
     }
 
-    void workAreaConfinesEffectsAndGrids()
+    void workAreaConfinesEffects()
     {
         const vips::VImage original = test::makeTestImage(40, 30);
-        const auto invert = [](const vips::VImage& image) {
-            return image.linear(-1, 255).cast(VIPS_FORMAT_UCHAR);
-        };
+        const Effect& negative = Effects()[12];
         Imaging imaging;
         imaging.addImage(original);
         imaging.setWorkArea(5, 5, 10, 8);
-        imaging.applyEffect(invert);
+        imaging.applyEffect(negative);
         QCOMPARE(imaging.status(), 0);
         QCOMPARE(pixel(imaging, 4, 4), original.getpoint(4, 4));
         QCOMPARE(pixel(imaging, 5, 5)[1], 255 - original.getpoint(5, 5)[1]);
@@ -107,19 +100,64 @@ class TestImagingEdit : public QObject
 
         imaging.clearWorkArea();
         QVERIFY(imaging.workArea().isNull());
-        imaging.applyEffect(invert);
+        imaging.applyEffect(negative);
         QCOMPARE(pixel(imaging, 0, 0), std::vector<double>({0, 0, 0})); // the whole picture this time
 
-        // Grids: an unknown id fails and changes nothing.
-        const vips::VImage before = *imaging.current();
         const quint32 black = Imaging::composeArgb(255, 0, 0, 0);
         QCOMPARE(black, 0xFF000000u);
         QCOMPARE(Imaging::composeArgb(255, 255, 255, 255), 0xFFFFFFFFu);
         QCOMPARE(Imaging::composeArgb(1, 2, 3, 4), 0x01020304u);
-        const int grid = imaging.createGrid({black, black, black, black, black, black, black, black, black});
-        imaging.applyGridPair(grid, grid + 1);
+    }
+
+    // Every effect through Imaging gives what Effect::apply gives, in the working area or on the whole
+    // picture for the colour reductions: the editor's pixels are the effects' own.
+    void everyEffectAppliesAsItself()
+    {
+        const vips::VImage original = test::makeTestImage(48, 36);
+        const QRect area(6, 4, 20, 15);
+        QStringList failures;
+        for (const Effect& effect : Effects()) {
+            Imaging imaging;
+            imaging.addImage(original);
+            imaging.setWorkArea(area.left(), area.top(), area.width(), area.height());
+            imaging.applyEffect(effect);
+            const vips::VImage expected = effect.apply(original, effect.confined ? area : QRect());
+            if (imaging.status() != StatusOk || test::maxDifference(*imaging.current(), expected) != 0)
+                failures << QString::fromLatin1(effect.text);
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral(", "))));
+    }
+
+    // A failed effect leaves the picture as it was and says what kind of failure it met.
+    void failedEffectsSayWhy_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("failure");
+        QTest::newRow("libvips refuses") << 0 << int(ImagingFailure::NotDone);
+        QTest::newRow("out of memory") << 1 << int(ImagingFailure::OutOfMemory);
+    }
+    void failedEffectsSayWhy()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, failure);
+        // An area outside the picture is an error of libvips' own; an allocation that fails in our code
+        // (the colour reduction's buffers) throws std::bad_alloc.
+        const Effect faulty[] = {
+            {0, "outside", true, 0,
+             [](const vips::VImage& image, int) { return image.extract_area(0, 0, image.width() + 5, 1); }},
+            {1, "no memory", false, 0,
+             [](const vips::VImage&, int) -> vips::VImage { throw std::bad_alloc(); }},
+        };
+        const vips::VImage original = test::makeTestImage(40, 30);
+        Imaging imaging;
+        imaging.addImage(original);
+        imaging.applyEffect(faulty[fault]);
         QCOMPARE(imaging.status(), int(StatusFailed));
-        QCOMPARE(maxDifference(*imaging.current(), before), 0.0);
+        QCOMPARE(int(imaging.failure()), failure);
+        QCOMPARE(test::maxDifference(*imaging.current(), original), 0.0);
+
+        imaging.rotateFlip(2); // the next success clears the failure
+        QCOMPARE(int(imaging.failure()), int(ImagingFailure::None));
     }
 
     void operationsWithoutAnImageFail()
@@ -127,10 +165,12 @@ class TestImagingEdit : public QObject
         Imaging imaging;
         imaging.crop(0, 0, 10, 10);
         QCOMPARE(imaging.status(), int(StatusFailed));
+        QCOMPARE(imaging.failure(), ImagingFailure::NoImage);
         imaging.rotateFlip(1);
         QCOMPARE(imaging.status(), int(StatusFailed));
-        imaging.reduceColours(40);
+        imaging.applyEffect(Effects()[20]); // "Quantize more"
         QCOMPARE(imaging.status(), int(StatusFailed));
+        QCOMPARE(imaging.failure(), ImagingFailure::NoImage);
     }
 
     void printFitsThePageKeepingAspect_data()

@@ -20,12 +20,6 @@ const QStringList kFolderChosen = {"btnClose", "btnDoIt", "btnFolder", "btnOptio
                                    "btnReset", "imgHelp", "imgUpdate"};
 const QString kResized = QStringLiteral("Brimvale Resized Images");
 
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // The files of a folder, hidden ones and leftovers of a write included.
 QStringList entries(const QString& folder)
 {
@@ -40,13 +34,14 @@ bool writeDamaged(const QString& folder)
     if (!test::writePicture(test::makeTestImage(300, 200), dir.filePath("whole.jpg")) ||
         !test::writePicture(test::makeTestImage(300, 200), dir.filePath("whole.png")))
         return false;
-    const QByteArray jpeg = test::fileBytes(dir.filePath("whole.jpg"));
-    QByteArray png = test::fileBytes(dir.filePath("whole.png"));
+    const QByteArray jpeg = test::readBytes(dir.filePath("whole.jpg"));
+    QByteArray png = test::readBytes(dir.filePath("whole.png"));
     const qsizetype pixels = png.indexOf("IDAT") + 40;
     png[pixels] = char(png[pixels] ^ 0x55);
     return QFile::remove(dir.filePath("whole.jpg")) && QFile::remove(dir.filePath("whole.png")) &&
-           writeBytes(dir.filePath("cut.jpg"), jpeg.left(jpeg.size() / 2)) &&
-           writeBytes(dir.filePath("crc.png"), png) && writeBytes(dir.filePath("words.jpg"), "only words\n");
+           test::writeBytes(dir.filePath("cut.jpg"), jpeg.left(jpeg.size() / 2)) &&
+           test::writeBytes(dir.filePath("crc.png"), png) &&
+           test::writeBytes(dir.filePath("words.jpg"), "only words\n");
 }
 
 // Good pictures of every listed kind (mixed case and four-letter extensions among them), named so the
@@ -94,7 +89,7 @@ class TestFrmMainBatch : public test::WindowTestBase
         QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic(".hidden.jpg")));
         QVERIFY(QDir(m_pics->path()).mkdir("sub"));
         QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("sub/inner.jpg")));
-        QVERIFY(writeBytes(pic("notes.txt"), "words\n"));
+        QVERIFY(test::writeBytes(pic("notes.txt"), "words\n"));
         QVERIFY(test::writePicture(test::makeTestImage(32, 32), pic("icon.png")));
         QVERIFY(QFile::rename(pic("icon.png"), pic("icon.ico")));
     }
@@ -176,7 +171,7 @@ class TestFrmMainBatch : public test::WindowTestBase
             sizeText = QString::number(listedBytes / 1024) + QStringLiteral("kb");
         } else if (contents == QLatin1String("600")) {
             for (const char* name : {"a.jpg", "b.png", "c.GIF"})
-                QVERIFY(writeBytes(pic(name), QByteArray(600, 'x')));
+                QVERIFY(test::writeBytes(pic(name), QByteArray(600, 'x')));
         }
 
         chooseFolder(m_pics->path());
@@ -244,7 +239,7 @@ class TestFrmMainBatch : public test::WindowTestBase
         fillMixedFolder();
         QMap<QString, QByteArray> before;
         for (const QString& name : entries(m_pics->path()) + QStringList{"sub/inner.jpg"})
-            before[name] = test::fileBytes(pic(name));
+            before[name] = test::readBytes(pic(name));
         m_state->ModifyFlag = modifyFlag;
         chooseFolder(m_pics->path());
 
@@ -264,12 +259,12 @@ class TestFrmMainBatch : public test::WindowTestBase
             QCOMPARE(test::decodedSize(written),
                      name == QLatin1String("zz.gif") ? QSize(64, 51) : QSize(64, 48));
             if (!modify)
-                QCOMPARE(test::fileBytes(pic(name)), before[name]);
+                QCOMPARE(test::readBytes(pic(name)), before[name]);
         }
         // Damaged, hidden, nested and other files are left exactly as they were, and nothing else appears.
         for (const QString& name :
              kDamagedPictures + QStringList{".hidden.jpg", "notes.txt", "icon.ico", "sub/inner.jpg"})
-            QCOMPARE(test::fileBytes(pic(name)), before[name]);
+            QCOMPARE(test::readBytes(pic(name)), before[name]);
         QCOMPARE(entries(m_pics->path()), QStringList(before.keys().filter(QRegularExpression("^[^/]*$"))));
         QCOMPARE(entries(pic("sub")), QStringList{"inner.jpg"});
         if (modify) {
@@ -439,7 +434,7 @@ class TestFrmMainBatch : public test::WindowTestBase
     // With no pictures Convert makes no folder and shows no results: it only says so.
     void emptyFolderConvertsNothing()
     {
-        QVERIFY(writeBytes(pic("notes.txt"), "words\n"));
+        QVERIFY(test::writeBytes(pic("notes.txt"), "words\n"));
         chooseFolder(m_pics->path());
         QCOMPARE(m_window->lblLCD[1]->text(), QStringLiteral("0 images in folder"));
         const BatchSeen seen = convert();
@@ -514,7 +509,7 @@ class TestFrmMainBatch : public test::WindowTestBase
     void outputFolderThatCannotBeMadeStopsBeforeAnyFile()
     {
         QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("a.jpg")));
-        QVERIFY(writeBytes(pic(kResized), "a file where the folder should go"));
+        QVERIFY(test::writeBytes(pic(kResized), "a file where the folder should go"));
         chooseFolder(m_pics->path());
         const BatchSeen seen = convert();
         QVERIFY(seen.progress.isEmpty());

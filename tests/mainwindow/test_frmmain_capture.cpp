@@ -95,7 +95,7 @@ class TestFrmMainCapture : public QObject
         m_state->ModifyFlag = modifyFlag;
         m_services->screen = desktopPicture(320, 200);
         QTest::mouseClick(m_window->btnGetScreen, Qt::LeftButton);
-        const QByteArray capture = test::fileBytes(captureFile());
+        const QByteArray capture = test::readBytes(captureFile());
 
         const test::ResultsSeen results =
             test::runClosingResults([this] { QTest::mouseClick(m_window->btnDoIt, Qt::LeftButton); });
@@ -105,7 +105,7 @@ class TestFrmMainCapture : public QObject
         QCOMPARE(test::decodedSize(written), QSize(320, 200));
         QCOMPARE(m_state->TargetPath, written);
         QCOMPARE(m_state->DesktopPath.toText(), m_desktop);
-        QCOMPARE(test::fileBytes(captureFile()), capture);
+        QCOMPARE(test::readBytes(captureFile()), capture);
         QVERIFY(results.opened);
         QCOMPARE(results.path, written);
         // The capture file itself is never modified: a new file is made on the desktop, whatever the flag.

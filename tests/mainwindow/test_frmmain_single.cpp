@@ -138,7 +138,7 @@ class TestFrmMainSingle : public test::WindowTestBase
         QFETCH(QString, output);
         QFETCH(QString, format);
         QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic(source)));
-        const QByteArray original = test::fileBytes(pic(source));
+        const QByteArray original = test::readBytes(pic(source));
         m_state->ModifyFlag = modifyFlag;
         load(pic(source));
         if (!editorFormat.isEmpty()) {
@@ -173,7 +173,7 @@ class TestFrmMainSingle : public test::WindowTestBase
         files.sort();
         QCOMPARE(files, expected);
         if (output != source)
-            QCOMPARE(test::fileBytes(pic(source)), original);
+            QCOMPARE(test::readBytes(pic(source)), original);
     }
 
     void targetSizes_data()
@@ -365,8 +365,8 @@ class TestFrmMainSingle : public test::WindowTestBase
         QFETCH(QString, message);
         QVERIFY(test::writePicture(test::makeTestImage(300, 200), pic("whole.jpg")));
         QVERIFY(test::writePicture(test::makeTestImage(300, 200), pic("whole.png")));
-        QByteArray jpeg = test::fileBytes(pic("whole.jpg"));
-        QByteArray png = test::fileBytes(pic("whole.png"));
+        QByteArray jpeg = test::readBytes(pic("whole.jpg"));
+        QByteArray png = test::readBytes(pic("whole.png"));
         png[png.indexOf("IDAT") + 40] = char(png[png.indexOf("IDAT") + 40] ^ 0x55);
         const QMap<QString, QByteArray> contents = {{"cut.jpg", jpeg.left(jpeg.size() / 2)},
                                                     {"crc.png", png},
@@ -532,7 +532,7 @@ class TestFrmMainSingle : public test::WindowTestBase
                                     : keepAspect                          ? QSize(300, 200)
                                                                           : QSize(300, 120));
         for (const QString& other : {batched, cliDir.filePath(source)}) {
-            QCOMPARE(test::fileBytes(other), test::fileBytes(single));
+            QCOMPARE(test::readBytes(other), test::readBytes(single));
             QCOMPARE(test::readWithQt(other), fromWindow);
         }
     }
@@ -613,7 +613,7 @@ class TestFrmMainSingle : public test::WindowTestBase
         QVERIFY(test::writePicture(test::makeTestImage(300, 200), pic("photo.jpg")));
         if (modifyFlag == QLatin1String("n"))
             QVERIFY(QDir(m_pics->path()).mkdir(QStringLiteral("BV_photo.jpg")));
-        const QByteArray original = test::fileBytes(pic("photo.jpg"));
+        const QByteArray original = test::readBytes(pic("photo.jpg"));
         m_state->ModifyFlag = modifyFlag;
         m_state->Quality = QStringLiteral("100");
         setSize(200, 133, 1);
@@ -633,7 +633,7 @@ class TestFrmMainSingle : public test::WindowTestBase
 
         QVERIFY(!results.opened);
         QCOMPARE(m_window->lblLCD[2]->text(), status);
-        QCOMPARE(test::fileBytes(pic("photo.jpg")), original);
+        QCOMPARE(test::readBytes(pic("photo.jpg")), original);
         QCOMPARE(QDir(m_pics->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"photo.jpg"});
         // Still loaded, unscaled, ready for another try.
         QCOMPARE(test::visibleButtons(*m_window), kImageLoaded);

@@ -40,12 +40,6 @@ inline const QStringList kNothingLoaded = {"btnClose",  "btnFolder", "btnGetScre
 inline const QStringList kImageLoaded = {"btnClose", "btnDoIt",      "btnFolder", "btnOptions", "btnPreview",
                                          "btnReset", "btnWorkImage", "imgHelp",   "imgUpdate"};
 
-inline QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Writes a picture in the real format its extension stands for, four-letter and mixed-case forms included.
 inline bool writePicture(const vips::VImage& image, const QString& path)
 {
@@ -65,27 +59,6 @@ inline bool writePicture(const vips::VImage& image, const QString& path)
     return writeImage(image, temporary) && QFile::rename(temporary, path);
 }
 
-// The format a file really holds, by its first bytes.
-inline QString formatOf(const QString& path)
-{
-    const QByteArray head = fileBytes(path).left(4);
-    if (head.startsWith("\xFF\xD8\xFF"))
-        return QStringLiteral("jpeg");
-    if (head == "\x89PNG")
-        return QStringLiteral("png");
-    if (head == "GIF8")
-        return QStringLiteral("gif");
-    if (head.startsWith("BM"))
-        return QStringLiteral("bmp");
-    if (head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4))
-        return QStringLiteral("tiff");
-    if (head == QByteArray("\0\0\1\0", 4))
-        return QStringLiteral("ico");
-    if (head == "%PDF")
-        return QStringLiteral("pdf");
-    return QStringLiteral("unknown");
-}
-
 // The pixel size as a reader other than libvips decodes it: libtiff for TIFF, the page box for PDF
 // (one page, one point per pixel), Qt's readers for the rest. An invalid size when decoding fails.
 inline QSize decodedSize(const QString& path)
@@ -94,7 +67,7 @@ inline QSize decodedSize(const QString& path)
     if (format == QLatin1String("tiff"))
         return tiffSize(path);
     if (format == QLatin1String("pdf")) {
-        const QByteArray pdf = fileBytes(path);
+        const QByteArray pdf = readBytes(path);
         const QRegularExpressionMatch box =
             QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
                 .match(QString::fromLatin1(pdf));

@@ -18,17 +18,10 @@ using namespace brimvale;
 namespace
 {
 
-bool writeBytes(const QString& path, qint64 size, char fill = 'x')
+// A file of `size` bytes of `fill`, its folders made first.
+bool writeFilled(const QString& path, qint64 size, char fill = 'x')
 {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(QByteArray(size, fill)) == size;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return QDir().mkpath(QFileInfo(path).path()) && test::writeBytes(path, QByteArray(size, fill));
 }
 
 } // namespace
@@ -154,7 +147,7 @@ class TestFrmFinished : public QObject
         QFETCH(QString, targetFormat);
         QFETCH(QString, written);
         QFETCH(qint64, bytes);
-        QVERIFY(writeBytes(path(written), bytes));
+        QVERIFY(writeFilled(path(written), bytes));
         SharedState state;
         single(state, modifyFlag, title, targetFormat, path(written));
         test::FakeServices services;
@@ -220,8 +213,8 @@ class TestFrmFinished : public QObject
         QFETCH(QString, browsed);
         const QString folder = path("holiday");
         // 1,500,000 bytes in all, one file in a subfolder: counted in 1024-byte kilobytes.
-        QVERIFY(writeBytes(folder + "/Brimvale Resized Images/BV_a.jpg", 1'000'000));
-        QVERIFY(writeBytes(folder + "/Brimvale Resized Images/old/BV_b.jpg", 500'000));
+        QVERIFY(writeFilled(folder + "/Brimvale Resized Images/BV_a.jpg", 1'000'000));
+        QVERIFY(writeFilled(folder + "/Brimvale Resized Images/old/BV_b.jpg", 500'000));
         SharedState state;
         batch(state, folder, modifyFlag);
         test::FakeServices services;
@@ -381,10 +374,10 @@ class TestFrmFinished : public QObject
         QFETCH(bool, existing);
         QFETCH(QString, filter);
         QFETCH(QString, message);
-        QVERIFY(writeBytes(path(produced), 3000, 'p'));
+        QVERIFY(writeFilled(path(produced), 3000, 'p'));
         QVERIFY(QDir().mkpath(path("copies")));
         if (existing)
-            QVERIFY(writeBytes(path(answer), 10, 'o'));
+            QVERIFY(writeFilled(path(answer), 10, 'o'));
         SharedState state;
         single(state, QStringLiteral("n"), produced.mid(3), FileSuffix(produced), path(produced));
         test::FakeServices services;
@@ -401,11 +394,11 @@ class TestFrmFinished : public QObject
         QCOMPARE(services.saveRequests[0].filter, filter);
         QCOMPARE(services.saveRequests[0].defaultExtension, filter.mid(2));
         QCOMPARE(services.saveRequests[0].fileName, path(produced));
-        QCOMPARE(readAll(path(produced)), QByteArray(3000, 'p'));
+        QCOMPARE(test::readBytes(path(produced)), QByteArray(3000, 'p'));
         if (message.isEmpty()) {
             QVERIFY(services.messages.isEmpty());
             if (!answer.isEmpty())
-                QCOMPARE(readAll(path(answer)), QByteArray(3000, 'p'));
+                QCOMPARE(test::readBytes(path(answer)), QByteArray(3000, 'p'));
         } else {
             QCOMPARE(services.messages.size(), 1);
             QVERIFY2(services.messages[0].startsWith(message), qPrintable(services.messages[0]));
@@ -416,7 +409,7 @@ class TestFrmFinished : public QObject
 
     void hoverHintsAndHighlights()
     {
-        QVERIFY(writeBytes(path("pics/BV_photo.jpg"), 2000));
+        QVERIFY(writeFilled(path("pics/BV_photo.jpg"), 2000));
         SharedState state;
         single(state, QStringLiteral("n"), QStringLiteral("photo.jpg"), QStringLiteral("jpg"),
                path("pics/BV_photo.jpg"));
@@ -457,7 +450,7 @@ class TestFrmFinished : public QObject
 
     void closePictureClosesAndButtonsAreNamed()
     {
-        QVERIFY(writeBytes(path("BV_photo.jpg"), 2000));
+        QVERIFY(writeFilled(path("BV_photo.jpg"), 2000));
         SharedState state;
         single(state, QStringLiteral("n"), QStringLiteral("photo.jpg"), QStringLiteral("jpg"),
                path("BV_photo.jpg"));

@@ -1,9 +1,12 @@
 #include "coretestsupport.h"
 #include "fixtures.h"
 #include "state/settingsfile.h"
+#include "state/sizepresets.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 using namespace brimvale;
@@ -184,6 +187,70 @@ class TestSettingsFile : public QObject
         QTEST(f.modify, "modify");
         QTEST(f.quality, "quality");
         QTEST(f.keepAspect, "keepAspect");
+    }
+
+    // Each size preset has an id of its own, apart from its caption; system.txt keeps the caption exactly as
+    // before, and the caption read back from it finds its entry, whose id is the expected one. The rows are
+    // files as every version writes them.
+    void savedCaptionFindsItsPreset_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("email large") << "email large:      fills most of the screen  1024 x 768"
+                                     << "email-large" << QSize(1024, 768);
+        QTest::newRow("email medium") << "email medium: fills around half of the screen 800 x 600"
+                                      << "email-medium" << QSize(800, 600);
+        QTest::newRow("web small") << "web pages:      MySpace Youtube etc. small 426 x 320"
+                                   << "web-small" << QSize(426, 320);
+        QTest::newRow("phone horizontal") << "iPhone PSP:   and other handheld devices horizontal 480 x 320"
+                                          << "phone-horizontal" << QSize(480, 320);
+        QTest::newRow("original") << "original:          keep the original size"
+                                  << "original" << QSize(9999, 9999);
+        QTest::newRow("own size") << "Specify my own size"
+                                  << "own-size" << QSize();
+        QTest::newRow("desktop") << "desktop:        create wallpaper for my desktop"
+                                 << "desktop" << QSize(1920, 1080);
+    }
+    void savedCaptionFindsItsPreset()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, id);
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("system.txt"));
+        QVERIFY(WriteSettingsFile(
+                    path, {Value(1), Value(2), caption, QStringLiteral("n"), QStringLiteral("75"), true})
+                    .ok);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().split('\n').value(2), caption.toUtf8() + "\r"); // the caption line, as always
+
+        SharedState state;
+        startUp(state);
+        QVERIFY(ReadSettingsFile(path, state));
+        const int index = PresetIndexForCaption(state.SizeCaption);
+        QVERIFY2(index >= 0, qPrintable(state.SizeCaption));
+        QCOMPARE(QString::fromLatin1(SizePresets()[index].id), id);
+        QCOMPARE(PresetIndexForId(QLatin1String(id.toLatin1())), index);
+        const std::optional<QSize> target = PresetTargetSize(index, QSize(1920, 1080));
+        QCOMPARE(target.value_or(QSize()), size);
+    }
+
+    void presetIdsAreShortDistinctAscii()
+    {
+        QSet<QString> seen;
+        for (const SizePreset& preset : SizePresets()) {
+            const QString id = QString::fromLatin1(preset.id);
+            QVERIFY2(!seen.contains(id), qPrintable(id));
+            seen.insert(id);
+            QVERIFY2(QRegularExpression(QStringLiteral("^[a-z][a-z-]{1,23}$")).match(id).hasMatch(),
+                     qPrintable(id));
+            QCOMPARE(PresetIndexForCaption(preset.caption), PresetIndexForId(QLatin1String(preset.id)));
+        }
+        QCOMPARE(seen.size(), 14);
+        QCOMPARE(PresetIndexForId(QLatin1String("no-such-entry")), -1);
+        QCOMPARE(PresetIndexForCaption(QStringLiteral("email-medium")), -1); // an id is no caption
     }
 
     void missingFileLeavesStateForDefaults()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
@@ -23,6 +24,20 @@ QImage readWithQt(const QString& path);
 
 // The size of a TIFF as libtiff (not libvips) decodes it; an invalid size when decoding fails.
 QSize tiffSize(const QString& path);
+
+// The largest difference between two pictures' samples; a huge value when their width, height or
+// number of bands differ, so pictures of another shape never pass as equal.
+double maxDifference(const vips::VImage& a, const vips::VImage& b);
+
+// The bytes of a regular file; nothing for a missing file or a FIFO (which would block the reader).
+QByteArray readBytes(const QString& path);
+
+// Writes `bytes` to `path`, replacing what was there; false unless all of them were written.
+bool writeBytes(const QString& path, const QByteArray& bytes);
+
+// What a file's first bytes say it is, read without any picture library: "jpeg", "png", "gif", "tiff",
+// "bmp", "webp", "ico" or "pdf"; the empty text for anything else.
+QString formatOf(const QString& path);
 
 } // namespace brimvale::test
 

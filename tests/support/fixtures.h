@@ -7,28 +7,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <QString>
-#include <sys/stat.h>
 
 // Small real picture files for the batch tests: pictures of every listed kind and damaged ones.
 namespace brimvale::test
 {
-
-// The bytes of a regular file (nothing for a FIFO, which would block the reader).
-inline QByteArray readBytes(const QString& path)
-{
-    struct stat st {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return QByteArray();
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Writes a picture of `width` by `height` under `path`; the format follows the extension in any case
 // (the four-letter forms, and BMP through Qt, as the program reads them).
@@ -93,26 +75,6 @@ inline bool makeDamaged(const QString& path)
         return false;
     const QByteArray whole = readBytes(path);
     return writeBytes(path, whole.left(whole.size() / 2));
-}
-
-// What a file's first bytes say it is, read without any picture library.
-inline QString formatOf(const QString& path)
-{
-    const QByteArray start = readBytes(path).left(12);
-    if (start.startsWith("RIFF") && start.mid(8) == "WEBP")
-        return QStringLiteral("webp");
-    const QByteArray head = start.left(4);
-    if (head.startsWith("\xFF\xD8"))
-        return QStringLiteral("jpeg");
-    if (head.startsWith("\x89PNG"))
-        return QStringLiteral("png");
-    if (head.startsWith("GIF8"))
-        return QStringLiteral("gif");
-    if (head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4))
-        return QStringLiteral("tiff");
-    if (head.startsWith("BM"))
-        return QStringLiteral("bmp");
-    return QString();
 }
 
 // Width and height as Qt's own readers decode them (TIFF, which Qt lacks, through libvips).

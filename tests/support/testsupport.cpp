@@ -2,8 +2,10 @@
 
 #include "imaging/imageload.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QLocale>
+#include <sys/stat.h>
 #include <tiffio.h>
 #include <vector>
 
@@ -60,6 +62,52 @@ QSize tiffSize(const QString& path)
     const bool decoded = TIFFReadRGBAImage(tiff, width, height, raster.data(), 0) == 1;
     TIFFClose(tiff);
     return decoded ? QSize(int(width), int(height)) : QSize();
+}
+
+double maxDifference(const vips::VImage& a, const vips::VImage& b)
+{
+    if (a.width() != b.width() || a.height() != b.height() || a.bands() != b.bands())
+        return 1e9;
+    return (a.cast(VIPS_FORMAT_INT) - b.cast(VIPS_FORMAT_INT)).abs().max();
+}
+
+QByteArray readBytes(const QString& path)
+{
+    struct stat st {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QByteArray();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString formatOf(const QString& path)
+{
+    const QByteArray start = readBytes(path).left(12);
+    if (start.startsWith("RIFF") && start.mid(8) == "WEBP")
+        return QStringLiteral("webp");
+    const QByteArray head = start.left(4);
+    if (head.startsWith("\xFF\xD8\xFF"))
+        return QStringLiteral("jpeg");
+    if (head == "\x89PNG")
+        return QStringLiteral("png");
+    if (head == "GIF8")
+        return QStringLiteral("gif");
+    if (head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4))
+        return QStringLiteral("tiff");
+    if (head.startsWith("BM"))
+        return QStringLiteral("bmp");
+    if (head == QByteArray("\0\0\1\0", 4))
+        return QStringLiteral("ico");
+    if (head == "%PDF")
+        return QStringLiteral("pdf");
+    return QString();
 }
 
 } // namespace brimvale::test

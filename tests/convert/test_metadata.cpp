@@ -123,7 +123,7 @@ QString makeGivingAwayPicture(const QString& path)
     else if (extension == QLatin1String("tif"))
         arguments << exif << QStringLiteral("-IPTC:City=Bathwick");
     else if (extension == QLatin1String("gif"))
-        arguments << QStringLiteral("-GIF:Comment=Bathwick");
+        arguments << QStringLiteral("-Comment=Bathwick");
     return run(QStringLiteral("exiftool"), arguments << path);
 }
 
@@ -361,6 +361,7 @@ class TestMetadata : public QObject
         const FileOutcome outcome = ConvertFile(from, to, settings);
         QVERIFY2(outcome.written, qPrintable(outcome.reason));
         QCOMPARE(outcome.size, QSize(width, width * 3 / 4));
+        QCOMPARE(test::strictlyDecodedSize(to), outcome.size); // what was taken out leaves a whole file
 
         const QStringList left =
             MetadataChoice(choice) == MetadataChoice::RemoveAll ? notStripped(to) : givenAway(to);
@@ -396,7 +397,8 @@ class TestMetadata : public QObject
         QTest::newRow("camera's EXIF, strip") << "jpg" << false << strip << false;
         QTest::newRow("clean png, strip") << "png" << false << strip << true;
         QTest::newRow("clean gif, strip") << "gif" << false << strip << true;
-        QTest::newRow("gif comment, no location") << "gif" << true << noLocation << false;
+        QTest::newRow("clean tiff, strip") << "tif" << false << strip << true;
+        QTest::newRow("gif comment and XMP, no location") << "gif" << true << noLocation << false;
         QTest::newRow("png text, no location") << "png" << true << noLocation << false;
         QTest::newRow("tiff's XMP, no location") << "tif" << true << noLocation << false;
     }

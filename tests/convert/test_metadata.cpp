@@ -385,42 +385,51 @@ class TestMetadata : public QObject
     void cleanPicturesAtSizeAreStillCopied_data()
     {
         QTest::addColumn<QString>("source");
-        QTest::addColumn<bool>("givesAway");
+        QTest::addColumn<QStringList>("tags"); // exiftool's arguments; "giving away" for the full set
         QTest::addColumn<int>("choice");
         QTest::addColumn<bool>("copied");
+        const QStringList all{QStringLiteral("giving away")};
+        const QStringList camera{QStringLiteral("-Make=Pixelmaker"),
+                                 QStringLiteral("-Copyright=Ann Example")};
+        // Blocks libvips does not report: only the file's own bytes show them.
+        const QStringList comment{QStringLiteral("-Comment=Bathwick")};
         const int keep = int(MetadataChoice::KeepAll);
         const int noLocation = int(MetadataChoice::NoLocation);
         const int strip = int(MetadataChoice::RemoveAll);
-        QTest::newRow("location, keep") << "jpg" << true << keep << true;
-        QTest::newRow("location, no location") << "jpg" << true << noLocation << false;
-        QTest::newRow("camera's EXIF, no location") << "jpg" << false << noLocation << true;
-        QTest::newRow("camera's EXIF, strip") << "jpg" << false << strip << false;
-        QTest::newRow("clean png, strip") << "png" << false << strip << true;
-        QTest::newRow("clean gif, strip") << "gif" << false << strip << true;
-        QTest::newRow("clean tiff, strip") << "tif" << false << strip << true;
-        QTest::newRow("gif comment and XMP, no location") << "gif" << true << noLocation << false;
-        QTest::newRow("png text, no location") << "png" << true << noLocation << false;
-        QTest::newRow("tiff's XMP, no location") << "tif" << true << noLocation << false;
+        QTest::newRow("location, keep") << "jpg" << all << keep << true;
+        QTest::newRow("location, no location") << "jpg" << all << noLocation << false;
+        QTest::newRow("camera's EXIF, no location") << "jpg" << camera << noLocation << true;
+        QTest::newRow("camera's EXIF, strip") << "jpg" << camera << strip << false;
+        QTest::newRow("jpeg comment, no location") << "jpg" << comment << noLocation << false;
+        QTest::newRow("gif comment, no location") << "gif" << comment << noLocation << false;
+        QTest::newRow("gif comment and XMP, no location") << "gif" << all << noLocation << false;
+        QTest::newRow("gif comment, keep") << "gif" << comment << keep << true;
+        QTest::newRow("png text, no location") << "png" << all << noLocation << false;
+        QTest::newRow("tiff's XMP, no location") << "tif" << all << noLocation << false;
+        QTest::newRow("clean png, strip") << "png" << QStringList() << strip << true;
+        QTest::newRow("clean gif, strip") << "gif" << QStringList() << strip << true;
+        QTest::newRow("clean tiff, strip") << "tif" << QStringList() << strip << true;
     }
     void cleanPicturesAtSizeAreStillCopied()
     {
         QFETCH(QString, source);
-        QFETCH(bool, givesAway);
+        QFETCH(QStringList, tags);
         QFETCH(int, choice);
         QFETCH(bool, copied);
         QTemporaryDir dir;
         const QString from = dir.filePath(QStringLiteral("photo.") + source);
-        if (givesAway) {
+        if (tags == QStringList{QStringLiteral("giving away")}) {
             const QString problem = makeGivingAwayPicture(from);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         } else {
             QVERIFY(test::makePicture(from, 64, 48));
-            if (source == QLatin1String("jpg"))
-                QVERIFY(
+            if (!tags.isEmpty()) {
+                const QString problem =
                     run(QStringLiteral("exiftool"),
-                        {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
-                         QStringLiteral("-Make=Pixelmaker"), QStringLiteral("-Copyright=Ann Example"), from})
-                        .isEmpty());
+                        QStringList{QStringLiteral("-q"), QStringLiteral("-overwrite_original")} + tags +
+                            QStringList{from});
+                QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            }
         }
         ConversionSettings settings;
         settings.width = 64;
@@ -432,6 +441,8 @@ class TestMetadata : public QObject
         QVERIFY2(outcome.written, qPrintable(outcome.reason));
         QCOMPARE(test::readBytes(to) == test::readBytes(from), copied);
         QCOMPARE(outcome.note, copied ? QStringLiteral("already at size") : QString());
+        if (MetadataChoice(choice) == MetadataChoice::NoLocation)
+            QVERIFY2(givenAway(to).isEmpty(), qPrintable(givenAway(to).join(QLatin1Char(' '))));
     }
 
     // An embedded thumbnail shows the picture it came with: a converted picture carries none of the

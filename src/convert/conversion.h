@@ -93,15 +93,16 @@ struct ConversionSource {
 // the real format of its extension (the source itself may be the target: the whole picture is read
 // before the old file is replaced; with extra.keepReplacedInTrash its old bytes go to the Trash first).
 // A picture that needs no change at all (already at the target size, the keep-own-size marker aside,
-// upright, one page, no watermark, already in the target's format and within the target file size) is not
-// recompressed: its bytes are copied to a new target, and an original is left as it is; the note says
-// "already at size". With extra.maxKb a JPEG is written at the highest quality, up to the set one and never
-// below 10, that keeps it within that many KB (found by encoding in memory); when even quality 10 is larger
-// it is written at 10 and `overTarget` set. The metadata the settings choose is kept (WithMetadata). A
-// target beside the source under its name with another extension (a HEIC picture's JPEG) leaves the
-// original as it is, says so in the note, and is refused when a file of that name is already there for a
-// source of a type outside the writer table. Nothing is written when any step fails. Touches no widget and no
-// shared state; safe to run on several threads at once.
+// upright, one page, no watermark, already in the target's format, within the target file size, and its
+// file holding nothing the metadata choice takes away) is not recompressed: its bytes are copied to a new
+// target, and an original is left as it is; the note says "already at size". With extra.maxKb a JPEG is
+// written at the highest quality, up to the set one and never below 10, that keeps it within that many KB
+// (found by encoding in memory); when even quality 10 is larger it is written at 10 and `overTarget` set.
+// The metadata the settings choose is kept (WithMetadata), through the watermark too, and no thumbnail the
+// source embeds. A target beside the source under its name with another extension (a HEIC picture's
+// JPEG) leaves the original as it is, says so in the note, and is refused when a file of that name is
+// already there for a source of a type outside the writer table. Nothing is written when any step fails.
+// Touches no widget and no shared state; safe to run on several threads at once.
 FileOutcome Convert(const ConversionSource& source, const QString& target, const ConversionSettings& settings,
                     bool wantThumbnail = false);
 

@@ -1,6 +1,7 @@
 #include "convert/stages.h"
 
 #include "convert/outputnames.h"
+#include "imaging/fileblocks.h"
 #include "imaging/imagewriter.h"
 #include "state/sizepresets.h"
 
@@ -75,9 +76,16 @@ OutputFormat contentFormat(const QString& path)
 }
 
 // Whether the metadata choice leaves the picture file's metadata and colour profile as they are: only
-// then may its bytes be kept (a location, for one, must not travel in a copy).
+// then may its bytes be kept (a location, for one, must not travel in a copy). Under "keep" everything
+// stays but a profile to convert; otherwise the file may hold nothing libvips does not report (a
+// comment, XMP in a GIF, a vendor's block), and nothing of what it reports that the choice takes away.
 bool metadataKeptAsIs(const QString& path, MetadataChoice choice, OutputFormat format)
 {
+    if (choice != MetadataChoice::KeepAll) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || HoldsMoreThanExifAndProfile(file.readAll()))
+            return false;
+    }
     bool kept = false;
     RunVipsStep([&] {
         const vips::VImage header =
@@ -282,21 +290,17 @@ std::optional<vips::VImage> RenderConversion(const ConversionSource& source, con
             outcome.dropped.isEmpty() ? shortfall : outcome.dropped + QStringLiteral("; ") + shortfall;
     }
 
-    if (settings.watermark) {
-        const LoadResult marked = RunVipsStep([&] { return markedPages(image, *settings.watermark); });
-        if (!marked.image) {
-            refuse(outcome, QStringLiteral("could not be converted"));
-            return std::nullopt;
-        }
-        image = *marked.image;
-    }
-    const LoadResult shared =
-        RunVipsStep([&] { return WithMetadata(image, settings.metadata, plan.format); });
-    if (!shared.image) {
+    // The metadata and colour are settled first, so the watermark is drawn in the output's colours; it
+    // keeps what the file says of the picture.
+    const LoadResult finished = RunVipsStep([&] {
+        const vips::VImage shared = WithMetadata(image, settings.metadata, plan.format);
+        return settings.watermark ? markedPages(shared, *settings.watermark) : shared;
+    });
+    if (!finished.image) {
         refuse(outcome, QStringLiteral("could not be converted"));
         return std::nullopt;
     }
-    image = *shared.image;
+    image = *finished.image;
 
     if (wantThumbnail)
         outcome.thumbnail =

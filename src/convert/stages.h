@@ -33,8 +33,8 @@ struct ConversionPlan {
 // Decides, before any pixel is decoded, whether the picture of `source` is refused (no writer for the
 // target's type, a file already beside an original, an unreadable header, an original that would lose
 // pages or depth, a target size that cannot be used), copied as it is (already at size, upright, one page,
-// no watermark, in the target's format, within the target file size, metadata kept as it is) or
-// converted.
+// no watermark, in the target's format, within the target file size, and its file holding nothing the
+// metadata choice takes away, whether libvips reports it or not) or converted.
 ConversionPlan DecideConversion(const ConversionSource& source, const QString& target,
                                 const ConversionSettings& settings);
 
@@ -44,7 +44,8 @@ FileOutcome CopyAsIs(const ConversionSource& source, const ConversionPlan& plan,
                      const ConversionSettings& settings, bool wantThumbnail);
 
 // The picture to encode: loaded at the plan's size (pages and depth kept where the format holds them,
-// orientation applied), the watermark drawn on every page, the chosen metadata and colour profile attached.
+// orientation applied), the chosen metadata and colour profile attached, then the watermark drawn on every
+// page in the output's colours, keeping them.
 // Sets the thumbnail when asked for and the decoder's own words; refuses with a reason when any of it fails.
 std::optional<vips::VImage> RenderConversion(const ConversionSource& source, const ConversionPlan& plan,
                                              const ConversionSettings& settings, bool wantThumbnail,

@@ -1,6 +1,7 @@
 #include "convert/watermark.h"
 
 #include "imaging/imageload.h"
+#include "imaging/metadata.h"
 
 #include <QFont>
 #include <QPainter>
@@ -83,13 +84,14 @@ vips::VImage markDeep(const vips::VImage& image, const WatermarkSettings& settin
 
 vips::VImage WaterMarkit(const vips::VImage& image, const WatermarkSettings& settings)
 {
+    // The text changes the pixels, not what the file says of them (camera, date, colour profile).
     if (image.format() == VIPS_FORMAT_USHORT)
-        return markDeep(image, settings);
+        return WithMetadataOf(markDeep(image, settings), image);
     QImage canvas = ToQImage(image).convertToFormat(QImage::Format_ARGB32);
     drawMark(canvas, settings);
     const QImage result =
         image.bands() == 4 || image.bands() == 2 ? canvas : canvas.convertToFormat(QImage::Format_RGB888);
-    return FromQImage(result);
+    return WithMetadataOf(FromQImage(result), image);
 }
 
 } // namespace brimvale

@@ -1,6 +1,7 @@
 #include "imaging/imagewriter.h"
 
 #include "imaging/imageload.h"
+#include "imaging/metadata.h"
 #include "imaging/pipeline.h"
 
 #include <QBuffer>
@@ -22,6 +23,42 @@ QByteArray fromBlob(VipsBlob* blob)
     QByteArray bytes(static_cast<const char*>(data), qsizetype(length));
     vips_area_unref(VIPS_AREA(blob));
     return bytes;
+}
+
+quint32 littleEndian(const QByteArray& bytes, qsizetype at)
+{
+    return quint32(uint8_t(bytes[at])) | quint32(uint8_t(bytes[at + 1])) << 8 |
+           quint32(uint8_t(bytes[at + 2])) << 16 | quint32(uint8_t(bytes[at + 3])) << 24;
+}
+
+void setLittleEndian(QByteArray& bytes, qsizetype at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+}
+
+// A WebP file without its EXIF, XMP and ICC chunks (and the extended header's flags for them). libvips
+// writes a fresh EXIF chunk into every WebP, even when asked to leave metadata out.
+QByteArray withoutWebpMetadata(const QByteArray& file)
+{
+    if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WEBP")
+        return file;
+    QByteArray out = file.left(12);
+    qsizetype at = 12;
+    while (at + 8 <= file.size()) {
+        const QByteArray type = file.mid(at, 4);
+        const qsizetype size = littleEndian(file, at + 4);
+        const qsizetype whole = 8 + size + (size & 1);
+        if (at + whole > file.size())
+            return file; // not laid out as expected: left as libvips made it
+        if (type != "EXIF" && type != "XMP " && type != "ICCP")
+            out += file.mid(at, whole);
+        at += whole;
+    }
+    if (out.mid(12, 4) == "VP8X")
+        out[20] = char(uint8_t(out[20]) & ~0x2C); // the ICC, EXIF and XMP flags
+    setLittleEndian(out, 4, quint32(out.size() - 8));
+    return out;
 }
 
 QByteArray encodePdf(const vips::VImage& image)
@@ -59,7 +96,10 @@ QByteArray encodeWithQt(const vips::VImage& image, const char* format)
 // disk is touched, and every disk error then comes from our own calls.
 QByteArray encode(const vips::VImage& source, OutputFormat format, int quality)
 {
-    vips::VImage image = source;
+    vips::VImage image = WithoutThumbnail(source);
+    // libvips writes a fresh EXIF block (resolution, orientation, size) when a picture has none: a
+    // picture that carries no metadata is written with none.
+    const bool strip = !CarriesMetadata(image);
     if (!HoldsPages(format) && PageCount(image) > 1)
         image = image.crop(0, 0, image.width(), image.height() / PageCount(image));
     if (!HoldsDeepSamples(format))
@@ -70,15 +110,17 @@ QByteArray encode(const vips::VImage& source, OutputFormat format, int quality)
             image.bands() == 4 || image.bands() == 2
                 ? image.flatten(vips::VImage::option()->set("background", std::vector<double>{255, 255, 255}))
                 : image;
-        return fromBlob(rgb.jpegsave_buffer(vips::VImage::option()->set("Q", std::clamp(quality, 1, 100))));
+        return fromBlob(rgb.jpegsave_buffer(
+            vips::VImage::option()->set("Q", std::clamp(quality, 1, 100))->set("strip", strip)));
     }
     case OutputFormat::Png:
-        return fromBlob(image.pngsave_buffer());
+        return fromBlob(image.pngsave_buffer(vips::VImage::option()->set("strip", strip)));
     case OutputFormat::Tiff:
-        return fromBlob(image.tiffsave_buffer(
-            vips::VImage::option()->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW)));
+        return fromBlob(image.tiffsave_buffer(vips::VImage::option()
+                                                  ->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW)
+                                                  ->set("strip", strip)));
     case OutputFormat::Gif:
-        return fromBlob(image.gifsave_buffer());
+        return fromBlob(image.gifsave_buffer(vips::VImage::option()->set("strip", strip)));
     case OutputFormat::Bmp:
         return encodeWithQt(image, "bmp");
     case OutputFormat::Ico: {
@@ -90,12 +132,16 @@ QByteArray encode(const vips::VImage& source, OutputFormat format, int quality)
     }
     case OutputFormat::Pdf:
         return encodePdf(image);
-    case OutputFormat::Webp:
-        return fromBlob(image.webpsave_buffer(vips::VImage::option()->set("Q", std::clamp(quality, 1, 100))));
+    case OutputFormat::Webp: {
+        const QByteArray file = fromBlob(image.webpsave_buffer(
+            vips::VImage::option()->set("Q", std::clamp(quality, 1, 100))->set("strip", strip)));
+        return strip ? withoutWebpMetadata(file) : file;
+    }
     case OutputFormat::Avif:
         return fromBlob(image.heifsave_buffer(vips::VImage::option()
                                                   ->set("Q", std::clamp(quality, 1, 100))
-                                                  ->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_AV1)));
+                                                  ->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_AV1)
+                                                  ->set("strip", strip)));
     case OutputFormat::None:
         break;
     }

@@ -50,25 +50,53 @@ QStringList fieldsOf(const vips::VImage& image)
     return names;
 }
 
-// Where a picture was taken: the GPS block (libvips' EXIF IFD 3), maker notes (cameras keep positions
-// there too), and the XMP and IPTC blocks, whose location fields are not worth picking out one by one.
-bool tellsTheLocation(const QString& field)
+// libvips' own header fields, which every image has; everything else is metadata a loader attached.
+bool isBuiltIn(const QString& field)
 {
-    return field.startsWith(QLatin1String("exif-ifd3-")) || field == QLatin1String("exif-ifd2-MakerNote") ||
-           field == QLatin1String("xmp-data") || field == QLatin1String("iptc-data");
+    static const QStringList builtIn{
+        QStringLiteral("width"),   QStringLiteral("height"),   QStringLiteral("bands"),
+        QStringLiteral("format"),  QStringLiteral("coding"),   QStringLiteral("interpretation"),
+        QStringLiteral("xoffset"), QStringLiteral("yoffset"),  QStringLiteral("xres"),
+        QStringLiteral("yres"),    QStringLiteral("filename"), QStringLiteral("mode"),
+        QStringLiteral("kill"),    QStringLiteral("demand"),   QStringLiteral("sizeof-image")};
+    return builtIn.contains(field);
 }
 
-bool isMetadata(const QString& field)
+// Words a loader attaches about the file's layout, never about the picture: harmless to keep.
+bool isLayoutWords(const QString& field)
 {
-    static const QStringList prefixes{QStringLiteral("exif-"),        QStringLiteral("xmp-data"),
-                                      QStringLiteral("iptc-data"),    QStringLiteral("jpeg-comment"),
-                                      QStringLiteral("png-comment-"), QStringLiteral("gif-comment"),
-                                      QLatin1String(kProfile)};
-    for (const QString& prefix : prefixes) {
-        if (field.startsWith(prefix))
-            return true;
-    }
-    return false;
+    return field == QLatin1String("vips-loader") || field == QLatin1String("resolution-unit") ||
+           field == QLatin1String("jpeg-chroma-subsample") || field == QLatin1String("heif-compression");
+}
+
+// Free text and blocks of data a loader attached: comments, text chunks, captions, XMP, IPTC, Photoshop
+// blocks and whatever else a new loader may bring. Any of them may say where a picture was taken, and
+// none is worth picking through field by field, so every one is treated as telling.
+bool isTextOrBlock(const vips::VImage& image, const QString& field)
+{
+    if (isBuiltIn(field) || isLayoutWords(field) || field == QLatin1String(kProfile))
+        return false;
+    const GType type = image.get_typeof(field.toUtf8().constData());
+    return type == VIPS_TYPE_BLOB || type == VIPS_TYPE_REF_STRING || type == G_TYPE_STRING;
+}
+
+// The EXIF fields that stay when only the location goes: the picture's own tags (IFD 0), the camera's
+// (IFD 2) and their interoperability tags (IFD 4). The GPS block (IFD 3) and the thumbnail's tags (IFD 1)
+// go, as do maker notes (cameras keep positions there too) and the free-text tags, where people write
+// the place down.
+bool keptWithoutLocation(const QString& field)
+{
+    static const QStringList freeText{
+        QStringLiteral("exif-ifd0-ImageDescription"), QStringLiteral("exif-ifd0-XPTitle"),
+        QStringLiteral("exif-ifd0-XPComment"),        QStringLiteral("exif-ifd0-XPAuthor"),
+        QStringLiteral("exif-ifd0-XPKeywords"),       QStringLiteral("exif-ifd0-XPSubject"),
+        QStringLiteral("exif-ifd2-MakerNote"),        QStringLiteral("exif-ifd2-UserComment")};
+    if (field == QLatin1String("exif-data"))
+        return true;
+    const bool picturesOwn = field.startsWith(QLatin1String("exif-ifd0-")) ||
+                             field.startsWith(QLatin1String("exif-ifd2-")) ||
+                             field.startsWith(QLatin1String("exif-ifd4-"));
+    return picturesOwn && !freeText.contains(field);
 }
 
 enum class ProfileStep { Keep, Drop, ToSrgb };
@@ -88,14 +116,20 @@ ProfileStep profileStep(const vips::VImage& image, MetadataChoice choice, Output
     return ProfileStep::Keep;
 }
 
-// The fields `choice` takes away.
+// The fields `choice` takes away. An EXIF thumbnail ("jpeg-thumbnail-data") shows the source's pixels
+// and goes with everything else but under "keep".
 QStringList removedFields(const vips::VImage& image, MetadataChoice choice)
 {
     QStringList removed;
     if (choice == MetadataChoice::KeepAll)
         return removed;
     for (const QString& field : fieldsOf(image)) {
-        if (choice == MetadataChoice::RemoveAll ? isMetadata(field) : tellsTheLocation(field))
+        const bool exif = field.startsWith(QLatin1String("exif-"));
+        const bool telling =
+            exif ? choice == MetadataChoice::RemoveAll || !keptWithoutLocation(field)
+                 : (choice == MetadataChoice::RemoveAll && field == QLatin1String(kProfile)) ||
+                       isTextOrBlock(image, field);
+        if (telling)
             removed << field;
     }
     return removed;
@@ -122,6 +156,49 @@ vips::VImage WithMetadata(const vips::VImage& image, MetadataChoice choice, Outp
     for (const QString& field : removedFields(out, choice))
         out.remove(field.toUtf8().constData());
     return out;
+}
+
+bool CarriesMetadata(const vips::VImage& image)
+{
+    return !removedFields(image, MetadataChoice::RemoveAll).isEmpty();
+}
+
+vips::VImage WithoutThumbnail(const vips::VImage& image)
+{
+    vips::VImage out = image.copy();
+    for (const QString& field : fieldsOf(out)) {
+        if (field == QLatin1String("jpeg-thumbnail-data") || field.startsWith(QLatin1String("exif-ifd1-")))
+            out.remove(field.toUtf8().constData());
+    }
+    return out;
+}
+
+vips::VImage WithMetadataOf(const vips::VImage& pixels, const vips::VImage& source)
+{
+    vips::VImage out = pixels.copy();
+    // A grey picture's profile does not fit pixels that came back coloured.
+    const bool profileFits = profileSpace(profileOf(source)) == (pixels.bands() >= 3 ? "RGB " : "GRAY");
+    QStringList fields = fieldsOf(source);
+    // Setting an EXIF block makes libvips unpack every tag of it again (a location taken out among
+    // them): the block goes first, the fields as they are on `source` over it, and whatever it brought
+    // back that `source` no longer has is taken out again.
+    if (fields.removeOne(QStringLiteral("exif-data")))
+        fields.prepend(QStringLiteral("exif-data"));
+    for (const QString& field : fields) {
+        if (isBuiltIn(field) || (field == QLatin1String(kProfile) && !profileFits))
+            continue;
+        const QByteArray name = field.toUtf8();
+        GValue value = G_VALUE_INIT;
+        if (vips_image_get(source.get_image(), name.constData(), &value) == 0) {
+            vips_image_set(out.get_image(), name.constData(), &value);
+            g_value_unset(&value);
+        }
+    }
+    for (const QString& field : fieldsOf(out)) {
+        if (!isBuiltIn(field) && !fields.contains(field))
+            out.remove(field.toUtf8().constData());
+    }
+    return out.copy(vips::VImage::option()->set("xres", source.xres())->set("yres", source.yres()));
 }
 
 bool MetadataKeptAsIs(const vips::VImage& image, MetadataChoice choice, OutputFormat format)

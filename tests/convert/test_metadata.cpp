@@ -1,6 +1,8 @@
 #include "convert/conversion.h"
 #include "convert/outputnames.h"
+#include "convert/stages.h"
 #include "fixtures.h"
+#include "imaging/imaging.h"
 
 #include <QColorSpace>
 #include <QJsonArray>
@@ -76,6 +78,102 @@ QString makeTravelPhoto(const QString& path)
                 QStringLiteral("-Make=Pixelmaker"), QStringLiteral("-Model=PM 1"),
                 QStringLiteral("-DateTimeOriginal=2024:05:06 07:08:09"),
                 QStringLiteral("-Copyright=Ann Example"), QStringLiteral("-XMP-photoshop:City=Bath"), path});
+}
+
+// A picture that tells where it was taken in every place its format has for it: EXIF GPS, the XMP and
+// IPTC blocks, comments and text chunks, a caption, and (JPEG) an EXIF thumbnail that shows a red
+// picture where the picture itself is orange. Made in the format of `path`'s extension, 64 by 48; the
+// place's name is "Bathwick". Empty when it was made.
+QString makeGivingAwayPicture(const QString& path)
+{
+    const QString extension = QFileInfo(path).suffix();
+    const vips::VImage image =
+        (vips::VImage::black(64, 48, vips::VImage::option()->set("bands", 3)) +
+         std::vector<double>{200, 100, 50})
+            .cast(VIPS_FORMAT_UCHAR)
+            .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+    const QString thumbnail = path + QStringLiteral(".thumb.jpg");
+    try {
+        image.write_to_file(QFile::encodeName(path).constData());
+        (vips::VImage::black(16, 12, vips::VImage::option()->set("bands", 3)) +
+         std::vector<double>{255, 0, 0})
+            .cast(VIPS_FORMAT_UCHAR)
+            .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB))
+            .jpegsave(QFile::encodeName(thumbnail).constData());
+    } catch (const vips::VError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    QStringList arguments{QStringLiteral("-q"), QStringLiteral("-m"), QStringLiteral("-overwrite_original"),
+                          QStringLiteral("-XMP-photoshop:City=Bathwick"),
+                          QStringLiteral("-XMP-dc:Description=Bathwick bridge")};
+    const QStringList exif{QStringLiteral("-GPSLatitude=51.5"),
+                           QStringLiteral("-GPSLatitudeRef=N"),
+                           QStringLiteral("-GPSLongitude=2.25"),
+                           QStringLiteral("-GPSLongitudeRef=W"),
+                           QStringLiteral("-Make=Pixelmaker"),
+                           QStringLiteral("-Copyright=Ann Example"),
+                           QStringLiteral("-DateTimeOriginal=2024:05:06 07:08:09"),
+                           QStringLiteral("-UserComment=Bathwick"),
+                           QStringLiteral("-ImageDescription=Bathwick")};
+    if (extension == QLatin1String("jpg"))
+        arguments << exif << QStringLiteral("-IPTC:City=Bathwick") << QStringLiteral("-Comment=Bathwick")
+                  << QStringLiteral("-ThumbnailImage<=%1").arg(thumbnail);
+    else if (extension == QLatin1String("png"))
+        arguments << exif << QStringLiteral("-PNG:Comment=Bathwick") << QStringLiteral("-PNG:Title=Bathwick");
+    else if (extension == QLatin1String("tif"))
+        arguments << exif << QStringLiteral("-IPTC:City=Bathwick");
+    else if (extension == QLatin1String("gif"))
+        arguments << QStringLiteral("-Comment=Bathwick");
+    return run(QStringLiteral("exiftool"), arguments << path);
+}
+
+// Everything in the file at `path` that tells where the picture was taken, or that "no location"
+// takes away with it (XMP, IPTC, maker notes, comments, free text, an embedded thumbnail): one line
+// each, empty when there is none. The place's name is looked for in the file's bytes too.
+QStringList givenAway(const QString& path)
+{
+    QStringList found;
+    if (test::readBytes(path).contains("Bathwick"))
+        found << QStringLiteral("the place's name in the bytes");
+    const QJsonObject tags = tagsOf(path);
+    for (auto tag = tags.begin(); tag != tags.end(); ++tag) {
+        const QString key = tag.key();
+        const QString group = key.section(QLatin1Char(':'), 0, 0);
+        const QString name = key.section(QLatin1Char(':'), 1);
+        if (key == QLatin1String("SourceFile") || group == QLatin1String("ExifTool"))
+            continue;
+        const bool place = key.contains(QLatin1String("GPS"), Qt::CaseInsensitive) ||
+                           tag.value().toVariant().toString().contains(QLatin1String("Bathwick"));
+        const bool block = group.startsWith(QLatin1String("XMP")) || group == QLatin1String("IPTC") ||
+                           group == QLatin1String("Photoshop") ||
+                           group.startsWith(QLatin1String("MakerNotes")) || group == QLatin1String("IFD1") ||
+                           name.contains(QLatin1String("Comment")) ||
+                           name.contains(QLatin1String("Thumbnail")) ||
+                           name == QLatin1String("ImageDescription") || name == QLatin1String("Title");
+        if (place || block)
+            found << key;
+    }
+    return found;
+}
+
+// The tags of `path` that "strip" must leave out: EXIF (beyond a TIFF's own layout), XMP, IPTC, ICC,
+// comments and text.
+QStringList notStripped(const QString& path)
+{
+    QStringList found = givenAway(path);
+    const QJsonObject tags = tagsOf(path);
+    for (const QString& key : tags.keys()) {
+        const QString group = key.section(QLatin1Char(':'), 0, 0);
+        const QString name = key.section(QLatin1Char(':'), 1);
+        const bool exif = group == QLatin1String("ExifIFD") || group == QLatin1String("InteropIFD") ||
+                          (group == QLatin1String("IFD0") && !path.endsWith(QLatin1String(".tif")));
+        const bool named = name == QLatin1String("Make") || name == QLatin1String("Copyright") ||
+                           name == QLatin1String("DateTimeOriginal") || name == QLatin1String("Software");
+        if (exif || named || group.startsWith(QLatin1String("ICC")))
+            found << key;
+    }
+    found.removeDuplicates();
+    return found;
 }
 
 // The first pixel of a written file as libvips decodes it, without any colour management.
@@ -224,6 +322,226 @@ class TestMetadata : public QObject
         }
         if (strip)
             QVERIFY2(description.isEmpty(), qPrintable(description));
+    }
+
+    // "No location" and "strip" hold in every output type, and for a picture already at its size too:
+    // its bytes are not copied while they carry anything the choice takes away.
+    void nothingTheChoiceRemovesGetsOut_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("choice");
+        for (const int choice : {int(MetadataChoice::NoLocation), int(MetadataChoice::RemoveAll)}) {
+            const char* name = choice == int(MetadataChoice::NoLocation) ? "no location" : "strip";
+            for (const char* source : {"jpg", "png", "tif", "gif"}) {
+                QTest::addRow("%s %s at size", source, name) << source << source << 64 << choice;
+                for (const char* target : {"jpg", "png", "tif", "gif", "webp", "avif", "bmp"})
+                    QTest::addRow("%s to %s %s", source, target, name) << source << target << 32 << choice;
+            }
+        }
+    }
+    void nothingTheChoiceRemovesGetsOut()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        QFETCH(int, width);
+        QFETCH(int, choice);
+        const QString from = path(QStringLiteral("giving-away.%1").arg(source));
+        if (!QFileInfo::exists(from)) {
+            const QString problem = makeGivingAwayPicture(from);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            QVERIFY2(givenAway(from).size() > 2, qPrintable(givenAway(from).join(QLatin1Char(' '))));
+        }
+        ConversionSettings settings;
+        settings.width = width;
+        settings.metadata = MetadataChoice(choice);
+        const QString to =
+            path(QStringLiteral("away-%1-%2-%3.%4").arg(source).arg(width).arg(choice).arg(target));
+        const FileOutcome outcome = ConvertFile(from, to, settings);
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        QCOMPARE(outcome.size, QSize(width, width * 3 / 4));
+        QCOMPARE(test::strictlyDecodedSize(to), outcome.size); // what was taken out leaves a whole file
+
+        const QStringList left =
+            MetadataChoice(choice) == MetadataChoice::RemoveAll ? notStripped(to) : givenAway(to);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+        // What "no location" keeps stays wherever both files hold EXIF (a TIFF's camera tags are its
+        // own, not an EXIF block).
+        const QJsonObject tags = tagsOf(to);
+        const bool exifTravels = (source == QLatin1String("jpg") || source == QLatin1String("png")) &&
+                                 (target == QLatin1String("jpg") || target == QLatin1String("png") ||
+                                  target == QLatin1String("webp"));
+        if (MetadataChoice(choice) == MetadataChoice::NoLocation && exifTravels) {
+            QCOMPARE(tags.value(QStringLiteral("IFD0:Make")).toString(), QStringLiteral("Pixelmaker"));
+            QCOMPARE(tags.value(QStringLiteral("IFD0:Copyright")).toString(), QStringLiteral("Ann Example"));
+            QCOMPARE(tags.value(QStringLiteral("ExifIFD:DateTimeOriginal")).toString(),
+                     QStringLiteral("2024:05:06 07:08:09"));
+        }
+    }
+
+    // A picture already at its size is still kept byte for byte when it carries nothing the choice takes
+    // away, and always when everything is kept.
+    void cleanPicturesAtSizeAreStillCopied_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("tags"); // exiftool's arguments; "giving away" for the full set
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("copied");
+        const QStringList all{QStringLiteral("giving away")};
+        const QStringList camera{QStringLiteral("-Make=Pixelmaker"),
+                                 QStringLiteral("-Copyright=Ann Example")};
+        // Blocks libvips does not report: only the file's own bytes show them.
+        const QStringList comment{QStringLiteral("-Comment=Bathwick")};
+        const int keep = int(MetadataChoice::KeepAll);
+        const int noLocation = int(MetadataChoice::NoLocation);
+        const int strip = int(MetadataChoice::RemoveAll);
+        QTest::newRow("location, keep") << "jpg" << all << keep << true;
+        QTest::newRow("location, no location") << "jpg" << all << noLocation << false;
+        QTest::newRow("camera's EXIF, no location") << "jpg" << camera << noLocation << true;
+        QTest::newRow("camera's EXIF, strip") << "jpg" << camera << strip << false;
+        QTest::newRow("jpeg comment, no location") << "jpg" << comment << noLocation << false;
+        QTest::newRow("gif comment, no location") << "gif" << comment << noLocation << false;
+        QTest::newRow("gif comment and XMP, no location") << "gif" << all << noLocation << false;
+        QTest::newRow("gif comment, keep") << "gif" << comment << keep << true;
+        QTest::newRow("png text, no location") << "png" << all << noLocation << false;
+        QTest::newRow("tiff's XMP, no location") << "tif" << all << noLocation << false;
+        QTest::newRow("clean png, strip") << "png" << QStringList() << strip << true;
+        QTest::newRow("clean gif, strip") << "gif" << QStringList() << strip << true;
+        QTest::newRow("clean tiff, strip") << "tif" << QStringList() << strip << true;
+    }
+    void cleanPicturesAtSizeAreStillCopied()
+    {
+        QFETCH(QString, source);
+        QFETCH(QStringList, tags);
+        QFETCH(int, choice);
+        QFETCH(bool, copied);
+        QTemporaryDir dir;
+        const QString from = dir.filePath(QStringLiteral("photo.") + source);
+        if (tags == QStringList{QStringLiteral("giving away")}) {
+            const QString problem = makeGivingAwayPicture(from);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        } else {
+            QVERIFY(test::makePicture(from, 64, 48));
+            if (!tags.isEmpty()) {
+                const QString problem =
+                    run(QStringLiteral("exiftool"),
+                        QStringList{QStringLiteral("-q"), QStringLiteral("-overwrite_original")} + tags +
+                            QStringList{from});
+                QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            }
+        }
+        ConversionSettings settings;
+        settings.width = 64;
+        settings.metadata = MetadataChoice(choice);
+        const QString to = dir.filePath(QStringLiteral("out.") + source);
+        const ConversionPlan plan = DecideConversion({from, Picture()}, to, settings);
+        QCOMPARE(plan.step == ConversionPlan::Step::CopyAsIs, copied);
+        const FileOutcome outcome = ConvertFile(from, to, settings);
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        QCOMPARE(test::readBytes(to) == test::readBytes(from), copied);
+        QCOMPARE(outcome.note, copied ? QStringLiteral("already at size") : QString());
+        if (MetadataChoice(choice) == MetadataChoice::NoLocation)
+            QVERIFY2(givenAway(to).isEmpty(), qPrintable(givenAway(to).join(QLatin1Char(' '))));
+    }
+
+    // An embedded thumbnail shows the picture it came with: a converted picture carries none of the
+    // source's, whatever the choice, and a crop in the editor does not keep a view of what was cut away.
+    void noThumbnailOfOtherPixels_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("edited");
+        for (const int choice : {int(MetadataChoice::KeepAll), int(MetadataChoice::NoLocation)}) {
+            QTest::addRow("resized, choice %d", choice) << choice << false;
+            QTest::addRow("cropped in the editor, choice %d", choice) << choice << true;
+        }
+    }
+    void noThumbnailOfOtherPixels()
+    {
+        QFETCH(int, choice);
+        QFETCH(bool, edited);
+        const QString from = path(QStringLiteral("giving-away.jpg"));
+        if (!QFileInfo::exists(from)) {
+            const QString problem = makeGivingAwayPicture(from);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+        QVERIFY(tagsOf(from).contains(QStringLiteral("IFD1:ThumbnailLength")));
+        ConversionSettings settings;
+        settings.metadata = MetadataChoice(choice);
+        ConversionSource source{from, Picture()};
+        Imaging imaging;
+        if (edited) {
+            QVERIFY(imaging.loadFile(from) != 0);
+            imaging.crop(0, 0, 32, 24);
+            QCOMPARE(imaging.width(), 32);
+            source.picture = imaging.toPicture();
+            settings.width = 32;
+        } else {
+            settings.width = 40;
+        }
+        const QString to = path(QStringLiteral("thumbless-%1-%2.jpg").arg(choice).arg(edited));
+        const FileOutcome outcome = Convert(source, to, settings);
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        const QJsonObject tags = tagsOf(to);
+        QVERIFY2(tagsAbout(tags, QStringLiteral("Thumbnail")).isEmpty(),
+                 qPrintable(tagsAbout(tags, QStringLiteral("Thumbnail")).join(QLatin1Char(' '))));
+        QVERIFY2(tagsAbout(tags, QStringLiteral("IFD1")).isEmpty(),
+                 qPrintable(tagsAbout(tags, QStringLiteral("IFD1")).join(QLatin1Char(' '))));
+        if (MetadataChoice(choice) == MetadataChoice::KeepAll)
+            QCOMPARE(tags.value(QStringLiteral("IFD0:Make")).toString(), QStringLiteral("Pixelmaker"));
+    }
+
+    // A watermark changes the pixels, not what the file says of them: the chosen metadata and the
+    // colour profile come through it as they do without one.
+    void metadataTravelsThroughTheWatermark_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::newRow("keep") << int(MetadataChoice::KeepAll);
+        QTest::newRow("no location") << int(MetadataChoice::NoLocation);
+        QTest::newRow("strip") << int(MetadataChoice::RemoveAll);
+    }
+    void metadataTravelsThroughTheWatermark()
+    {
+        QFETCH(int, choice);
+        const QString source = path(QStringLiteral("travel.jpg"));
+        if (!QFileInfo::exists(source)) {
+            const QString problem = makeTravelPhoto(source);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+        ConversionSettings settings;
+        settings.width = 32;
+        settings.metadata = MetadataChoice(choice);
+        settings.watermark = WatermarkSettings();
+        settings.watermark->text = QStringLiteral("Hi");
+        settings.watermark->font = QStringLiteral("Arial");
+        settings.watermark->sizePoints = 6;
+        settings.watermark->xPercent = 0; // the top-left corner, away from the pixel looked at
+        settings.watermark->yPercent = 0;
+        const QString target = path(QStringLiteral("marked-%1.jpg").arg(choice));
+        const FileOutcome outcome = ConvertFile(source, target, settings);
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+
+        const QJsonObject tags = tagsOf(target);
+        const bool keep = MetadataChoice(choice) == MetadataChoice::KeepAll;
+        const bool strip = MetadataChoice(choice) == MetadataChoice::RemoveAll;
+        QCOMPARE(tagsAbout(tags, QStringLiteral("GPS")).isEmpty(), !keep);
+        QCOMPARE(tags.value(QStringLiteral("IFD0:Make")).toString(),
+                 strip ? QString() : QStringLiteral("Pixelmaker"));
+        QCOMPARE(tags.value(QStringLiteral("IFD0:Model")).toString(),
+                 strip ? QString() : QStringLiteral("PM 1"));
+        QCOMPARE(tags.value(QStringLiteral("IFD0:Copyright")).toString(),
+                 strip ? QString() : QStringLiteral("Ann Example"));
+        QCOMPARE(tags.value(QStringLiteral("ExifIFD:DateTimeOriginal")).toString(),
+                 strip ? QString() : QStringLiteral("2024:05:06 07:08:09"));
+        const QString description = tags.value(QStringLiteral("ICC_Profile:ProfileDescription")).toString();
+        const std::vector<double> pixel = firstPixel(target);
+        if (keep) {
+            QVERIFY2(description.contains(QStringLiteral("Adobe"), Qt::CaseInsensitive),
+                     qPrintable(description));
+            QVERIFY2(std::abs(pixel[0] - 200) < 8, qPrintable(QString::number(pixel[0])));
+        } else {
+            QVERIFY2(pixel[0] > 215, qPrintable(QString::number(pixel[0])));
+        }
     }
 
     // A picture turned upright by its orientation comes out upright and says so (orientation 1, or none),

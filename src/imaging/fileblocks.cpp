@@ -1,0 +1,185 @@
+#include "imaging/fileblocks.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace brimvale
+{
+
+namespace
+{
+
+uint8_t byteAt(const QByteArray& bytes, qsizetype at)
+{
+    return uint8_t(bytes.at(at));
+}
+
+quint32 bigEndian(const QByteArray& bytes, qsizetype at, int length)
+{
+    quint32 value = 0;
+    for (int i = 0; i < length; ++i)
+        value = (value << 8) | byteAt(bytes, at + i);
+    return value;
+}
+
+bool startsWith(const QByteArray& bytes, qsizetype at, const char* text, qsizetype length)
+{
+    return at >= 0 && at + length <= bytes.size() &&
+           std::memcmp(bytes.constData() + at, text, size_t(length)) == 0;
+}
+
+// JPEG: the JFIF and Adobe markers, EXIF and ICC segments are allowed; any other application segment
+// (XMP, IPTC, vendors'), a comment or bytes after the end are more.
+bool jpegHoldsMore(const QByteArray& bytes)
+{
+    qsizetype at = 2;
+    while (at + 1 < bytes.size()) {
+        if (byteAt(bytes, at) != 0xFF)
+            return true; // not a marker where one belongs: something of its own sits here
+        const uint8_t marker = byteAt(bytes, at + 1);
+        if (marker == 0xFF) {
+            ++at; // fill byte
+            continue;
+        }
+        if (marker == 0xD9) // end of the picture
+            return at + 2 < bytes.size();
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;
+            continue;
+        }
+        if (at + 4 > bytes.size())
+            return false;
+        const qsizetype length = bigEndian(bytes, at + 2, 2);
+        const qsizetype body = at + 4;
+        if (marker == 0xFE)
+            return true;
+        if (marker >= 0xE0 && marker <= 0xEF) {
+            const bool allowed = (marker == 0xE0 && (startsWith(bytes, body, "JFIF\0", 5) ||
+                                                     startsWith(bytes, body, "JFXX\0", 5))) ||
+                                 (marker == 0xE1 && startsWith(bytes, body, "Exif\0\0", 6)) ||
+                                 (marker == 0xE2 && startsWith(bytes, body, "ICC_PROFILE\0", 12)) ||
+                                 (marker == 0xEE && startsWith(bytes, body, "Adobe", 5));
+            if (!allowed)
+                return true;
+        }
+        at += 2 + length;
+        if (marker == 0xDA) {
+            // The coded data runs to the next marker that is neither a stuffed byte nor a restart.
+            while (at + 1 < bytes.size()) {
+                const uint8_t next = byteAt(bytes, at + 1);
+                if (byteAt(bytes, at) == 0xFF && next != 0x00 && !(next >= 0xD0 && next <= 0xD7) &&
+                    next != 0xFF)
+                    break;
+                ++at;
+            }
+        }
+    }
+    return false;
+}
+
+// PNG: the chunks of the picture, its colour and its resolution, an EXIF chunk and the ICC profile are
+// allowed; text chunks and any other ancillary chunk are more.
+bool pngHoldsMore(const QByteArray& bytes)
+{
+    static const std::array<const char*, 17> allowed{"IHDR", "PLTE", "IDAT", "IEND", "tRNS", "gAMA",
+                                                     "cHRM", "sRGB", "iCCP", "sBIT", "pHYs", "bKGD",
+                                                     "hIST", "eXIf", "acTL", "fcTL", "fdAT"};
+    qsizetype at = 8;
+    while (at + 8 <= bytes.size()) {
+        const qsizetype length = bigEndian(bytes, at, 4);
+        const QByteArray type = bytes.mid(at + 4, 4);
+        if (std::none_of(allowed.begin(), allowed.end(), [&](const char* name) { return type == name; }))
+            return true;
+        at += 12 + length;
+        if (type == "IEND")
+            return at < bytes.size();
+    }
+    return false;
+}
+
+// GIF: pictures, their timing and the loop count are allowed; comments, plain text and other
+// applications' blocks (XMP among them) are more.
+bool gifHoldsMore(const QByteArray& bytes)
+{
+    if (bytes.size() < 13)
+        return false;
+    const auto tableSize = [](uint8_t flags) { return (flags & 0x80) ? 3 * (2 << (flags & 0x07)) : 0; };
+    qsizetype at = 13 + tableSize(byteAt(bytes, 10));
+    const auto skipSubBlocks = [&] {
+        while (at < bytes.size() && byteAt(bytes, at) != 0)
+            at += 1 + byteAt(bytes, at);
+        ++at;
+    };
+    while (at < bytes.size()) {
+        const uint8_t block = byteAt(bytes, at);
+        if (block == 0x3B) // trailer
+            return at + 1 < bytes.size();
+        if (block == 0x2C) {
+            if (at + 10 > bytes.size())
+                return false;
+            at += 10 + tableSize(byteAt(bytes, at + 9)) + 1; // descriptor, colours, LZW code size
+            skipSubBlocks();
+        } else if (block == 0x21 && at + 1 < bytes.size()) {
+            const uint8_t label = byteAt(bytes, at + 1);
+            const bool loop = label == 0xFF && (startsWith(bytes, at + 3, "NETSCAPE2.0", 11) ||
+                                                startsWith(bytes, at + 3, "ANIMEXTS1.0", 11));
+            if (label != 0xF9 && !loop)
+                return true;
+            at += 2;
+            skipSubBlocks();
+        } else {
+            return true;
+        }
+    }
+    return false;
+}
+
+// TIFF: the tags that lay out the pixels and the ICC profile are allowed; any other (a description, the
+// camera's, EXIF and GPS blocks, XMP, IPTC, Photoshop's) and a second directory (a page or a thumbnail)
+// are more.
+bool tiffHoldsMore(const QByteArray& bytes)
+{
+    static const std::array<quint16, 37> layout{
+        254, 255, 256, 257, 258, 259, 262, 263, 264, 265, 266, 273, 274, 277, 278, 279, 280, 281,  282,
+        283, 284, 296, 317, 318, 319, 320, 322, 323, 324, 325, 338, 339, 530, 531, 532, 529, 34675};
+    const bool little = bytes.startsWith("II");
+    const auto number = [&](qsizetype at, int length) -> quint32 {
+        if (at < 0 || at + length > bytes.size())
+            return 0;
+        quint32 value = 0;
+        for (int i = 0; i < length; ++i)
+            value |= quint32(byteAt(bytes, at + i)) << (8 * (little ? i : length - 1 - i));
+        return value;
+    };
+    const qsizetype directory = number(4, 4);
+    const quint32 entries = number(directory, 2);
+    if (directory + 2 + qsizetype(entries) * 12 + 4 > bytes.size())
+        return false;
+    for (quint32 entry = 0; entry < entries; ++entry) {
+        const quint16 tag = quint16(number(directory + 2 + entry * 12, 2));
+        if (std::find(layout.begin(), layout.end(), tag) == layout.end())
+            return true;
+    }
+    return number(directory + 2 + entries * 12, 4) != 0;
+}
+
+} // namespace
+
+bool HoldsMoreThanExifAndProfile(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xD8"))
+        return jpegHoldsMore(bytes);
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
+        return pngHoldsMore(bytes);
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return gifHoldsMore(bytes);
+    if (bytes.startsWith(QByteArray("II*\0", 4)) || bytes.startsWith(QByteArray("MM\0*", 4)))
+        return tiffHoldsMore(bytes);
+    // A bitmap's and an icon's headers have no room for anything but pixels.
+    if (bytes.startsWith("BM") || bytes.startsWith(QByteArray("\0\0\1\0", 4)))
+        return false;
+    return true;
+}
+
+} // namespace brimvale

@@ -439,6 +439,22 @@ QString pathKey(const QString& path)
                            info.fileName());
 }
 
+// Adds a listed name as the program's text for it. A name that is not valid UTF-8 would come back from
+// text as another name (its odd bytes as U+FFFD), which may well be another file: it is refused, as the
+// same name given as an argument is, before anything is touched.
+bool takeName(const QByteArray& name, QStringList& names, QString* error)
+{
+    const QString text = QFile::decodeName(name);
+    if (QFile::encodeName(text) != name) {
+        *error = QStringLiteral("the name '%1' is not valid UTF-8 text, so the file it names cannot be used "
+                                "exactly; rename it")
+                     .arg(PrintablePath(text));
+        return false;
+    }
+    names.append(text);
+    return true;
+}
+
 // The names of a --files-from list ("-": standard input), or nothing with the reason in `error`. The list
 // may be a pipe or a terminal, so it is read as it comes, without a size limit; empty names are passed
 // over. Opening a FIFO waits for its writer and reading waits for data: Ctrl+C still ends the program
@@ -481,8 +497,8 @@ std::optional<QStringList> readFileList(const QString& path, bool nulls, QString
             }
             if (!found)
                 break;
-            if (!name.isEmpty())
-                names.append(QFile::decodeName(name));
+            if (!name.isEmpty() && !takeName(name, names, error))
+                break;
             name.clear();
             next = found + 1;
         }
@@ -493,8 +509,8 @@ std::optional<QStringList> readFileList(const QString& path, bool nulls, QString
         ::close(fd);
     if (!error->isEmpty())
         return std::nullopt;
-    if (!name.isEmpty()) // the last name, without a separator after it
-        names.append(QFile::decodeName(name));
+    if (!name.isEmpty() && !takeName(name, names, error)) // the last name, without a separator after it
+        return std::nullopt;
     return names;
 }
 

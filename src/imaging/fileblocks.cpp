@@ -1,5 +1,7 @@
 #include "imaging/fileblocks.h"
 
+#include "imaging/formats.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -168,18 +170,24 @@ bool tiffHoldsMore(const QByteArray& bytes)
 
 bool HoldsMoreThanExifAndProfile(const QByteArray& bytes)
 {
-    if (bytes.startsWith("\xFF\xD8"))
+    const FormatInfo* format = FormatOfContent(bytes);
+    switch (format ? format->format : OutputFormat::None) {
+    case OutputFormat::Jpeg:
         return jpegHoldsMore(bytes);
-    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
+    case OutputFormat::Png:
         return pngHoldsMore(bytes);
-    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+    case OutputFormat::Gif:
         return gifHoldsMore(bytes);
-    if (bytes.startsWith(QByteArray("II*\0", 4)) || bytes.startsWith(QByteArray("MM\0*", 4)))
+    case OutputFormat::Tiff:
         return tiffHoldsMore(bytes);
-    // A bitmap's and an icon's headers have no room for anything but pixels.
-    if (bytes.startsWith("BM") || bytes.startsWith(QByteArray("\0\0\1\0", 4)))
-        return false;
-    return true;
+    case OutputFormat::Bmp:
+        return false; // a bitmap's header has no room for anything but pixels
+    default:
+        break;
+    }
+    // Nor has an icon's (whose four bytes, three of them zero, the format table does not trust as a
+    // signature of its own).
+    return !bytes.startsWith(QByteArray("\0\0\1\0", 4));
 }
 
 } // namespace brimvale

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <sys/stat.h>
 
 using namespace brimvale;
 
@@ -113,6 +115,33 @@ class TestCliScripts : public QObject
         QCOMPARE(outputs, expected);
         for (const QString& name : outputs)
             QCOMPARE(test::decodedSize(dir.filePath(name)), QSize(200, 150));
+    }
+
+    // Names are bytes: one in a list that is not valid UTF-8 is refused, and a file whose name holds the
+    // replacement character that name would turn into as text is never touched in its place.
+    void listedNameThatIsNotUtf8IsRefused()
+    {
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path());
+        const QByteArray odd = folder + "/caf\xE9.jpg";            // Latin-1, as an old camera card may have it
+        const QString lookalike = dir.filePath(QStringLiteral("caf\uFFFD.jpg")); // what it becomes as text
+        QVERIFY(test::makePicture(QFile::decodeName(folder + "/tmp.jpg"), 400, 300));
+        QVERIFY(::rename((folder + "/tmp.jpg").constData(), odd.constData()) == 0);
+        QVERIFY(test::makePicture(lookalike, 400, 300));
+        const QByteArray lookalikeBytes = test::readBytes(lookalike);
+        const QString listFile = m_dir.filePath(QStringLiteral("odd-list"));
+        QVERIFY(test::writeBytes(listFile, odd + '\0'));
+
+        const test::CliRun run =
+            test::runCliProcess({QStringLiteral("--settings"), m_settings, QStringLiteral("--modify"),
+                                 QStringLiteral("--null"), QStringLiteral("--files-from"), listFile});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("is not valid UTF-8")), qPrintable(run.err));
+        QCOMPARE(test::readBytes(lookalike), lookalikeBytes);
+        struct stat st {
+        };
+        QVERIFY(::stat(odd.constData(), &st) == 0);
+        QCOMPARE(test::entriesOf(dir.path()).size(), 2);
     }
 
     // --report json: one JSON object per file on standard output, one per line, in file order; names with

@@ -182,12 +182,15 @@ void frmMain::btnWorkImage_Click()
         showThumbnail();
 }
 
-FileOutcome frmMain::convertWorkingImage(const QString& target)
+FileOutcome frmMain::convertWorkingImage(const QString& target, bool preview)
 {
     // An unedited picture is converted from its file, exactly as a batch or the command line would
     // convert it (and a JPEG decodes faster at a reduced scale); an edited one from the editor's pixels.
     const ConversionSource source{CD1.FileName, m_pictureEdited ? Imaging1.toPicture() : Picture()};
-    return Convert(source, target, ConversionSettingsFromState(m_state));
+    ConversionSettings settings = ConversionSettingsFromState(m_state);
+    if (preview)
+        settings.extra.keepReplacedInTrash = false;
+    return Convert(source, target, settings);
 }
 
 void frmMain::btnDoIt_Click()
@@ -258,7 +261,7 @@ void frmMain::btnPreview_Click()
     m_state.SourcePicture = Imaging1.toPicture();
     const QString extension = OutputExtension(FileSuffix(CD1.FileName), m_state.TargetFormat);
     const QString path = m_paths.previewFile(extension);
-    const FileOutcome outcome = convertWorkingImage(path);
+    const FileOutcome outcome = convertWorkingImage(path, true);
     letPendingEventsRun();
     if (!outcome.written) {
         lblLCD[1]->setText(QString());

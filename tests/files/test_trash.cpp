@@ -8,8 +8,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <optional>
 #include <fcntl.h>
+#include <optional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -220,8 +220,8 @@ class TestTrash : public QObject
             QVERIFY(test::writeImage(test::makeTestImage(40, 30), path));
         const QByteArray old = readAll(longPath);
 
-        const WriteResult first =
-            WriteImageFile(test::makeTestImage(20, 15), taken, OutputFormat::Jpeg, 75, IdentityOf(taken), true);
+        const WriteResult first = WriteImageFile(test::makeTestImage(20, 15), taken, OutputFormat::Jpeg, 75,
+                                                 IdentityOf(taken), true);
         QVERIFY2(first.ok, qPrintable(first.error));
         QCOMPARE(first.trashed.file, trash() + QStringLiteral("/files/e.2.jpg"));
         QCOMPARE(readInfo(first.trashed.info).path, taken);
@@ -270,7 +270,8 @@ class TestTrash : public QObject
         QCOMPARE(readAll(result.trashed.file), old);
         QCOMPARE(readInfo(result.trashed.info).path, QStringLiteral("photos/2024/far.png"));
         QVERIFY(IsTrashEntryFor(result.trashed, path));
-        QCOMPARE(QDir(top + QStringLiteral("/photos")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(top + QStringLiteral("/photos"))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("2024")});
     }
 

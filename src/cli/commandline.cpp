@@ -703,18 +703,28 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
         }
     }
 
-    // Two jobs never write the same file, and new files never replace an input.
+    // Two jobs never write the same file, and new files never replace an input. Names that differ only in
+    // case are one file on a disk that ignores case (a memory card, a shared folder): they count as the
+    // same output, except for two originals each modified in place, which are distinct files wherever
+    // both exist.
     QSet<QString> sources;
     for (const BatchJob& job : jobs)
         sources.insert(pathKey(job.source));
-    QHash<QString, QString> claimed; // output -> the source that writes it
+    struct Claim {
+        QString source; // the source that writes the output
+        QString key;    // the output as named
+        bool inPlace = false;
+    };
+    QHash<QString, Claim> claimed; // output, case folded -> who writes it
     for (BatchJob& job : jobs) {
         if (!job.refusal.isEmpty())
             continue;
         const QString key = pathKey(job.target);
-        if (const auto owner = claimed.constFind(key); owner != claimed.constEnd()) {
-            job.refusal =
-                QStringLiteral("skipped: its output %1 is already the output of %2").arg(job.target, *owner);
+        const bool inPlace = key == pathKey(job.source);
+        if (const auto owner = claimed.constFind(key.toCaseFolded());
+            owner != claimed.constEnd() && !(inPlace && owner->inPlace && owner->key != key)) {
+            job.refusal = QStringLiteral("skipped: its output %1 is already the output of %2")
+                              .arg(job.target, owner->source);
             continue;
         }
         // Another type written beside its original (a HEIC's JPEG) must not take the place of a picture
@@ -730,7 +740,7 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
                               .arg(job.target);
             continue;
         }
-        claimed.insert(key, job.source);
+        claimed.insert(key.toCaseFolded(), {job.source, key, inPlace});
     }
     return jobs;
 }

@@ -209,10 +209,10 @@ int main(int argc, char* argv[])
                                                 BatchRun::Order::LargestFirst);
     run->setMemoryBudget(request.memoryBudget);
     watchForStop(run, stopSignals);
-    // Only a run that replaces originals can be taken back; it gets a journal of its own.
+    // Only a run that replaces files (originals, or files already at a new file's name) can be taken
+    // back; its journal is made when the first is replaced.
     std::optional<UndoJournal> undoJournal;
-    if (request.modify)
-        undoJournal.emplace(paths.journalFolder);
+    undoJournal.emplace(paths.journalFolder);
     const BatchSummary summary = run->run([&](int index, int total, const FileOutcome& outcome) {
         if (undoJournal && !undoJournal->record(outcome)) {
             undoJournal.reset(); // said once; the run goes on without it

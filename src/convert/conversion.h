@@ -76,8 +76,11 @@ struct FileOutcome {
                                  // target file size took)
     bool overTarget = false;     // written, but larger than the target file size even at quality 10
     bool besideOriginal = false; // written beside an original of another type, which is kept
-    TrashEntry trashedOriginal;  // where a replaced original's old bytes were kept
-    FileIdentity writtenFile{};  // the written file, as it was left
+    bool replacedExisting = false; // written over a file already at the target that was not the source;
+                                   // the note names it
+    TrashEntry trashedOriginal;    // where the replaced file's old bytes were kept (an original, or a
+                                   // file already at the target)
+    FileIdentity writtenFile{};    // the written file, as it was left
 };
 
 // Where a conversion takes its pixels from.
@@ -103,6 +106,11 @@ struct ConversionSource {
 // JPEG) leaves the original as it is, says so in the note, and is refused when a file of that name is
 // already there for a source of a type outside the writer table. Nothing is written when any step fails.
 // Touches no widget and no shared state; safe to run on several threads at once.
+// The run is only ever asked to modify its source: a file of the target's name beside the source (another
+// type of the same name) is refused and left as it is, whatever the source's type. Any other file already
+// at the target is replaced, but never silently: with extra.keepReplacedInTrash its old bytes go to the
+// Trash first (`trashedOriginal`, so undo brings it back), `replacedExisting` is set and the note says so;
+// a file that already holds exactly the new bytes (an earlier run's output) is simply left in place.
 FileOutcome Convert(const ConversionSource& source, const QString& target, const ConversionSettings& settings,
                     bool wantThumbnail = false);
 

@@ -52,7 +52,7 @@ QString note(const FileOutcome& outcome, OutcomeReader reader,
         return QString();
     case OutcomeReader::Terminal:
         // Only what a script's user must know is said on standard error; the rest is in the JSON report.
-        if (outcome.overTarget || outcome.besideOriginal)
+        if (outcome.overTarget || outcome.besideOriginal || outcome.replacedExisting)
             return QStringLiteral("%1: converted; %2").arg(nameOf(outcome.source), outcome.note);
         return QString();
     }

@@ -140,6 +140,37 @@ QByteArray encodedWithin(const vips::VImage& image, OutputFormat format, int qua
     return EncodeImage(image, format, kLowestTargetQuality);
 }
 
+// Whether the regular file at `path` already holds exactly `bytes` (an earlier run's output of the same
+// picture, as the outputs are deterministic): then there is nothing to replace, and nothing to say.
+std::optional<FileIdentity> alreadyHolds(const QString& path, const QByteArray& bytes)
+{
+    const std::optional<FileIdentity> there = IdentityOf(path);
+    if (!there || there->size != bytes.size() || !ReplaceProblem(path).isEmpty())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.readAll() != bytes || IdentityOf(path) != there)
+        return std::nullopt;
+    return there;
+}
+
+void addNote(FileOutcome& outcome, const QString& note)
+{
+    outcome.note = outcome.note.isEmpty() ? note : outcome.note + QStringLiteral("; ") + note;
+}
+
+// A new file that took the place of one already there says so, and where its old bytes went.
+void noteReplaced(const WriteResult& written, FileOutcome& outcome)
+{
+    if (!written.replaced)
+        return;
+    outcome.trashedOriginal = written.trashed;
+    outcome.replacedExisting = true;
+    const QString name = QFileInfo(outcome.target).fileName();
+    addNote(outcome, written.trashed.isNull()
+                         ? QStringLiteral("replaced the existing %1").arg(name)
+                         : QStringLiteral("replaced the existing %1 (kept in the Trash)").arg(name));
+}
+
 // A picture of a type none of the writer table's seven formats is (HEIC, AVIF, WebP, ...).
 bool outsideTheWriterTable(const QString& path)
 {
@@ -178,11 +209,12 @@ ConversionPlan DecideConversion(const ConversionSource& source, const QString& t
         QFileInfo(target).absoluteFilePath() == QFileInfo(source.path).absoluteFilePath())
         plan.original = IdentityOf(source.path);
 
-    // A picture written beside its original as another type (a HEIC's JPEG in modify mode) never takes
-    // the place of a file already there: it may be another original.
-    plan.beside = !source.path.isEmpty() && BesideTheOriginal(source.path, target) &&
-                  outsideTheWriterTable(source.path);
-    if (plan.beside && QFileInfo(target).exists())
+    // A picture written beside its original as another type (a HEIC's JPEG in modify mode, or any
+    // format change there) never takes the place of a file already there: it may be another original,
+    // and the run was only asked to modify this one.
+    const bool besideSource = !source.path.isEmpty() && BesideTheOriginal(source.path, target);
+    plan.beside = besideSource && outsideTheWriterTable(source.path);
+    if (besideSource && IdentityOf(target))
         return refused(plan,
                        QStringLiteral("%1 is already there; left as it is").arg(QFileInfo(target).fileName()),
                        true);
@@ -249,13 +281,20 @@ FileOutcome CopyAsIs(const ConversionSource& source, const ConversionPlan& plan,
         refuse(outcome, QStringLiteral("could not be read"));
         return outcome;
     }
-    const WriteResult copied = WriteFileBytes(bytes, outcome.target);
+    if (const std::optional<FileIdentity> same = alreadyHolds(outcome.target, bytes)) {
+        outcome.written = true;
+        outcome.writtenFile = *same;
+        return outcome;
+    }
+    const WriteResult copied =
+        WriteFileBytes(bytes, outcome.target, std::nullopt, settings.extra.keepReplacedInTrash);
     if (!copied.ok) {
         refuse(outcome, copied.error, true);
         return outcome;
     }
     outcome.written = true;
     outcome.writtenFile = copied.written;
+    noteReplaced(copied, outcome);
     return outcome;
 }
 
@@ -331,8 +370,13 @@ QByteArray EncodeConversion(const vips::VImage& image, const ConversionPlan& pla
 void WriteConversion(const QByteArray& bytes, QSize pageSize, const ConversionPlan& plan,
                      const ConversionSettings& settings, FileOutcome& outcome)
 {
-    const WriteResult written = WriteFileBytes(bytes, outcome.target, plan.original,
-                                               plan.original && settings.extra.keepReplacedInTrash);
+    // A file already at a new file's name goes to the Trash as a replaced original does, unless it
+    // already is this very output.
+    const std::optional<FileIdentity> same =
+        plan.original ? std::nullopt : alreadyHolds(outcome.target, bytes);
+    const WriteResult written =
+        same ? WriteResult{true, QString(), {}, *same}
+             : WriteFileBytes(bytes, outcome.target, plan.original, settings.extra.keepReplacedInTrash);
     if (!written.ok) {
         refuse(outcome, written.error, true);
         return;
@@ -341,11 +385,11 @@ void WriteConversion(const QByteArray& bytes, QSize pageSize, const ConversionPl
     outcome.trashedOriginal = written.trashed;
     outcome.writtenFile = written.written;
     outcome.besideOriginal = plan.beside;
-    if (plan.beside) {
-        const QString kept = QStringLiteral("the original is kept; written beside it as %1")
-                                 .arg(QFileInfo(outcome.target).fileName());
-        outcome.note = outcome.note.isEmpty() ? kept : outcome.note + QStringLiteral("; ") + kept;
-    }
+    if (plan.beside)
+        addNote(outcome, QStringLiteral("the original is kept; written beside it as %1")
+                             .arg(QFileInfo(outcome.target).fileName()));
+    if (!plan.original)
+        noteReplaced(written, outcome);
     outcome.size = pageSize;
 }
 

@@ -19,8 +19,8 @@ class UndoJournal
   public:
     explicit UndoJournal(QString folder);
 
-    // Notes a file whose original was replaced with its old bytes kept in the Trash; others are passed
-    // over. False when the journal cannot be written.
+    // Notes a file that replaced another (its original, or a file already at a new file's name) whose
+    // old bytes are kept in the Trash; others are passed over. False when the journal cannot be written.
     bool record(const FileOutcome& outcome);
     // Files recorded so far.
     int entries() const { return m_entries; }

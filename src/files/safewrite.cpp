@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,13 +32,38 @@ QString shortenedBase(QString base)
     return base;
 }
 
+// Keep in step with temporaryName(): ".<name>.brimvale-locked-<16 hex digits>.<extension>". Its writer
+// holds a lock on it for as long as it writes, so whether the writer is gone is asked of the file itself:
+// a process id would say nothing about a writer in another container or on another host sharing the disk.
 const QRegularExpression& temporaryPattern()
 {
-    // Keep in step with temporaryName(): ".<name>.brimvale-<process id>-<8 hex digits>.<extension>".
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\.(.*)\\.brimvale-locked-[0-9a-f]{16}\\.([^.]+)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    return pattern;
+}
+
+// The temporaries of earlier versions, which took no lock and carried their writer's process id:
+// ".<name>.brimvale-<process id>-<8 hex digits>.<extension>".
+const QRegularExpression& oldTemporaryPattern()
+{
     static const QRegularExpression pattern(
         QStringLiteral("^\\.(.*)\\.brimvale-([0-9]+)-[0-9a-f]{8}\\.([^.]+)$"),
         QRegularExpression::DotMatchesEverythingOption);
     return pattern;
+}
+
+// Whether some writer, in any process on any host sharing the disk, holds a lock on the open file `fd`.
+// A file whose locks cannot be asked about counts as held: it is left alone.
+bool lockedByAWriter(int fd)
+{
+    struct flock query {
+    };
+    query.l_type = F_WRLCK;
+    query.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_GETLK, &query) != 0)
+        return true;
+    return query.l_type != F_UNLCK;
 }
 
 // The name part and extension a temporary of `target` carries.
@@ -49,15 +76,14 @@ QString temporaryExtension(const QFileInfo& target)
     return target.suffix().isEmpty() ? QStringLiteral("tmp") : target.suffix();
 }
 
-// A hidden sibling of the target that keeps the real extension. The writer's process id in the name
-// tells a later run whether its writer is gone.
+// A hidden sibling of the target that keeps the real extension.
 QString temporaryName(const QFileInfo& target)
 {
-    const quint32 tag = QRandomGenerator::global()->generate();
+    const quint64 tag = QRandomGenerator::global()->generate64();
     // One arg() call for all parts: chained calls would replace a "%2" inside the file's own name.
-    return QStringLiteral(".%1.brimvale-%2-%3.%4")
-        .arg(temporaryBase(target), QString::number(::getpid()),
-             QStringLiteral("%1").arg(tag, 8, 16, QLatin1Char('0')), temporaryExtension(target));
+    return QStringLiteral(".%1.brimvale-locked-%2.%3")
+        .arg(temporaryBase(target), QStringLiteral("%1").arg(tag, 16, 16, QLatin1Char('0')),
+             temporaryExtension(target));
 }
 
 bool writeAll(int fd, const QByteArray& bytes)
@@ -165,6 +191,14 @@ WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
         ::close(folder);
         return {false, SystemErrorWords(code)};
     }
+    // Held until the descriptor is closed: while it is, no run anywhere takes this temporary for one a
+    // killed writer left. A disk without locks leaves it unlocked; a cleaner that removes it then makes
+    // this write fail below (its name no longer leads to it), never land wrong.
+    struct flock lock {
+    };
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ::fcntl(fd, F_OFD_SETLK, &lock);
     TrashEntry trashed;
     auto fail = [&](const QString& reason) {
         if (!trashed.isNull())
@@ -220,13 +254,23 @@ WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
         if (!stillReplaced())
             return fail(ChangedWhileConvertedReason());
     }
-    if (::renameat(folder, temporary.constData(), folder, name.constData()) != 0)
+    // Where nothing was there, nothing may be replaced: a file another program puts in the name meanwhile
+    // is left as it is (a disk that cannot tell falls back to the plain rename).
+    int renamed = -1;
+    if (!replaced) {
+        renamed = ::renameat2(folder, temporary.constData(), folder, name.constData(), RENAME_NOREPLACE);
+        if (renamed != 0 && errno == EEXIST)
+            return fail(QStringLiteral("a file of that name appeared meanwhile; left as it is"));
+    }
+    if (renamed != 0 && ::renameat(folder, temporary.constData(), folder, name.constData()) != 0)
         return fail(SystemErrorWords(errno));
     const FileIdentity written = identityFrom(mine);
     ::close(fd);
     ::fsync(folder);
     ::close(folder);
-    return {true, QString(), trashed, written};
+    WriteResult result{true, QString(), trashed, written};
+    result.replaced = replaced.has_value();
+    return result;
 }
 
 int RemoveStaleTemporaries(const QString& folder)
@@ -246,21 +290,40 @@ int RemoveStaleTemporaries(const QString& folder)
     }
     int removed = 0;
     for (const QString& name : names) {
-        const QRegularExpressionMatch match = temporaryPattern().match(name);
-        if (!match.hasMatch())
+        QString base;
+        QString extension;
+        if (const QRegularExpressionMatch match = temporaryPattern().match(name); match.hasMatch()) {
+            base = match.captured(1);
+            extension = match.captured(2);
+        } else if (const QRegularExpressionMatch old = oldTemporaryPattern().match(name); old.hasMatch()) {
+            // An earlier version's writer is judged by its process id as it always was, on top of the
+            // lock: only ESRCH says it is gone, and this process is never one.
+            bool ok = false;
+            const qint64 writer = old.captured(2).toLongLong(&ok);
+            if (!ok || writer <= 0 || writer == ::getpid() || pid_t(writer) != writer ||
+                !(::kill(pid_t(writer), 0) != 0 && errno == ESRCH))
+                continue;
+            base = old.captured(1);
+            extension = old.captured(3);
+        } else {
             continue;
-        bool ok = false;
-        const qint64 writer = match.captured(2).toLongLong(&ok);
-        // A writer that still runs (this process included) is left alone; only ESRCH says it is gone.
-        if (!ok || writer <= 0 || writer == ::getpid() || pid_t(writer) != writer ||
-            !(::kill(pid_t(writer), 0) != 0 && errno == ESRCH))
-            continue;
+        }
         const QByteArray path = QFile::encodeName(dir.filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
         struct stat st {
         };
-        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        struct stat named {
+        };
+        // A writer still at work holds its lock; the name must still lead to the file asked about.
+        const bool stale = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !lockedByAWriter(fd) &&
+                           ::lstat(path.constData(), &named) == 0 && named.st_dev == st.st_dev &&
+                           named.st_ino == st.st_ino;
+        ::close(fd);
+        if (!stale)
             continue;
-        const QList<uid_t> originals = owners.value(match.captured(1) + QLatin1Char('/') + match.captured(3));
+        const QList<uid_t> originals = owners.value(base + QLatin1Char('/') + extension);
         if (originals.contains(st.st_uid) && ::unlink(path.constData()) == 0)
             ++removed;
     }

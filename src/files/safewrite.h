@@ -33,6 +33,7 @@ struct WriteResult {
     QString error;          // a reason a person understands when ok is false
     TrashEntry trashed;     // where the replaced file's old bytes were put, when they were kept
     FileIdentity written{}; // the file as written, when ok
+    bool replaced = false;  // a file was at the path before and the new one took its place
 };
 
 // The identity of the file at `path` itself (a symbolic link is not followed); nothing when there is none.
@@ -63,9 +64,11 @@ QString ReplaceProblem(const QString& path);
 QString ChangedWhileConvertedReason();
 
 // Removes the temporary files WriteFileBytes left in `folder` when its process was killed mid-write:
-// recognised by their name, only when the process that wrote them no longer runs, and only when the
-// original they were to replace (the same name without the hidden prefix and the suffix) is in the same
-// folder, owned by the same user. Returns how many were removed; anything else in the folder is left alone.
+// recognised by their name, only when no writer holds the lock a writer keeps on its temporary while it
+// writes (in any process, container or host sharing the disk; an earlier version's temporary, which had
+// no lock, also only when the process its name gives no longer runs here), and only when the original
+// they were to replace (the same name without the hidden prefix and the suffix) is in the same folder,
+// owned by the same user. Returns how many were removed; anything else in the folder is left alone.
 int RemoveStaleTemporaries(const QString& folder);
 
 } // namespace brimvale

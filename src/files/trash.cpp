@@ -36,16 +36,33 @@ bool deviceOf(const QString& path, dev_t* device)
     return true;
 }
 
+// The longest file name the Trash may give a kept file: its description's name adds ".trashinfo" and
+// must still fit the 255 bytes a name may have on the file systems in use.
+constexpr qsizetype kMaxTrashNameBytes = 255 - 10;
+
+// Why the Trash could not take a file, from the system's error number: a full disk is said as such, as
+// any other write would say it; everything else is the Trash's own failing.
+QString trashProblem(int code)
+{
+    if (code == ENOSPC || code == EDQUOT)
+        return SystemErrorWords(code);
+    return QStringLiteral("the Trash cannot be used");
+}
+
 // A Trash folder ready for use: it, files/ and info/ exist as real folders (no links), made private.
-bool prepare(const QString& trash, bool mustBeOwn)
+// On failure `error` holds the system's error number, when there was one.
+bool prepare(const QString& trash, bool mustBeOwn, int* error = nullptr)
 {
     // The home Trash's parents (the data folder) are made as usual; a mount's Trash sits at its top.
     if (!mustBeOwn && !QDir().mkpath(QFileInfo(trash).path()))
         return false;
     for (const QString& folder : {trash, trash + QStringLiteral("/files"), trash + QStringLiteral("/info")}) {
         const QByteArray native = QFile::encodeName(folder);
-        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+            if (error)
+                *error = errno;
             return false;
+        }
         struct stat st {
         };
         if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
@@ -70,7 +87,7 @@ QString mountTop(const QString& folder, dev_t device)
 }
 
 // The Trash at the top of a mount, with the top folder the .trashinfo paths are relative to.
-QString mountTrash(const QString& top)
+QString mountTrash(const QString& top, int* error)
 {
     const QString uid = QString::number(::getuid());
     const QString shared = QDir(top).filePath(QStringLiteral(".Trash"));
@@ -78,33 +95,45 @@ QString mountTrash(const QString& top)
     };
     // A shared .Trash counts only as a sticky folder that is no link; otherwise it is not ours to use.
     if (::lstat(QFile::encodeName(shared).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
-        (st.st_mode & S_ISVTX) && prepare(shared + QLatin1Char('/') + uid, true))
+        (st.st_mode & S_ISVTX) && prepare(shared + QLatin1Char('/') + uid, true, error))
         return shared + QLatin1Char('/') + uid;
     const QString own = QDir(top).filePath(QStringLiteral(".Trash-") + uid);
-    return prepare(own, true) ? own : QString();
+    return prepare(own, true, error) ? own : QString();
 }
 
 struct TrashPlace {
     QString folder;
-    QString top; // empty for the home Trash: its paths are absolute
+    QString top;        // empty for the home Trash: its paths are absolute
+    QString realFolder; // the file's folder with every link resolved, as the mount's paths are taken
     bool link = false;
+    int error = 0; // why no Trash could be made, when the system said
 };
 
 TrashPlace placeFor(const QString& path)
 {
-    const QString folder = QFileInfo(path).absolutePath();
+    // The mount's top is found from the real folder: walking up through a link's own name would stop at
+    // the link and put a Trash inside the linked folder, where no file manager looks.
+    const QString named = QFileInfo(path).absolutePath();
+    const QString real = QFileInfo(named).canonicalFilePath();
+    const QString folder = real.isEmpty() ? named : real;
     const QString home = homeTrash();
     dev_t device = 0;
     dev_t homeDevice = 0;
-    const bool homeReady = prepare(home, false);
+    int homeError = 0;
+    const bool homeReady = prepare(home, false, &homeError);
     if (!deviceOf(folder, &device))
         return {};
     if (homeReady && deviceOf(home, &homeDevice) && homeDevice == device)
-        return {home, QString(), true};
+        return {home, QString(), folder, true};
     const QString top = mountTop(folder, device);
-    if (const QString trash = mountTrash(top); !trash.isEmpty())
-        return {trash, top, true};
-    return homeReady ? TrashPlace{home, QString(), false} : TrashPlace{};
+    int mountError = 0;
+    if (const QString trash = mountTrash(top, &mountError); !trash.isEmpty())
+        return {trash, top, folder, true};
+    if (homeReady)
+        return {home, QString(), folder, false};
+    TrashPlace none;
+    none.error = mountError != 0 ? mountError : homeError;
+    return none;
 }
 
 bool writeAll(int fd, const char* data, qsizetype left)
@@ -121,7 +150,8 @@ bool writeAll(int fd, const char* data, qsizetype left)
     return true;
 }
 
-// A flushed copy of the open file `from` as `name` in `files`, with its mode and times.
+// A flushed copy of the open file `from` as `name` in `files`, with its mode and times. On failure
+// errno tells why (EEXIST: the name is taken).
 bool copyInto(int from, int files, const QByteArray& name)
 {
     struct stat st {
@@ -149,23 +179,34 @@ bool copyInto(int from, int files, const QByteArray& name)
     }
     const timespec times[2] = {st.st_atim, st.st_mtim};
     ok = ok && ::fchmod(to, st.st_mode & 07777) == 0 && ::futimens(to, times) == 0 && ::fsync(to) == 0;
+    const int code = errno;
     ::close(to);
     if (!ok)
         ::unlinkat(files, name.constData(), 0);
+    errno = ok ? 0 : (code == EEXIST ? EIO : code); // only the name's own EEXIST means "taken"
     return ok;
 }
 
-// "name.ext", then "name.2.ext", "name.3.ext", ...
+// "name.ext", then "name.2.ext", "name.3.ext", ...; the name part shortened where the whole would not
+// leave room for ".trashinfo" (the original's full path stays in the description).
 QString candidateName(const QString& name, int attempt)
 {
-    if (attempt == 1)
-        return name;
     const QFileInfo info(name);
-    const QString base = info.completeBaseName().isEmpty() ? name : info.completeBaseName();
-    const QString suffix = info.completeBaseName().isEmpty() || info.suffix().isEmpty()
-                               ? QString()
-                               : QLatin1Char('.') + info.suffix();
-    return base + QLatin1Char('.') + QString::number(attempt) + suffix;
+    QString base = info.completeBaseName().isEmpty() ? name : info.completeBaseName();
+    QString suffix = info.completeBaseName().isEmpty() || info.suffix().isEmpty()
+                         ? QString()
+                         : QLatin1Char('.') + info.suffix();
+    // An "extension" as long as a name is no extension worth keeping whole.
+    if (QFile::encodeName(suffix).size() > 32) {
+        base = name;
+        suffix.clear();
+    }
+    const QString number = attempt == 1 ? QString() : QLatin1Char('.') + QString::number(attempt);
+    if (attempt == 1 && QFile::encodeName(name).size() <= kMaxTrashNameBytes)
+        return name;
+    while (!base.isEmpty() && QFile::encodeName(base + number + suffix).size() > kMaxTrashNameBytes)
+        base.chop(base.size() >= 2 && base.at(base.size() - 1).isLowSurrogate() ? 2 : 1);
+    return base + number + suffix;
 }
 
 } // namespace
@@ -212,11 +253,13 @@ std::optional<TrashEntry> KeepCopyInTrash(int folder, const QString& folderPath,
     const QString original = QDir(folderPath).filePath(name);
     const TrashPlace place = placeFor(original);
     if (place.folder.isEmpty()) {
-        *error = QStringLiteral("the Trash cannot be used");
+        *error = trashProblem(place.error);
         return std::nullopt;
     }
-    const QString recorded =
-        place.top.isEmpty() ? QDir::cleanPath(original) : QDir(place.top).relativeFilePath(original);
+    // A mount's Trash records the path from its top, which is only found along the real folders.
+    const QString recorded = place.top.isEmpty()
+                                 ? QDir::cleanPath(original)
+                                 : QDir(place.top).relativeFilePath(QDir(place.realFolder).filePath(name));
     const QByteArray info = TrashInfoText(recorded, QDateTime::currentDateTime());
     const int files = ::open(QFile::encodeName(place.folder + QStringLiteral("/files")).constData(),
                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -245,13 +288,14 @@ std::optional<TrashEntry> KeepCopyInTrash(int folder, const QString& folderPath,
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
-            return finish(std::nullopt, QStringLiteral("the Trash cannot be used"));
+            return finish(std::nullopt, trashProblem(errno));
         const bool written = writeAll(fd, info.constData(), info.size()) && ::fsync(fd) == 0;
+        const int writeError = errno;
         ::close(fd);
         auto dropInfo = [&] { ::unlinkat(infos, infoName.constData(), 0); };
         if (!written) {
             dropInfo();
-            return finish(std::nullopt, QStringLiteral("the Trash cannot be used"));
+            return finish(std::nullopt, trashProblem(writeError));
         }
 
         bool linked = false;
@@ -266,19 +310,27 @@ std::optional<TrashEntry> KeepCopyInTrash(int folder, const QString& folderPath,
         // A link the system refuses (another owner's file under protected links, too many links) is
         // made up for by a copy.
         bool placed = linked;
+        int placeError = errno;
         if (!linked && (!place.link || errno == EPERM || errno == EMLINK)) {
             const int from = ::openat(folder, source.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
             struct stat st {
             };
+            placeError = EIO;
             if (from >= 0 && ::fstat(from, &st) == 0 && st.st_dev == expected.device &&
-                st.st_ino == expected.inode)
+                st.st_ino == expected.inode) {
                 placed = copyInto(from, files, nativeName);
+                placeError = errno;
+            }
             if (from >= 0)
                 ::close(from);
         }
         if (!placed) {
             dropInfo();
-            return finish(std::nullopt, QStringLiteral("the Trash cannot be used"));
+            // A name taken in files/ without a description (left by another program) is passed over
+            // as a taken description is.
+            if (placeError == EEXIST)
+                continue;
+            return finish(std::nullopt, trashProblem(placeError));
         }
         // The link must hold the file that was read; a file swapped in meanwhile is taken out again.
         struct stat kept {

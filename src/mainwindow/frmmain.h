@@ -154,7 +154,8 @@ class frmMain : public QWidget
     void reset();
     void showThumbnail();
     // Runs the conversion step on the working image, writing `target`.
-    FileOutcome convertWorkingImage(const QString& target);
+    // `preview`: the program's own preview file, which simply replaces the last one (nothing to keep).
+    FileOutcome convertWorkingImage(const QString& target, bool preview = false);
     void letPendingEventsRun();
 
     void connectFolderCommands();

@@ -96,10 +96,9 @@ void frmMain::Timer1_Timer()
     const QList<BatchJob> jobs = JobsOf(
         folder, plan, [&](const QString& name) { return BatchTargetPath(folder, name, m_state.ModifyFlag); });
     m_batchNotes.clear();
-    // A modify run keeps a journal of its own for its Undo (made when the first original is replaced).
-    m_undoJournal.reset();
-    if (modify)
-        m_undoJournal = std::make_unique<UndoJournal>(m_paths.journalFolder);
+    // A run keeps a journal of its own for its Undo, made when the first file is replaced: an original,
+    // or a file already at a new file's name.
+    m_undoJournal = std::make_unique<UndoJournal>(m_paths.journalFolder);
     prgBatch->setRange(0, std::max<int>(1, int(jobs.size())));
     prgBatch->setValue(0);
     prgBatch->show();

@@ -183,12 +183,15 @@ void frmMain::btnWorkImage_Click()
         showThumbnail();
 }
 
-FileOutcome frmMain::convertWorkingImage(const QString& target)
+FileOutcome frmMain::convertWorkingImage(const QString& target, bool preview)
 {
     // An unedited picture is converted from its file, exactly as a batch or the command line would
     // convert it (and a JPEG decodes faster at a reduced scale); an edited one from the editor's pixels.
     const ConversionSource source{CD1.FileName, m_pictureEdited ? Imaging1.toPicture() : Picture()};
-    return Convert(source, target, ConversionSettingsFromState(m_state));
+    ConversionSettings settings = ConversionSettingsFromState(m_state);
+    if (preview)
+        settings.extra.keepReplacedInTrash = false;
+    return Convert(source, target, settings);
 }
 
 void frmMain::btnDoIt_Click()
@@ -263,7 +266,7 @@ void frmMain::btnPreview_Click()
     const QString path = m_paths.previewFile(extension);
     FileOutcome outcome;
     if (sized)
-        outcome = convertWorkingImage(path);
+        outcome = convertWorkingImage(path, true);
     else
         outcome.reason = sizeProblem;
     letPendingEventsRun();

@@ -73,6 +73,141 @@ class TestCliChoices : public QObject
             QCOMPARE(test::readBytes(data() + QStringLiteral("/Trash/files/photo.jpg")), old);
     }
 
+    // Modifying with another format never replaces a file the run was not asked to modify: a picture of
+    // the new name beside the original is left as it is, and the original too, with a reason.
+    void modifyWithAnotherFormatLeavesOtherFiles_data()
+    {
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("png to jpg") << "photo.png"
+                                    << "jpg"
+                                    << "photo.jpg";
+        QTest::newRow("jpg to png") << "photo.jpg"
+                                    << "png"
+                                    << "photo.png";
+        QTest::newRow("jpg to webp") << "photo.jpg"
+                                     << "webp"
+                                     << "photo.webp";
+    }
+    void modifyWithAnotherFormatLeavesOtherFiles()
+    {
+        QFETCH(QString, original);
+        QFETCH(QString, format);
+        QFETCH(QString, other);
+        QTemporaryDir dir;
+        const QString settings = settingsIn(dir.path(), "m", QByteArray());
+        const QString source = dir.filePath(original);
+        const QString unrelated = dir.filePath(other);
+        QVERIFY(test::makePicture(source, 640, 480));
+        QVERIFY(test::writeImage(test::makeTestImage(30, 20), unrelated));
+        // A second picture in the same list, whose format change has a free name.
+        const QString free = dir.filePath(QStringLiteral("free.") + QFileInfo(original).suffix());
+        QVERIFY(test::makePicture(free, 640, 480));
+        const QByteArray sourceBytes = test::readBytes(source);
+        const QByteArray unrelatedBytes = test::readBytes(unrelated);
+
+        const test::CliRun run = test::runCliProcess(
+            {QStringLiteral("--settings"), settings, QStringLiteral("--format"), format, source, free});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("%1 is already there; left as it is").arg(other)),
+                 qPrintable(run.err));
+        QCOMPARE(test::readBytes(unrelated), unrelatedBytes);
+        QCOMPARE(test::readBytes(source), sourceBytes);
+        const QString written = dir.filePath(QStringLiteral("free.") + format);
+        QCOMPARE(test::formatOf(written), format == QLatin1String("jpg") ? QStringLiteral("jpeg") : format);
+        QVERIFY(QFileInfo::exists(free)); // an original of another type stays beside its new file
+    }
+
+    // A new file may take the name of a file already there, but never silently: the old file goes to
+    // the Trash, the report says which file was replaced, and --undo-last brings it back.
+    void newFilesOverExistingFilesAreKeptAndSaid()
+    {
+        QDir(data()).removeRecursively();
+        QDir(qEnvironmentVariable("XDG_CACHE_HOME")).removeRecursively();
+        QTemporaryDir dir;
+        const QString settings = settingsIn(dir.path(), "n", QByteArray());
+        const QString out = dir.filePath(QStringLiteral("web"));
+        QDir().mkpath(out);
+        const QString holiday = dir.filePath(QStringLiteral("holiday.jpg"));
+        const QString cat = dir.filePath(QStringLiteral("cat.jpg"));
+        QVERIFY(test::makePicture(holiday, 640, 480));
+        QVERIFY(test::makePicture(cat, 640, 480));
+        // The user's own files where the outputs go.
+        const QString ownHoliday = QDir(out).filePath(QStringLiteral("holiday.jpg"));
+        const QString ownCat = dir.filePath(QStringLiteral("BV_cat.jpg"));
+        QVERIFY(test::writeImage(test::makeTestImage(30, 20), ownHoliday));
+        QVERIFY(test::writeImage(test::makeTestImage(20, 30), ownCat));
+        const QByteArray holidayBytes = test::readBytes(ownHoliday);
+        const QByteArray catBytes = test::readBytes(ownCat);
+
+        const QStringList withSettings{QStringLiteral("--settings"), settings};
+        const test::CliRun toOut =
+            test::runCliProcess(withSettings + QStringList{QStringLiteral("--report"), QStringLiteral("json"),
+                                                           QStringLiteral("--out"), out, holiday});
+        QVERIFY2(toOut.exitCode == 0, qPrintable(toOut.err));
+        const QString replacedHoliday =
+            QStringLiteral("replaced the existing holiday.jpg (kept in the Trash)");
+        QCOMPARE(toOut.err,
+                 QStringLiteral("brimvale-cli: %1: converted; %2\n").arg(holiday, replacedHoliday));
+        QCOMPARE(QJsonDocument::fromJson(toOut.outBytes).object().value(QStringLiteral("note")).toString(),
+                 replacedHoliday);
+        QCOMPARE(test::decodedSize(ownHoliday), QSize(200, 150));
+        // The same run again finds its own output there, byte for byte: nothing is replaced or said.
+        const test::CliRun again =
+            test::runCliProcess(withSettings + QStringList{QStringLiteral("--out"), out, holiday});
+        QVERIFY2(again.exitCode == 0, qPrintable(again.err));
+        QCOMPARE(again.err, QString());
+        QCOMPARE(trashed(data()), QStringList{QStringLiteral("holiday.jpg")});
+
+        const test::CliRun beside = test::runCliProcess(withSettings + QStringList{cat});
+        QVERIFY2(beside.exitCode == 0, qPrintable(beside.err));
+        QVERIFY2(beside.err.contains(QLatin1String("replaced the existing BV_cat.jpg (kept in the Trash)")),
+                 qPrintable(beside.err));
+        QCOMPARE(test::decodedSize(ownCat), QSize(200, 150));
+        QCOMPARE(trashed(data()), (QStringList{QStringLiteral("BV_cat.jpg"), QStringLiteral("holiday.jpg")}));
+        QCOMPARE(test::readBytes(data() + QStringLiteral("/Trash/files/holiday.jpg")), holidayBytes);
+
+        // Undo takes back the last run that replaced something, then the one before.
+        for (int round = 0; round < 2; ++round) {
+            const test::CliRun undo =
+                test::runCliProcess(withSettings + QStringList{QStringLiteral("--undo-last")});
+            QVERIFY2(undo.exitCode == 0, qPrintable(undo.err));
+        }
+        QCOMPARE(test::readBytes(ownCat), catBytes);
+        QCOMPARE(test::readBytes(ownHoliday), holidayBytes);
+
+        // Without the Trash copy the file is still named as replaced.
+        const test::CliRun plain = test::runCliProcess(
+            withSettings + QStringList{QStringLiteral("--no-trash"), QStringLiteral("--out"), out, holiday});
+        QVERIFY2(plain.exitCode == 0, qPrintable(plain.err));
+        QCOMPARE(
+            plain.err,
+            QStringLiteral("brimvale-cli: %1: converted; replaced the existing holiday.jpg\n").arg(holiday));
+    }
+
+    // Output names that differ only in case are one file on a disk that ignores case: the second is
+    // refused as an equal name is.
+    void outputsDifferingOnlyInCaseCollide()
+    {
+        QTemporaryDir dir;
+        const QString settings = settingsIn(dir.path(), "n", QByteArray());
+        QDir(dir.path()).mkpath(QStringLiteral("a"));
+        QDir(dir.path()).mkpath(QStringLiteral("b"));
+        const QString upper = dir.filePath(QStringLiteral("a/photo.JPG"));
+        const QString lower = dir.filePath(QStringLiteral("b/photo.jpg"));
+        QVERIFY(test::makePicture(upper, 400, 200));
+        QVERIFY(test::makePicture(lower, 200, 400));
+        const QString out = dir.filePath(QStringLiteral("out"));
+        const test::CliRun run = test::runCliProcess(
+            {QStringLiteral("--settings"), settings, QStringLiteral("--out"), out, upper, lower});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err,
+                 QStringLiteral("brimvale-cli: %1: skipped: its output %2 is already the output of %3\n")
+                     .arg(lower, QDir(out).filePath(QStringLiteral("photo.jpg")), upper));
+        QCOMPARE(QDir(out).entryList(QDir::Files), QStringList{QStringLiteral("photo.JPG")});
+    }
+
     // Never enlarge and the target file size, from brimvale.conf or their options; each file's report
     // line says what they did.
     void sizeChoices_data()

@@ -123,7 +123,7 @@ class TestCliScripts : public QObject
     {
         QTemporaryDir dir;
         const QByteArray folder = QFile::encodeName(dir.path());
-        const QByteArray odd = folder + "/caf\xE9.jpg";            // Latin-1, as an old camera card may have it
+        const QByteArray odd = folder + "/caf\xE9.jpg"; // Latin-1, as an old camera card may have it
         const QString lookalike = dir.filePath(QStringLiteral("caf\uFFFD.jpg")); // what it becomes as text
         QVERIFY(test::makePicture(QFile::decodeName(folder + "/tmp.jpg"), 400, 300));
         QVERIFY(::rename((folder + "/tmp.jpg").constData(), odd.constData()) == 0);

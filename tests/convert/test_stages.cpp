@@ -95,6 +95,13 @@ class TestStages : public QObject
             << "IMG_1.heic"
             << "IMG_1.jpg" << 30 << false << 0 << "refuse"
             << "IMG_1.jpg is already there; left as it is" << true << QSize();
+        // Any format change beside an original, not only a phone picture's: the run was asked to modify
+        // snap.png alone.
+        QTest::newRow("a file already beside a picture given another format")
+            << "jpeg"
+            << "snap.png"
+            << "snap.jpg" << 30 << false << 0 << "refuse"
+            << "snap.jpg is already there; left as it is" << true << QSize();
         QTest::newRow("not a picture") << "words"
                                        << "notes.jpg"
                                        << "out.jpg" << 30 << false << 0 << "refuse"
@@ -176,7 +183,7 @@ class TestStages : public QObject
         QTemporaryDir dir;
         const QString from = dir.filePath(source);
         QVERIFY(makeSource(kind, from));
-        if (target == QLatin1String("IMG_1.jpg"))
+        if (target == QLatin1String("IMG_1.jpg") || target == QLatin1String("snap.jpg"))
             QVERIFY(test::makePicture(dir.filePath(target), 20, 20));
         const QString to = target.isEmpty() ? from : dir.filePath(target);
         ConversionSettings settings;

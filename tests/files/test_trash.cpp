@@ -8,6 +8,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <fcntl.h>
+#include <optional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +38,41 @@ TrashInfo readInfo(const QString& infoFile)
             info.deleted = QDateTime::fromString(QString::fromLatin1(line.mid(13)), Qt::ISODate);
     }
     return info;
+}
+
+// Whether this test process has mounts of its own (root, a private mount namespace made in main()):
+// then small disks can be mounted for it alone and vanish with it.
+bool g_privateMounts = false;
+
+// A small disk of its own (tmpfs of `size`) at `folder` for as long as it lives.
+class SmallDisk
+{
+  public:
+    SmallDisk(const QString& folder, const char* size) : m_folder(folder)
+    {
+        QDir().mkpath(folder);
+        const QByteArray options = QByteArray("size=") + size;
+        m_mounted = g_privateMounts && ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                                               options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+
+  private:
+    QString m_folder;
+    bool m_mounted = false;
+};
+
+// Takes the place of a mount's own Trash (a file where its folder would be), so the home Trash must take
+// copies from that disk.
+void blockMountTrash(const QString& top)
+{
+    QFile block(QDir(top).filePath(QStringLiteral(".Trash-") + QString::number(::getuid())));
+    QVERIFY(block.open(QIODevice::WriteOnly));
 }
 
 } // namespace
@@ -139,6 +178,126 @@ class TestTrash : public QObject
         QCOMPARE(QDir(trash() + QStringLiteral("/info")).entryList(QDir::Files).size(), before.size());
     }
 
+    // A name already taken in the Trash is passed over for the next free one, also where the Trash
+    // takes a copy (the file is on another disk); a name too long to get its ".trashinfo" still goes to
+    // the Trash under a shortened name, its description keeping the full path.
+    void takenAndLongNamesFindAFreeName_data()
+    {
+        QTest::addColumn<bool>("otherDisk");
+        QTest::newRow("same disk") << false;
+        QTest::newRow("another disk, copied") << true;
+    }
+    void takenAndLongNamesFindAFreeName()
+    {
+        QFETCH(bool, otherDisk);
+        QDir(trash()).removeRecursively();
+        const QString folder = m_dir.filePath(QStringLiteral("names"));
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        std::optional<SmallDisk> disk;
+        if (otherDisk) {
+            disk.emplace(folder, "4m");
+            if (!disk->mounted())
+                QSKIP("no disk of its own can be mounted here (needs root)");
+            blockMountTrash(folder);
+        }
+        QDir().mkpath(trash() + QStringLiteral("/files"));
+        QDir().mkpath(trash() + QStringLiteral("/info"));
+        // A file another program left in files/ without a description.
+        QVERIFY(test::writeImage(test::makeTestImage(4, 4), trash() + QStringLiteral("/files/e.jpg")));
+
+        const QString taken = QDir(folder).filePath(QStringLiteral("e.jpg"));
+        const QString longName = QString(251, QLatin1Char('n')) + QStringLiteral(".jpg");
+        QCOMPARE(QFile::encodeName(longName).size(), 255);
+        const QString longPath = QDir(folder).filePath(longName);
+        for (const QString& path : {taken, longPath})
+            QVERIFY(test::writeImage(test::makeTestImage(40, 30), path));
+        const QByteArray old = readAll(longPath);
+
+        const WriteResult first = WriteImageFile(test::makeTestImage(20, 15), taken, OutputFormat::Jpeg, 75,
+                                                 IdentityOf(taken), true);
+        QVERIFY2(first.ok, qPrintable(first.error));
+        QCOMPARE(first.trashed.file, trash() + QStringLiteral("/files/e.2.jpg"));
+        QCOMPARE(readInfo(first.trashed.info).path, taken);
+
+        QStringList names;
+        for (int round = 0; round < 2; ++round) {
+            const QByteArray before = readAll(longPath);
+            const WriteResult kept = WriteImageFile(test::makeTestImage(20 - round, 15), longPath,
+                                                    OutputFormat::Jpeg, 75, IdentityOf(longPath), true);
+            QVERIFY2(kept.ok, qPrintable(kept.error));
+            QCOMPARE(readAll(kept.trashed.file), before);
+            QCOMPARE(readInfo(kept.trashed.info).path, longPath);
+            const QString name = QFileInfo(kept.trashed.file).fileName();
+            QVERIFY2(QFile::encodeName(name + QStringLiteral(".trashinfo")).size() <= 255, qPrintable(name));
+            QVERIFY(name.endsWith(QLatin1String(".jpg")));
+            QVERIFY(IsTrashEntryFor(kept.trashed, longPath));
+            names << name;
+        }
+        QCOMPARE(readAll(trash() + QStringLiteral("/files/") + names.first()), old);
+        QVERIFY(names.first() != names.last());
+    }
+
+    // Through a link to a folder on another disk, the Trash is the one at the top of that disk (found
+    // along the real folders), never one made inside the linked folder; undo finds it again by the
+    // path as the user gave it.
+    void linkToAnotherDiskUsesThatDisksTopTrash()
+    {
+        const QString top = m_dir.filePath(QStringLiteral("linkeddisk"));
+        SmallDisk disk(top, "4m");
+        if (!disk.mounted())
+            QSKIP("no disk of its own can be mounted here (needs root)");
+        QVERIFY(QDir().mkpath(top + QStringLiteral("/photos/2024")));
+        const QString link = m_dir.filePath(QStringLiteral("photos-link"));
+        QFile::remove(link);
+        QVERIFY(QFile::link(top + QStringLiteral("/photos"), link));
+        const QString path = link + QStringLiteral("/2024/far.png");
+        QVERIFY(test::writeImage(test::makeTestImage(20, 20), path));
+        const QByteArray old = readAll(path);
+
+        const QString expected = top + QStringLiteral("/.Trash-") + QString::number(::getuid());
+        QCOMPARE(TrashFolderFor(path), expected);
+        const WriteResult result =
+            WriteImageFile(test::makeTestImage(10, 10), path, OutputFormat::Png, 75, IdentityOf(path), true);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(result.trashed.file, expected + QStringLiteral("/files/far.png"));
+        QCOMPARE(readAll(result.trashed.file), old);
+        QCOMPARE(readInfo(result.trashed.info).path, QStringLiteral("photos/2024/far.png"));
+        QVERIFY(IsTrashEntryFor(result.trashed, path));
+        QCOMPARE(QDir(top + QStringLiteral("/photos"))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("2024")});
+    }
+
+    // A Trash on a full disk says the disk is full, as any other write there would.
+    void fullDiskIsSaidSo()
+    {
+        const QString top = m_dir.filePath(QStringLiteral("fulldisk"));
+        SmallDisk disk(top, "64k");
+        if (!disk.mounted())
+            QSKIP("no disk of its own can be mounted here (needs root)");
+        const QString path = QDir(top).filePath(QStringLiteral("full.png"));
+        QVERIFY(test::writeImage(test::makeTestImage(8, 8), path));
+        const std::optional<FileIdentity> identity = IdentityOf(path);
+        QVERIFY(identity);
+        // Fills what is left of the disk.
+        {
+            QFile filler(QDir(top).filePath(QStringLiteral("filler")));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'f');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+        const int folder = ::open(QFile::encodeName(top).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folder >= 0);
+        QString error;
+        const std::optional<TrashEntry> kept =
+            KeepCopyInTrash(folder, top, QStringLiteral("full.png"), *identity, &error);
+        ::close(folder);
+        QVERIFY(!kept);
+        QCOMPARE(error, QStringLiteral("the disk is full"));
+    }
+
     // A file on another mount goes to the Trash at the top of that mount, its path recorded from there.
     void otherMountUsesItsOwnTrash()
     {
@@ -172,5 +331,15 @@ class TestTrash : public QObject
     }
 };
 
-BRIMVALE_TEST_MAIN(TestTrash)
+int main(int argc, char** argv)
+{
+    // Mounts made by this test stay its own, and go with it: a mount namespace of its own, made before
+    // any thread starts, with nothing passed back to the system's.
+    g_privateMounts = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
+                      ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    BRIMVALE_TEST_APPLICATION app(argc, argv);
+    brimvale::test::initForTests(argv[0]);
+    TestTrash test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_trash.moc"

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -267,6 +268,42 @@ class TestImageWriter : public QObject
         QStringList left = entries(dir.path());
         left.sort();
         QCOMPARE(left, kept);
+    }
+
+    // A writer is judged by the lock it holds on its temporary, not by a process id: a writer in another
+    // container or on another host sharing the disk has an id that names no process here (or another
+    // one), and its temporary must survive while it writes. Once the lock is gone, it is stale.
+    void lockedTemporariesOfLiveWritersAreKept()
+    {
+        QTemporaryDir dir;
+        QProcess gone;
+        gone.start(QStringLiteral("true"), QStringList());
+        QVERIFY(gone.waitForStarted());
+        const QString dead = QString::number(gone.processId());
+        QVERIFY(gone.waitForFinished());
+        const QStringList temporaries{QStringLiteral(".photo.brimvale-%1-0123abcd.jpg").arg(dead),
+                                      QStringLiteral(".photo.brimvale-locked-0123456789abcdef.jpg")};
+        QList<int> writers;
+        for (const QString& name : temporaries) {
+            const int fd = ::open(QFile::encodeName(dir.filePath(name)).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            QVERIFY(fd >= 0);
+            struct flock lock {
+            };
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            QCOMPARE(::fcntl(fd, F_OFD_SETLK, &lock), 0);
+            QCOMPARE(::write(fd, "x", 1), ssize_t(1));
+            writers.append(fd);
+        }
+        QVERIFY(test::writeImage(test::makeTestImage(8, 8), dir.filePath(QStringLiteral("photo.jpg"))));
+
+        QCOMPARE(RemoveStaleTemporaries(dir.path()), 0);
+        QCOMPARE(entries(dir.path()).size(), 3);
+        for (const int fd : writers)
+            ::close(fd);
+        QCOMPARE(RemoveStaleTemporaries(dir.path()), 2);
+        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("photo.jpg")});
     }
 
     // The writer itself refuses to replace an original that is no longer the file that was read.

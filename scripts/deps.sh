@@ -11,6 +11,8 @@ packages="$packages clang-format"
 packages="$packages parallel"
 # The metadata tests read written files back with exiftool.
 packages="$packages libimage-exiftool-perl"
+# PNG text chunks are measured with zlib before any loader reads them.
+packages="$packages zlib1g-dev"
 # The fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime.
 packages="$packages clang libclang-rt-14-dev"
 missing=""

@@ -166,6 +166,10 @@ WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
     if (exists) {
         if (const QString problem = replaceProblem(existing); !problem.isEmpty())
             return {false, problem};
+        // Another user's file (a shared folder) stays theirs: only root can give the new file its owner,
+        // and even root would put the old bytes in a Trash its owner cannot reach.
+        if (existing.st_uid != ::geteuid() && (::geteuid() != 0 || keepReplaced))
+            return {false, QStringLiteral("owned by another user; left as it is")};
     }
     if (original && !(exists && identityFrom(existing) == *original))
         return {false, ChangedWhileConvertedReason()};
@@ -212,10 +216,18 @@ WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
     if (!writeAll(fd, bytes))
         return fail(SystemErrorWords(errno));
     if (exists) {
-        // Through the descriptor: whatever the temporary's name points to by now is not touched.
-        ::fchmod(fd, existing.st_mode & 07777);
+        // Through the descriptor: whatever the temporary's name points to by now is not touched. The
+        // replaced file's group stays (a member of it may give it; root gives the owner too), then its mode,
+        // since a change of owner clears the set-id bits. A group that cannot be kept leaves the file as it
+        // is.
+        struct stat made {
+        };
         if (::geteuid() == 0) [[maybe_unused]]
             const int ignored = ::fchown(fd, existing.st_uid, existing.st_gid);
+        else if (::fstat(fd, &made) == 0 && made.st_gid != existing.st_gid &&
+                 ::fchown(fd, uid_t(-1), existing.st_gid) != 0)
+            return fail(QStringLiteral("its group cannot be kept; left as it is"));
+        ::fchmod(fd, existing.st_mode & 07777);
     }
     if (::fsync(fd) != 0)
         return fail(SystemErrorWords(errno));

@@ -2,6 +2,9 @@
 
 #include "imaging/formats.h"
 
+#include <QFile>
+#include <zlib.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -166,7 +169,74 @@ bool tiffHoldsMore(const QByteArray& bytes)
     return number(directory + 2 + entries * 12, 4) != 0;
 }
 
+// Bytes `compressed` (a zlib stream) inflates to, counted up to `cap`.
+qint64 inflatedBytes(const QByteArray& compressed, qint64 cap)
+{
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return 0;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.constData()));
+    stream.avail_in = uInt(compressed.size());
+    std::array<Bytef, 64 * 1024> out{};
+    qint64 total = 0;
+    int status = Z_OK;
+    while (status == Z_OK && total < cap) {
+        stream.next_out = out.data();
+        stream.avail_out = uInt(out.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        total += qint64(out.size() - stream.avail_out);
+        if (status == Z_BUF_ERROR && stream.avail_in == 0)
+            break;
+    }
+    inflateEnd(&stream);
+    return total;
+}
+
 } // namespace
+
+qint64 PngTextBytes(const QString& path, qint64 cap)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.read(8) != QByteArray("\x89PNG\r\n\x1A\n", 8))
+        return 0;
+    qint64 total = 0;
+    while (total < cap) {
+        const QByteArray head = file.read(8);
+        if (head.size() < 8)
+            break;
+        const qint64 length = bigEndian(head, 0, 4);
+        const QByteArray type = head.mid(4, 4);
+        if (type == "IEND")
+            break;
+        if (type != "tEXt" && type != "zTXt" && type != "iTXt") {
+            if (!file.seek(file.pos() + length + 4))
+                break;
+            continue;
+        }
+        // A text chunk is read whole, but never more than the cap allows of it.
+        const QByteArray data = file.read(std::min(length, cap));
+        if (!file.seek(file.pos() + (length - data.size()) + 4))
+            break;
+        const qsizetype keyword = data.indexOf('\0');
+        if (type == "tEXt" || keyword < 0) {
+            total += data.size();
+        } else if (type == "zTXt") {
+            total += inflatedBytes(data.mid(keyword + 2), cap - total);
+        } else {
+            // iTXt: keyword, compressed flag, method, language tag, translated keyword, then the text.
+            const bool compressed = data.size() > keyword + 1 && data.at(keyword + 1) != 0;
+            qsizetype text = data.indexOf('\0', keyword + 3);
+            text = text < 0 ? -1 : data.indexOf('\0', text + 1);
+            if (text < 0)
+                total += data.size();
+            else if (compressed)
+                total += inflatedBytes(data.mid(text + 1), cap - total);
+            else
+                total += data.size() - text - 1;
+        }
+    }
+    return std::min(total, cap);
+}
 
 bool HoldsMoreThanExifAndProfile(const QByteArray& bytes)
 {

@@ -1,6 +1,7 @@
 #include "imaging/imageload.h"
 
 #include "files/systemerror.h"
+#include "imaging/fileblocks.h"
 #include "imaging/formats.h"
 #include "imaging/worklimits.h"
 
@@ -59,6 +60,9 @@ QString unreadable(const QString& path)
 // Checks what the path is before any loader opens it: a FIFO would block the loader forever, and a
 // symlink loop or a folder named like a picture must be refused with a reason. Only a path that is
 // really missing is called missing; every other failure says what is in the way.
+// The most text a picture file may carry beside its pixels; real files carry a few KB of XMP.
+constexpr qint64 kMaxTextBytes = 8 << 20;
+
 QString checkFileType(const QString& path)
 {
     struct stat st {
@@ -92,6 +96,9 @@ QString checkFileType(const QString& path)
         return QStringLiteral("permission denied");
     if (st.st_size == 0)
         return QStringLiteral("damaged or incomplete picture (empty file)");
+    // Text chunks are read with the header and held in memory: a small file can unpack to gigabytes.
+    if (PngTextBytes(path, kMaxTextBytes + 1) > kMaxTextBytes)
+        return QStringLiteral("holds more than %1 MB of text beside its picture").arg(kMaxTextBytes >> 20);
     return QString();
 }
 

@@ -141,7 +141,7 @@ class TestCliScripts : public QObject
         struct stat st {
         };
         QVERIFY(::stat(odd.constData(), &st) == 0);
-        QCOMPARE(test::entriesOf(dir.path()).size(), 2);
+        QCOMPARE(st.st_size, qint64(QFileInfo(lookalike).size()));
     }
 
     // --report json: one JSON object per file on standard output, one per line, in file order; names with

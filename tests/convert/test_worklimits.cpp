@@ -5,11 +5,33 @@
 
 #include <QTemporaryDir>
 #include <atomic>
+#include <zlib.h>
 
 using namespace brimvale;
 
 namespace
 {
+
+// `png` with a chunk of `type` ("zTXt" or "tEXt") holding `text` under the keyword "Comment" after its
+// header.
+QByteArray withTextChunk(const QByteArray& png, const char* type, const QByteArray& text)
+{
+    QByteArray data = QByteArray("Comment") + '\0';
+    if (qstrcmp(type, "zTXt") == 0)
+        data += '\0' + qCompress(text, 9).mid(4); // method 0, then the zlib stream without Qt's length
+    else
+        data += text;
+    QByteArray chunk = QByteArray(type) + data;
+    auto bigEndian = [](quint32 value) {
+        const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+        return QByteArray(bytes, 4);
+    };
+    const quint32 crc =
+        quint32(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(chunk.size())));
+    const qsizetype afterHeader = 8 + 4 + 4 + 13 + 4;
+    return png.left(afterHeader) + bigEndian(quint32(data.size())) + chunk + bigEndian(crc) +
+           png.mid(afterHeader);
+}
 
 int pagesIn(const QString& path)
 {
@@ -65,6 +87,38 @@ class TestWorkLimits : public QObject
             QVERIFY2(outcome.written, qPrintable(outcome.reason));
             QCOMPARE(outcome.dropped, lost);
             QCOMPARE(pagesIn(target), kMaxPagesPerFile);
+        }
+    }
+
+    // A PNG whose text unpacks to far more than any picture carries is refused before a loader holds it
+    // in memory; ordinary text passes.
+    void textBombsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<int>("megabytes");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("20 MB packed into a few KB") << QByteArray("zTXt") << 20 << true;
+        QTest::newRow("9 MB as it is") << QByteArray("tEXt") << 9 << true;
+        QTest::newRow("1 MB packed") << QByteArray("zTXt") << 1 << false;
+    }
+    void textBombsAreRefused()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(int, megabytes);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bomb.png"));
+        QVERIFY(test::makePicture(path, 64, 48));
+        const QByteArray text(qsizetype(megabytes) << 20, 'a');
+        QVERIFY(test::writeBytes(path, withTextChunk(test::readBytes(path), type.constData(), text)));
+        ConversionSettings settings;
+        settings.width = 32;
+        const FileOutcome outcome = ConvertFile(path, dir.filePath(QStringLiteral("BV_bomb.png")), settings);
+        if (refused) {
+            QVERIFY(!outcome.written);
+            QCOMPARE(outcome.reason, QStringLiteral("holds more than 8 MB of text beside its picture"));
+        } else {
+            QVERIFY2(outcome.written, qPrintable(outcome.reason));
         }
     }
 

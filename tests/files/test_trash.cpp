@@ -109,6 +109,33 @@ class TestTrash : public QObject
                  QByteArray("[Trash Info]\n") + expected + QByteArray("DeletionDate=2026-03-04T05:06:07\n"));
     }
 
+    // Another user's file in a shared folder keeps its owner and group or is left as it is: root gives
+    // them back when nothing goes to a Trash, but never keeps its old bytes in a Trash its owner cannot
+    // reach.
+    void anotherUsersFileKeepsItsOwner()
+    {
+        if (::geteuid() != 0)
+            QSKIP("files of another user can only be made by root");
+        QTemporaryDir shared;
+        const QString path = shared.filePath(QStringLiteral("theirs.jpg"));
+        QVERIFY(test::writeBytes(path, "their picture"));
+        const QByteArray native = QFile::encodeName(path);
+        QVERIFY(::chown(native.constData(), 65534, 65534) == 0 && ::chmod(native.constData(), 0640) == 0);
+
+        const WriteResult kept = WriteFileBytes("new bytes", path, IdentityOf(path), true);
+        QVERIFY(!kept.ok);
+        QCOMPARE(kept.error, QStringLiteral("owned by another user; left as it is"));
+        QCOMPARE(test::readBytes(path), QByteArray("their picture"));
+
+        QVERIFY(WriteFileBytes("new bytes", path, IdentityOf(path), false).ok);
+        struct stat st {
+        };
+        QVERIFY(::stat(native.constData(), &st) == 0);
+        QCOMPARE(st.st_uid, uid_t(65534));
+        QCOMPARE(st.st_gid, gid_t(65534));
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+    }
+
     // A replaced original lands in the home Trash (same file system: a hard link), with a .trashinfo
     // that names its place; putting it back there brings the old picture back, as "Restore" does.
     void replacedOriginalGoesToTheTrashAndComesBack()
@@ -212,7 +239,7 @@ class TestTrash : public QObject
         const QString longPath = QDir(folder).filePath(longName);
         for (const QString& path : {taken, longPath})
             QVERIFY(test::writeImage(test::makeTestImage(40, 30), path));
-        const QByteArray old = readAll(longPath);
+        const QByteArray old = test::readBytes(longPath);
 
         const WriteResult first = WriteImageFile(test::makeTestImage(20, 15), taken, OutputFormat::Jpeg, 75,
                                                  IdentityOf(taken), true);
@@ -222,11 +249,11 @@ class TestTrash : public QObject
 
         QStringList names;
         for (int round = 0; round < 2; ++round) {
-            const QByteArray before = readAll(longPath);
+            const QByteArray before = test::readBytes(longPath);
             const WriteResult kept = WriteImageFile(test::makeTestImage(20 - round, 15), longPath,
                                                     OutputFormat::Jpeg, 75, IdentityOf(longPath), true);
             QVERIFY2(kept.ok, qPrintable(kept.error));
-            QCOMPARE(readAll(kept.trashed.file), before);
+            QCOMPARE(test::readBytes(kept.trashed.file), before);
             QCOMPARE(readInfo(kept.trashed.info).path, longPath);
             const QString name = QFileInfo(kept.trashed.file).fileName();
             QVERIFY2(QFile::encodeName(name + QStringLiteral(".trashinfo")).size() <= 255, qPrintable(name));
@@ -234,7 +261,7 @@ class TestTrash : public QObject
             QVERIFY(IsTrashEntryFor(kept.trashed, longPath));
             names << name;
         }
-        QCOMPARE(readAll(trash() + QStringLiteral("/files/") + names.first()), old);
+        QCOMPARE(test::readBytes(trash() + QStringLiteral("/files/") + names.first()), old);
         QVERIFY(names.first() != names.last());
     }
 
@@ -253,7 +280,7 @@ class TestTrash : public QObject
         QVERIFY(QFile::link(top + QStringLiteral("/photos"), link));
         const QString path = link + QStringLiteral("/2024/far.png");
         QVERIFY(test::writeImage(test::makeTestImage(20, 20), path));
-        const QByteArray old = readAll(path);
+        const QByteArray old = test::readBytes(path);
 
         const QString expected = top + QStringLiteral("/.Trash-") + QString::number(::getuid());
         QCOMPARE(TrashFolderFor(path), expected);
@@ -261,7 +288,7 @@ class TestTrash : public QObject
             WriteImageFile(test::makeTestImage(10, 10), path, OutputFormat::Png, 75, IdentityOf(path), true);
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(result.trashed.file, expected + QStringLiteral("/files/far.png"));
-        QCOMPARE(readAll(result.trashed.file), old);
+        QCOMPARE(test::readBytes(result.trashed.file), old);
         QCOMPARE(readInfo(result.trashed.info).path, QStringLiteral("photos/2024/far.png"));
         QVERIFY(IsTrashEntryFor(result.trashed, path));
         QCOMPARE(QDir(top + QStringLiteral("/photos"))

@@ -12,6 +12,26 @@
 
 using namespace brimvale;
 
+namespace
+{
+
+// A 200 by 100 picture made at `path`, converted over itself to width 50 (its original kept in the
+// Trash) and recorded in `journal`; what the run wrote is returned.
+FileOutcome replacedAndRecorded(const QString& path, UndoJournal& journal)
+{
+    FileOutcome outcome;
+    if (!test::makePicture(path, 200, 100))
+        return outcome;
+    ConversionSettings settings;
+    settings.width = 50;
+    outcome = ConvertFile(path, path, settings);
+    if (!journal.record(outcome))
+        outcome.written = false;
+    return outcome;
+}
+
+} // namespace
+
 class TestUndoJournal : public QObject
 {
     Q_OBJECT
@@ -88,12 +108,9 @@ class TestUndoJournal : public QObject
     void originalGoneFromTheTrash()
     {
         const QString path = m_dir.filePath(QStringLiteral("single.png"));
-        QVERIFY(test::makePicture(path, 200, 100));
-        ConversionSettings settings;
-        settings.width = 50;
         UndoJournal journal(m_dir.filePath(QStringLiteral("cache2")));
-        const FileOutcome outcome = ConvertFile(path, path, settings);
-        QVERIFY(journal.record(outcome));
+        const FileOutcome outcome = replacedAndRecorded(path, journal);
+        QVERIFY(outcome.written);
         const QByteArray converted = test::readBytes(path);
         RemoveFromTrash(outcome.trashedOriginal);
         const UndoReport report = UndoLastRun(journal.path());
@@ -128,13 +145,10 @@ class TestUndoJournal : public QObject
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("photo.png"));
         const QString thesis = dir.filePath(QStringLiteral("thesis.odt"));
-        QVERIFY(test::makePicture(path, 200, 100));
         QVERIFY(test::writeBytes(thesis, "years of work"));
-        ConversionSettings settings;
-        settings.width = 50;
         UndoJournal journal(dir.filePath(QStringLiteral("undo")));
-        const FileOutcome outcome = ConvertFile(path, path, settings);
-        QVERIFY(journal.record(outcome));
+        const FileOutcome outcome = replacedAndRecorded(path, journal);
+        QVERIFY(outcome.written);
         const QByteArray converted = test::readBytes(path);
 
         QJsonObject line = QJsonDocument::fromJson(test::readBytes(journal.path())).object();
@@ -160,12 +174,9 @@ class TestUndoJournal : public QObject
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("same.png"));
-        QVERIFY(test::makePicture(path, 200, 100));
-        ConversionSettings settings;
-        settings.width = 50;
         UndoJournal journal(dir.filePath(QStringLiteral("undo")));
-        const FileOutcome outcome = ConvertFile(path, path, settings);
-        QVERIFY(journal.record(outcome));
+        const FileOutcome outcome = replacedAndRecorded(path, journal);
+        QVERIFY(outcome.written);
         const QByteArray converted = test::readBytes(path);
         RemoveFromTrash(outcome.trashedOriginal);
         QVERIFY(test::makePicture(outcome.trashedOriginal.file, 30, 30));
@@ -200,12 +211,9 @@ class TestUndoJournal : public QObject
         QFETCH(QString, problem);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("photo.png"));
-        QVERIFY(test::makePicture(path, 200, 100));
-        ConversionSettings settings;
-        settings.width = 50;
         UndoJournal journal(dir.filePath(QStringLiteral("undo")));
-        const FileOutcome outcome = ConvertFile(path, path, settings);
-        QVERIFY(journal.record(outcome));
+        const FileOutcome outcome = replacedAndRecorded(path, journal);
+        QVERIFY(outcome.written);
         QCOMPARE(QFileInfo(journal.path()).permissions() &
                      (QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup),
                  QFileDevice::Permissions());

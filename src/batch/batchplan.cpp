@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 namespace brimvale
 {
@@ -30,6 +32,57 @@ FolderPlan PlanFolder(const QString& folder)
 QString UnnamableReason()
 {
     return QStringLiteral("its name is not valid UTF-8 text; rename it to convert it");
+}
+
+namespace
+{
+
+// A path as the file system finds it: its folder's links resolved, so two spellings of one file are one.
+QString pathKey(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') +
+                           info.fileName());
+}
+
+} // namespace
+
+void RefuseCollidingOutputs(QList<BatchJob>& jobs, bool modify)
+{
+    QSet<QString> sources;
+    for (const BatchJob& job : jobs)
+        sources.insert(pathKey(job.source));
+    struct Claim {
+        QString source; // the source that writes the output
+        QString key;    // the output as named
+        bool inPlace = false;
+    };
+    QHash<QString, Claim> claimed; // output, case folded -> who writes it
+    for (BatchJob& job : jobs) {
+        if (!job.refusal.isEmpty())
+            continue;
+        const QString key = pathKey(job.target);
+        const bool inPlace = key == pathKey(job.source);
+        if (const auto owner = claimed.constFind(key.toCaseFolded());
+            owner != claimed.constEnd() && !(inPlace && owner->inPlace && owner->key != key)) {
+            job.refusal = QStringLiteral("skipped: its output %1 is already the output of %2")
+                              .arg(job.target, owner->source);
+            continue;
+        }
+        if (modify && sources.contains(key) && !inPlace) {
+            job.refusal =
+                QStringLiteral("skipped: its output %1 would replace another original").arg(job.target);
+            continue;
+        }
+        if (!modify && sources.contains(key)) {
+            job.refusal = QStringLiteral("skipped: its output %1 would replace an original (use --modify to "
+                                         "change originals)")
+                              .arg(job.target);
+            continue;
+        }
+        claimed.insert(key.toCaseFolded(), {job.source, key, inPlace});
+    }
 }
 
 QList<BatchJob> JobsOf(const QString& folder, const FolderPlan& plan,

@@ -34,6 +34,13 @@ QString UnnamableReason();
 QList<BatchJob> JobsOf(const QString& folder, const FolderPlan& plan,
                        const std::function<QString(const QString& name)>& targetFor);
 
+// Refuses, in place, each job that would write over what another job of the list writes or reads: an
+// output another job already claims (names that differ only in case are one file on a disk that ignores
+// case, a memory card or a shared folder, so they count as the same output, except for two originals each
+// modified in place, which are distinct files wherever both exist), another type written beside its
+// original over a picture that is an input itself, and, without `modify`, a new file over an input.
+void RefuseCollidingOutputs(QList<BatchJob>& jobs, bool modify);
+
 // Lists the images directly in `folder` by ImagePatterns(), any case, and adds up their sizes. Hidden
 // files are left out, as the folder list always did; this also keeps out the temporary files of an
 // interrupted write.

@@ -430,15 +430,6 @@ void addOptions(QCommandLineParser& parser)
         parser.addOption(QCommandLineOption(row.names, row.help, row.valueName));
 }
 
-// A stable key for "the same file": the folder resolved through links when it exists.
-QString pathKey(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') +
-                           info.fileName());
-}
-
 // Adds a listed name as the program's text for it. A name that is not valid UTF-8 would come back from
 // text as another name (its odd bytes as U+FFFD), which may well be another file: it is refused, as the
 // same name given as an argument is, before anything is touched.
@@ -703,45 +694,7 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
         }
     }
 
-    // Two jobs never write the same file, and new files never replace an input. Names that differ only in
-    // case are one file on a disk that ignores case (a memory card, a shared folder): they count as the
-    // same output, except for two originals each modified in place, which are distinct files wherever
-    // both exist.
-    QSet<QString> sources;
-    for (const BatchJob& job : jobs)
-        sources.insert(pathKey(job.source));
-    struct Claim {
-        QString source; // the source that writes the output
-        QString key;    // the output as named
-        bool inPlace = false;
-    };
-    QHash<QString, Claim> claimed; // output, case folded -> who writes it
-    for (BatchJob& job : jobs) {
-        if (!job.refusal.isEmpty())
-            continue;
-        const QString key = pathKey(job.target);
-        const bool inPlace = key == pathKey(job.source);
-        if (const auto owner = claimed.constFind(key.toCaseFolded());
-            owner != claimed.constEnd() && !(inPlace && owner->inPlace && owner->key != key)) {
-            job.refusal = QStringLiteral("skipped: its output %1 is already the output of %2")
-                              .arg(job.target, owner->source);
-            continue;
-        }
-        // Another type written beside its original (a HEIC's JPEG) must not take the place of a picture
-        // that is an input itself.
-        if (request.modify && sources.contains(key) && key != pathKey(job.source)) {
-            job.refusal =
-                QStringLiteral("skipped: its output %1 would replace another original").arg(job.target);
-            continue;
-        }
-        if (!request.modify && sources.contains(key)) {
-            job.refusal = QStringLiteral("skipped: its output %1 would replace an original (use --modify to "
-                                         "change originals)")
-                              .arg(job.target);
-            continue;
-        }
-        claimed.insert(key.toCaseFolded(), {job.source, key, inPlace});
-    }
+    RefuseCollidingOutputs(jobs, request.modify);
     return jobs;
 }
 

@@ -93,8 +93,11 @@ void frmMain::Timer1_Timer()
         return;
     }
 
-    const QList<BatchJob> jobs = JobsOf(
+    QList<BatchJob> jobs = JobsOf(
         folder, plan, [&](const QString& name) { return BatchTargetPath(folder, name, m_state.ModifyFlag); });
+    // Two pictures of one name (a phone's HEIC and its JPEG) would make one output: the second is refused
+    // and named, never written over the first.
+    RefuseCollidingOutputs(jobs, modify);
     m_batchNotes.clear();
     // A run keeps a journal of its own for its Undo, made when the first file is replaced: an original,
     // or a file already at a new file's name.

@@ -74,6 +74,37 @@ class TestBatchPlan : public QObject
                  QStringLiteral("/pics/Brimvale Resized Images/IMG_1.webp"));
     }
 
+    // A folder batch's plan never lets two pictures make one output: a phone's HEIC and a JPEG of the
+    // same name (both become IMG_1.jpg), or names that differ only in case (one file on a memory card);
+    // the second is refused and names the first. Originals modified in place are each their own.
+    void collidingOutputsAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("modifyFlag");
+        QTest::addColumn<int>("refused"); // index of the refused job, or -1
+        QTest::newRow("HEIC and JPEG of one name") << QStringList{"IMG_1.heic", "IMG_1.jpg"} << "n" << 1;
+        QTest::newRow("names differing in case") << QStringList{"a.JPG", "a.jpg"} << "n" << 1;
+        QTest::newRow("modified in place, differing in case") << QStringList{"a.JPG", "a.jpg"} << "m" << -1;
+        QTest::newRow("HEIC beside a JPEG it would replace")
+            << QStringList{"IMG_1.heic", "IMG_1.jpg"} << "m" << 0;
+        QTest::newRow("different names") << QStringList{"a.jpg", "b.jpg"} << "n" << -1;
+    }
+    void collidingOutputsAreRefused()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, modifyFlag);
+        QFETCH(int, refused);
+        FolderPlan plan;
+        plan.ok = true;
+        plan.names = names;
+        const QString folder = QStringLiteral("/pics");
+        QList<BatchJob> jobs = JobsOf(
+            folder, plan, [&](const QString& name) { return BatchTargetPath(folder, name, modifyFlag); });
+        RefuseCollidingOutputs(jobs, modifyFlag == QLatin1String("m"));
+        for (int i = 0; i < jobs.size(); ++i)
+            QCOMPARE(jobs[i].refusal.startsWith(QLatin1String("skipped: its output")), i == refused);
+    }
+
     void makesTheOutputFolder()
     {
         QTemporaryDir dir;

@@ -1,5 +1,6 @@
 // Folder mode and the batch, driven through the main window's buttons on real picture files.
 #include "fakeservices.h"
+#include "imaging/imagewriter.h"
 #include "state/sharedstate.h"
 #include "widgets/imageviewer.h"
 #include "windowdriver.h"
@@ -399,6 +400,23 @@ class TestFrmMainBatch : public test::WindowTestBase
         QCOMPARE(seen.results.failures,
                  QStringLiteral("b.jpg: %1/b.jpg cannot be written (a folder of that name is in the way)")
                      .arg(kResized));
+    }
+
+    // Two pictures that make one output (an AVIF is written as JPEG under its own name): the second is
+    // refused and named, never written over the first.
+    void twoPicturesOfOneOutputName()
+    {
+        QVERIFY(test::writeBytes(pic("IMG_1.avif"),
+                                 EncodeImage(test::makeTestImage(120, 90), OutputFormat::Avif, 60)));
+        QVERIFY(test::writePicture(test::makeTestImage(100, 80), pic("IMG_1.jpg")));
+        chooseFolder(m_pics->path());
+        const BatchSeen seen = convert();
+        QVERIFY2(seen.results.failures.startsWith(QStringLiteral("IMG_1.jpg: ")) &&
+                     seen.results.failures.contains(QStringLiteral("is already the output of")),
+                 qPrintable(seen.results.failures));
+        QVERIFY(seen.results.summary.contains(QStringLiteral("1 image could not be converted")) ||
+                seen.results.summary.contains(QStringLiteral("1 images could not be converted")));
+        QVERIFY(QFileInfo::exists(out("IMG_1.jpg")));
     }
 
     // Pages and frames are kept where the format holds them; a file whose name promises a format of one

@@ -42,9 +42,8 @@ QString newJournalName()
 
 QStringList journalsIn(const QString& folder)
 {
-    QStringList names = QDir(folder).entryList({kJournalPrefix + QLatin1Char('*') + kJournalSuffix},
-                                               QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    return names;
+    return QDir(folder).entryList({kJournalPrefix + QLatin1Char('*') + kJournalSuffix},
+                                  QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 // The folder made private to the user, or refused when it is someone else's or others may write in it.
@@ -94,15 +93,13 @@ void putIdentity(QJsonObject& line, const QString& prefix, const FileIdentity& f
 
 FileIdentity identityIn(const QJsonObject& line, const QString& prefix)
 {
-    auto number = [&](const char* key) {
-        return line.value(prefix + QLatin1String(key)).toString().toLongLong();
-    };
+    auto text = [&](const char* key) { return line.value(prefix + QLatin1String(key)).toString(); };
     FileIdentity file;
-    file.device = dev_t(line.value(prefix + QStringLiteral("device")).toString().toULongLong());
-    file.inode = ino_t(line.value(prefix + QStringLiteral("inode")).toString().toULongLong());
-    file.size = off_t(number("size"));
-    file.modified.tv_sec = time_t(number("seconds"));
-    file.modified.tv_nsec = long(number("nanoseconds"));
+    file.device = dev_t(text("device").toULongLong());
+    file.inode = ino_t(text("inode").toULongLong());
+    file.size = off_t(text("size").toLongLong());
+    file.modified.tv_sec = time_t(text("seconds").toLongLong());
+    file.modified.tv_nsec = long(text("nanoseconds").toLongLong());
     return file;
 }
 
@@ -206,15 +203,16 @@ QString putBack(const Entry& entry)
         return QStringLiteral("changed since the run; left as it is");
     if (!IsTrashEntryFor(entry.kept, path))
         return QStringLiteral("its original is not in the Trash the run used; left as it is");
-    const std::optional<FileIdentity> kept = IdentityOf(entry.kept.file);
-    if (!kept)
-        return QStringLiteral("its original is no longer in the Trash; left as it is");
-    if (!(*kept == entry.keptFile) || entry.keptSum.isEmpty() || checksumOf(entry.kept.file) != entry.keptSum)
-        return QStringLiteral("the file in the Trash is not the original the run kept; left as it is");
+    // Looked at once: the identity it is checked by and the mode, owner and times it comes back with.
     struct stat original {
     };
-    if (::lstat(QFile::encodeName(entry.kept.file).constData(), &original) != 0 || !S_ISREG(original.st_mode))
+    if (::lstat(QFile::encodeName(entry.kept.file).constData(), &original) != 0)
         return QStringLiteral("its original is no longer in the Trash; left as it is");
+    // Anything but the very file kept (a link, another file of that name) fails the identity or the
+    // checksum, which reads regular files only.
+    const FileIdentity kept{original.st_dev, original.st_ino, original.st_size, original.st_mtim};
+    if (!(kept == entry.keptFile) || entry.keptSum.isEmpty() || checksumOf(entry.kept.file) != entry.keptSum)
+        return QStringLiteral("the file in the Trash is not the original the run kept; left as it is");
 
     const QFileInfo info(path);
     const int folder =

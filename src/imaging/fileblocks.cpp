@@ -196,8 +196,11 @@ qint64 inflatedBytes(const QByteArray& compressed, qint64 cap)
 
 qint64 PngTextBytes(const QString& path, qint64 cap)
 {
+    // Unbuffered: the chunks between the text are skipped by seeking, not read through a buffer, so a
+    // large picture costs a few small reads rather than a second read of the whole file.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.read(8) != QByteArray("\x89PNG\r\n\x1A\n", 8))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+        file.read(8) != QByteArray("\x89PNG\r\n\x1A\n", 8))
         return 0;
     qint64 total = 0;
     while (total < cap) {

@@ -57,12 +57,12 @@ QString unreadable(const QString& path)
                                    : QStringLiteral("not a picture");
 }
 
-// Checks what the path is before any loader opens it: a FIFO would block the loader forever, and a
-// symlink loop or a folder named like a picture must be refused with a reason. Only a path that is
-// really missing is called missing; every other failure says what is in the way.
 // The most text a picture file may carry beside its pixels; real files carry a few KB of XMP.
 constexpr qint64 kMaxTextBytes = 8 << 20;
 
+// Checks what the path is before any loader opens it: a FIFO would block the loader forever, and a
+// symlink loop or a folder named like a picture must be refused with a reason. Only a path that is
+// really missing is called missing; every other failure says what is in the way.
 QString checkFileType(const QString& path)
 {
     struct stat st {

@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 
 #include "batch/batchplan.h"
+#include "files/filelist.h"
 #include "files/systemerror.h"
 #include "state/settingsfile.h"
 #include "state/sharedstate.h"
@@ -430,13 +431,12 @@ void addOptions(QCommandLineParser& parser)
         parser.addOption(QCommandLineOption(row.names, row.help, row.valueName));
 }
 
-// Adds a listed name as the program's text for it. A name that is not valid UTF-8 would come back from
-// text as another name (its odd bytes as U+FFFD), which may well be another file: it is refused, as the
+// Adds a listed name as the program's text for it; one that does not survive as text is refused, as the
 // same name given as an argument is, before anything is touched.
 bool takeName(const QByteArray& name, QStringList& names, QString* error)
 {
     const QString text = QFile::decodeName(name);
-    if (QFile::encodeName(text) != name) {
+    if (!NameSurvivesAsText(name)) {
         *error = QStringLiteral("the name '%1' is not valid UTF-8 text, so the file it names cannot be used "
                                 "exactly; rename it")
                      .arg(PrintablePath(text));

@@ -6,6 +6,7 @@
 #include "convert/outcometext.h"
 #include "convert/undojournal.h"
 #include "files/apppaths.h"
+#include "files/filelist.h"
 #include "imaging/imageload.h"
 
 #include <QDir>
@@ -130,7 +131,7 @@ int main(int argc, char* argv[])
     // act on a file or folder the user did not name.
     for (int i = 1; i < argc; ++i) {
         const QByteArray raw(argv[i]);
-        if (QFile::encodeName(QFile::decodeName(raw)) != raw) {
+        if (!NameSurvivesAsText(raw)) {
             printError(
                 QStringLiteral("the argument '%1' is not valid UTF-8 text, so the file or folder it names "
                                "cannot be used exactly; rename it")

@@ -29,14 +29,35 @@ ConversionPlan refused(ConversionPlan plan, const QString& reason, bool writeFai
     return plan;
 }
 
+// A file's pages in words: "3 pages", or "3 frames" of an animation.
+QString pagesOf(const PictureHeader& header)
+{
+    return QStringLiteral("%1 %2")
+        .arg(header.pages)
+        .arg(header.animation ? QStringLiteral("frames") : QStringLiteral("pages"));
+}
+
+// What of the source a conversion loses, said where it is found: an original is never replaced by less of
+// itself (false, with the refusal in `outcome`); a new file says what it left out.
+bool takeLoss(FileOutcome& outcome, bool replacesOriginal, const QStringList& lost)
+{
+    if (lost.isEmpty())
+        return true;
+    const QString said = lost.join(QStringLiteral("; "));
+    if (replacesOriginal) {
+        refuse(outcome, said + QStringLiteral("; left as it is"));
+        return false;
+    }
+    outcome.dropped = outcome.dropped.isEmpty() ? said : outcome.dropped + QStringLiteral("; ") + said;
+    return true;
+}
+
 // What of a source described by `header` a file in `format` cannot hold, in words for the user:
 // "3 frames" or "16 bits a sample". Empty when it holds everything.
 QStringList beyondTheFormat(const PictureHeader& header, OutputFormat format)
 {
     QStringList lost;
-    const QString pages = QStringLiteral("%1 %2")
-                              .arg(header.pages)
-                              .arg(header.animation ? QStringLiteral("frames") : QStringLiteral("pages"));
+    const QString pages = pagesOf(header);
     if (header.pages > 1 && !HoldsPages(format))
         lost << QStringLiteral("has %1, and a %2 file holds one").arg(pages, FormatName(format));
     else if (header.pages > PagesToRead(header))
@@ -53,9 +74,7 @@ QStringList beyondThePicture(const PictureHeader& header)
 {
     QStringList lost;
     if (header.pages > 1)
-        lost << QStringLiteral("has %1 %2, and the edited picture is one")
-                    .arg(header.pages)
-                    .arg(header.animation ? QStringLiteral("frames") : QStringLiteral("pages"));
+        lost << QStringLiteral("has %1, and the edited picture is one").arg(pagesOf(header));
     if (header.deep)
         lost << QStringLiteral("has 16 bits a sample, and the edited picture 8");
     return lost;
@@ -233,9 +252,10 @@ ConversionPlan DecideConversion(const ConversionSource& source, const QString& t
             lost = beyondThePicture(ReadPictureHeader(source.path, settings.policy));
     }
     // An original is never replaced by less of itself; a new file says what it left out.
-    if (!lost.isEmpty() && plan.original)
-        return refused(plan, lost.join(QStringLiteral("; ")) + QStringLiteral("; left as it is"));
-    plan.outcome.dropped = lost.join(QStringLiteral("; "));
+    if (!takeLoss(plan.outcome, plan.original.has_value(), lost)) {
+        plan.step = ConversionPlan::Step::Refuse;
+        return plan;
+    }
 
     QString problem;
     plan.size =
@@ -315,19 +335,12 @@ std::optional<vips::VImage> RenderConversion(const ConversionSource& source, con
     vips::VImage image = *resized.image;
     // A loader may hand over fewer pages than its header counts: said like any other loss, and an
     // original is never replaced by the shorter file.
-    if (keep.allPages && source.picture.isNull() && PageCount(image) < PagesToRead(plan.header)) {
-        const QString shortfall =
-            QStringLiteral("has %1 %2, and only the first %3 could be read")
-                .arg(plan.header.pages)
-                .arg(plan.header.animation ? QStringLiteral("frames") : QStringLiteral("pages"))
-                .arg(PageCount(image));
-        if (plan.original) {
-            refuse(outcome, shortfall + QStringLiteral("; left as it is"));
-            return std::nullopt;
-        }
-        outcome.dropped =
-            outcome.dropped.isEmpty() ? shortfall : outcome.dropped + QStringLiteral("; ") + shortfall;
-    }
+    if (keep.allPages && source.picture.isNull() && PageCount(image) < PagesToRead(plan.header) &&
+        !takeLoss(outcome, plan.original.has_value(),
+                  {QStringLiteral("has %1, and only the first %2 could be read")
+                       .arg(pagesOf(plan.header))
+                       .arg(PageCount(image))}))
+        return std::nullopt;
 
     // The metadata and colour are settled first, so the watermark is drawn in the output's colours; it
     // keeps what the file says of the picture.

@@ -288,8 +288,7 @@ bool UndoJournal::record(const FileOutcome& outcome)
             .toJson(QJsonDocument::Compact) +
         '\n';
     const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-                    ::write(fd, line.constData(), size_t(line.size())) == ssize_t(line.size()) &&
-                    ::fsync(fd) == 0;
+                    WriteAll(fd, line.constData(), line.size()) && ::fsync(fd) == 0;
     ::close(fd);
     if (ok)
         ++m_entries;

@@ -39,6 +39,11 @@ QStringList FileList(const QString& folder, const QString& patterns, bool skipHi
     return names;
 }
 
+bool NameSurvivesAsText(const QByteArray& name)
+{
+    return QFile::encodeName(QFile::decodeName(name)) == name;
+}
+
 QStringList UnnamablePictures(const QString& folder)
 {
     QStringList extensions;
@@ -51,7 +56,7 @@ QStringList UnnamablePictures(const QString& folder)
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         // Only names that do not survive the trip to text and back; every other one FileList gives.
-        if (name.startsWith('.') || QFile::encodeName(QFile::decodeName(name)) == name)
+        if (name.startsWith('.') || NameSurvivesAsText(name))
             continue;
         const qsizetype dot = name.lastIndexOf('.');
         if (dot < 0 || !extensions.contains(QString::fromLatin1(name.mid(dot + 1)).toLower()))

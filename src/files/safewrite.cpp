@@ -86,23 +86,6 @@ QString temporaryName(const QFileInfo& target)
              temporaryExtension(target));
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, size_t(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        left -= written;
-    }
-    return true;
-}
-
 // Why an existing file of this kind is not replaced; empty when it may be.
 QString replaceProblem(const struct stat& existing)
 {
@@ -123,6 +106,20 @@ FileIdentity identityFrom(const struct stat& st)
 }
 
 } // namespace
+
+bool WriteAll(int fd, const char* data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
 
 bool FileIdentity::operator==(const FileIdentity& other) const
 {
@@ -213,7 +210,7 @@ WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
         return WriteResult{false, reason, {}, {}};
     };
 
-    if (!writeAll(fd, bytes))
+    if (!WriteAll(fd, bytes.constData(), bytes.size()))
         return fail(SystemErrorWords(errno));
     if (exists) {
         // Through the descriptor: whatever the temporary's name points to by now is not touched. The

@@ -36,6 +36,10 @@ struct WriteResult {
     bool replaced = false;  // a file was at the path before and the new one took its place
 };
 
+// Writes all `size` bytes at `data` to `fd`, going on after interruptions; false (errno set) when the
+// system takes no more.
+bool WriteAll(int fd, const char* data, qsizetype size);
+
 // The identity of the file at `path` itself (a symbolic link is not followed); nothing when there is none.
 std::optional<FileIdentity> IdentityOf(const QString& path);
 

@@ -136,20 +136,6 @@ TrashPlace placeFor(const QString& path)
     return none;
 }
 
-bool writeAll(int fd, const char* data, qsizetype left)
-{
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        left -= written;
-    }
-    return true;
-}
-
 // A flushed copy of the open file `from` as `name` in `files`, with its mode and times. On failure
 // errno tells why (EEXIST: the name is taken).
 bool copyInto(int from, int files, const QByteArray& name)
@@ -172,7 +158,7 @@ bool copyInto(int from, int files, const QByteArray& name)
             ok = got == 0;
             break;
         }
-        if (!writeAll(to, buffer, got)) {
+        if (!WriteAll(to, buffer, got)) {
             ok = false;
             break;
         }
@@ -289,7 +275,7 @@ std::optional<TrashEntry> KeepCopyInTrash(int folder, const QString& folderPath,
             continue;
         if (fd < 0)
             return finish(std::nullopt, trashProblem(errno));
-        const bool written = writeAll(fd, info.constData(), info.size()) && ::fsync(fd) == 0;
+        const bool written = WriteAll(fd, info.constData(), info.size()) && ::fsync(fd) == 0;
         const int writeError = errno;
         ::close(fd);
         auto dropInfo = [&] { ::unlinkat(infos, infoName.constData(), 0); };

@@ -651,7 +651,17 @@ class TestCli : public QObject
         process.start(QStringLiteral(BRIMVALE_CLI),
                       {QStringLiteral("--settings"), m_settings, QStringLiteral("--out"), out, scan});
         QVERIFY(process.waitForStarted());
-        process.waitForFinished(300);
+        // Stopped once its worker has the file open (a slow build may still be starting up after a fixed
+        // wait, and the file would then be one not started rather than one in progress).
+        const QString fds = QStringLiteral("/proc/%1/fd").arg(process.processId());
+        auto hasTheFileOpen = [&] {
+            const QFileInfoList open = QDir(fds).entryInfoList(QDir::Files | QDir::System);
+            return std::any_of(open.begin(), open.end(),
+                               [&](const QFileInfo& fd) { return fd.symLinkTarget() == scan; });
+        };
+        const QDeadlineTimer opened(kPromptMs);
+        while (!hasTheFileOpen() && process.state() == QProcess::Running && !opened.hasExpired())
+            process.waitForFinished(5);
         QVERIFY2(process.state() == QProcess::Running,
                  qPrintable(QStringLiteral("the file was done before it could be stopped: ") +
                             QString::fromUtf8(process.readAllStandardError())));

@@ -47,6 +47,13 @@ BatchRun::BatchRun(QList<BatchJob> jobs, ConversionSettings settings, int worker
 
 BatchRun::~BatchRun() = default;
 
+void BatchRun::setMemoryBudget(qint64 bytes)
+{
+    m_budget = bytes;
+    if (bytes > 0)
+        m_settings.policy.memoryBytes = bytes;
+}
+
 void BatchRun::stopNow()
 {
     m_stopNow = true;
@@ -190,13 +197,6 @@ BatchSummary BatchRun::run(const Report& report)
 int DefaultWorkerCount()
 {
     return std::max(1, QThread::idealThreadCount());
-}
-
-qint64 DefaultMemoryBudget()
-{
-    const long pages = ::sysconf(_SC_PHYS_PAGES);
-    const long pageSize = ::sysconf(_SC_PAGESIZE);
-    return pages > 0 && pageSize > 0 ? qint64(pages) * pageSize / 2 : qint64(2) << 30;
 }
 
 BatchEngine::BatchEngine(QObject* parent) : QObject(parent)

@@ -73,16 +73,17 @@ class BatchRun
 
     // The memory the files in progress may take together, by ConversionMemoryEstimate(): a worker waits
     // rather than start a file that would pass it, and the others start nothing new while it waits, so a
-    // large file is not kept waiting by a stream of small ones. A file larger than the whole budget runs
-    // alone. 0 (the default) sets no budget. Call before run().
-    void setMemoryBudget(qint64 bytes) { m_budget = bytes; }
+    // large file is not kept waiting by a stream of small ones. The budget is also what one file may
+    // take: a file that needs more is refused with a reason (ConversionSettings' policy.memoryBytes). 0 (the
+    // default) sets no budget and leaves the settings' own limit. Call before run().
+    void setMemoryBudget(qint64 bytes);
 
   private:
     void work();
 
     const QList<BatchJob> m_jobs;
     std::atomic<bool> m_stopNow{false}; // read by the files in progress through m_settings.stop
-    const ConversionSettings m_settings;
+    ConversionSettings m_settings;
     const int m_workers;
     const bool m_thumbnails;
     const Order m_order;
@@ -105,9 +106,6 @@ class BatchRun
 
 // The number of workers when nobody asks for another: one per processor core.
 int DefaultWorkerCount();
-
-// The memory budget when nobody asks for another: half of the machine's memory.
-qint64 DefaultMemoryBudget();
 
 // Runs a batch off the calling thread and reports through queued signals, so a window stays responsive
 // while the workers run. Lives on the thread that creates it (the user-interface thread).

@@ -369,7 +369,7 @@ const std::vector<OptionRow>& optionTable()
                                     [&](int megabytes) { request.memoryBudget = qint64(megabytes) << 20; });
          }},
         {{QStringLiteral("max-pixels")},
-         QStringLiteral("Refuse pictures whose header claims more pixels than N (default 100000000)."),
+         QStringLiteral("Refuse pictures whose header claims more pixels than N (default 1000000000)."),
          QStringLiteral("N"),
          [](const QString& name, const QString& value, Request& request) {
              bool ok = false;
@@ -638,6 +638,8 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
     request.settings.watermark.reset();
     request.workers = DefaultWorkerCount();
     request.memoryBudget = DefaultMemoryBudget();
+    // A picture that needs more than the budget is refused with a reason that names --memory.
+    request.settings.policy.memoryFromCommandLine = true;
 
     if (isSet("keep-size") && (isSet("width") || isSet("height")))
         return {std::nullopt, QStringLiteral("--keep-size cannot be combined with --width or --height")};

@@ -65,22 +65,45 @@ QSize TargetSizeFor(int sourceWidth, int sourceHeight, const ConversionSettings&
     return QSize();
 }
 
-qint64 ConversionMemoryEstimate(const QString& source, const ConversionSettings& settings)
+namespace
 {
-    constexpr qint64 kFixed = 8 << 20; // libvips' per-pipeline buffers, the file's header, the thumbnail
-    const PictureHeader header = ReadPictureHeader(source, settings.policy);
-    if (!header.error.isEmpty())
-        return kFixed;
-    const QSize upright =
-        header.swapsAxes ? QSize(header.height, header.width) : QSize(header.width, header.height);
-    const QSize target = TargetSizeFor(upright.width(), upright.height(), settings);
-    if (target.isEmpty())
-        return kFixed;
+
+constexpr qint64 kFixedMemory = 8 << 20; // libvips' per-pipeline buffers, the file's header, the thumbnail
+
+} // namespace
+
+qint64 ConversionMemoryNeed(const PictureHeader& header, const QSize& target)
+{
     const qint64 pages = header.pagesTogether ? header.pages : 1;
     const qint64 sample = header.deep ? 2 : 1;
     // The resized picture in memory, and the encoded file (at most about as large) before it is written.
     const qint64 output = qint64(target.width()) * target.height() * pages * 3 * sample * 2;
-    return kFixed + header.decoderBytes * pages + output;
+    return kFixedMemory + header.decoderBytes * pages + output;
+}
+
+QString MemoryRefusal(const PictureHeader& header, const QSize& target, const ConversionSettings& settings)
+{
+    const qint64 budget = settings.policy.memoryBytes;
+    const qint64 need = ConversionMemoryNeed(header, target);
+    if (budget <= 0 || need <= budget)
+        return QString();
+    // Whether a one-pixel target would fit: then a smaller size is a way through.
+    const bool smallerHelps = ConversionMemoryNeed(header, QSize(1, 1)) <= budget;
+    return NeedsTooMuchMemory(need, settings.policy,
+                              smallerHelps ? MemoryRemedy::SmallerSize : MemoryRemedy::LargerBudget);
+}
+
+qint64 ConversionMemoryEstimate(const QString& source, const ConversionSettings& settings)
+{
+    const PictureHeader header = ReadPictureHeader(source, settings.policy);
+    if (!header.error.isEmpty())
+        return kFixedMemory;
+    const QSize upright =
+        header.swapsAxes ? QSize(header.height, header.width) : QSize(header.width, header.height);
+    const QSize target = TargetSizeFor(upright.width(), upright.height(), settings);
+    if (target.isEmpty())
+        return kFixedMemory;
+    return ConversionMemoryNeed(header, target);
 }
 
 namespace
@@ -129,6 +152,7 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
         limits.seconds = settings.secondsPerFile;
     }
     limits.stop = settings.stop;
+    limits.memoryBytes = settings.policy.memoryBytes;
     const WorkLimitsScope scope(limits);
     FileOutcome outcome = walkTheStages(source, target, settings, wantThumbnail);
     if (!outcome.written && !WorkStoppedReason().isEmpty()) {

@@ -28,8 +28,8 @@ struct ConversionSettings {
     bool keepAspect = true; // the height follows the width; otherwise exactly width by height
     int quality = 75;       // JPEG quality
     std::optional<WatermarkSettings> watermark; // drawn after the resize when set
-    LoadPolicy policy;
-    ExtraSettings extra;                                  // the choices of brimvale.conf
+    LoadPolicy policy;   // its memoryBytes is what one file may take: the batch's whole budget
+    ExtraSettings extra; // the choices of brimvale.conf
     MetadataChoice metadata = MetadataChoice::NoLocation; // what of the source's metadata the output carries
     int secondsPerFile = kSecondsPerFile;    // a file whose decoding takes longer is stopped; 0: no limit
     const std::atomic<bool>* stop = nullptr; // when set and true, the file in progress stops, nothing written
@@ -59,6 +59,13 @@ QSize TargetSizeFor(int sourceWidth, int sourceHeight, const ConversionSettings&
 // the decoder's own buffers (PictureHeader::decoderBytes), the resized picture and its encoded copy.
 // Unreadable files count as small.
 qint64 ConversionMemoryEstimate(const QString& source, const ConversionSettings& settings);
+
+// The same for a file whose header is `header`, converted to `target` (upright).
+qint64 ConversionMemoryNeed(const PictureHeader& header, const QSize& target);
+
+// Why a file whose header is `header` cannot be converted to `target` within settings.policy.memoryBytes,
+// saying what would allow it; empty when it fits (or no limit is set).
+QString MemoryRefusal(const PictureHeader& header, const QSize& target, const ConversionSettings& settings);
 
 // What became of one file.
 struct FileOutcome {

@@ -262,6 +262,12 @@ ConversionPlan DecideConversion(const ConversionSource& source, const QString& t
         TargetSizeFor(plan.outcome.sourceSize.width(), plan.outcome.sourceSize.height(), settings, &problem);
     if (plan.size.isEmpty())
         return refused(plan, problem);
+    // Judged before anything is decoded: libheif takes a whole grid in one call, which no check between
+    // strips can stop once it has begun.
+    if (source.picture.isNull()) {
+        if (const QString refusal = MemoryRefusal(plan.header, plan.size, settings); !refusal.isEmpty())
+            return refused(plan, refusal);
+    }
 
     plan.withinMaxKb =
         (plan.format == OutputFormat::Jpeg || plan.format == OutputFormat::Webp) && settings.extra.maxKb > 0;

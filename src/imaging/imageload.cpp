@@ -3,6 +3,7 @@
 #include "files/systemerror.h"
 #include "imaging/fileblocks.h"
 #include "imaging/formats.h"
+#include "imaging/heiflayout.h"
 #include "imaging/worklimits.h"
 
 #include <QFileInfo>
@@ -115,6 +116,10 @@ LoadResult loadWithQt(const QString& path, const LoadPolicy& policy)
     const QSize size = reader.size();
     if (size.isValid() && overLimits(size.width(), size.height(), policy))
         return {std::nullopt, tooLarge(size.width(), size.height())};
+    // Decoded whole by Qt, then copied for libvips.
+    if (const qint64 needed = qint64(size.width()) * size.height() * 4 * 2;
+        size.isValid() && policy.memoryBytes > 0 && needed > policy.memoryBytes)
+        return {std::nullopt, NeedsTooMuchMemory(needed, policy, MemoryRemedy::ConvertInStrips)};
     QImageReader::setAllocationLimit(int(policy.maxPixels * 4 / (1024 * 1024)) + 1);
     const QImage image = reader.read();
     if (image.isNull())
@@ -144,13 +149,20 @@ bool vipsLoaderUsable(const char* loader)
 // (two bytes each; fewer for subsampled colour, which libvips calls 4:2:0 whatever the layout, so it is
 // counted as 4:2:2, the largest of them), libpng every row of an interlaced PNG,
 // libheif and libwebp the whole decoded picture; everything else streams through in strips of rows.
-qint64 decoderBytesOf(const vips::VImage& image, const QByteArray& loader)
+// libheif is asked through the file's own boxes: libvips' header gives the size the ispe box claims,
+// which may be far less than the grid or the coded picture the decoder really makes.
+qint64 decoderBytesOf(const QString& path, const vips::VImage& image, const QByteArray& loader)
 {
     const bool jpeg = loader.startsWith("VipsForeignLoadJpeg");
     const qint64 sample = image.format() == VIPS_FORMAT_USHORT ? 2 : 1;
     const bool interlaced = image.get_typeof("interlaced") != 0 && image.get_int("interlaced") != 0;
     const qint64 pixels = qint64(image.width()) * image.height();
-    if (loader.startsWith("VipsForeignLoadHeif") || loader.startsWith("VipsForeignLoadWebp"))
+    if (loader.startsWith("VipsForeignLoadHeif")) {
+        HeifLayout layout = ReadHeifLayout(path);
+        layout.picture = layout.picture.expandedTo(QSize(image.width(), image.height()));
+        return HeifDecoderBytes(layout, image.bands()) * sample;
+    }
+    if (loader.startsWith("VipsForeignLoadWebp"))
         return pixels * image.bands() * sample;
     if (interlaced && jpeg) {
         const bool subsampled = image.get_typeof("jpeg-chroma-subsample") != 0 &&
@@ -321,7 +333,7 @@ PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy)
             header.streamable = true;
             header.jpeg = QByteArray(loader).startsWith("VipsForeignLoadJpeg");
             header.deep = image.format() == VIPS_FORMAT_USHORT;
-            header.decoderBytes = decoderBytesOf(image, QByteArray(loader));
+            header.decoderBytes = decoderBytesOf(path, image, QByteArray(loader));
             // The count as the file gives it: libvips' own getter says 1 for 10,000 pages and more.
             int pages = 1;
             if (vips_image_get_typeof(image.get_image(), VIPS_META_N_PAGES) &&
@@ -365,6 +377,44 @@ vips::VImage OpenSequential(const QString& path, int shrink, int pages)
     if (pages > 1)
         options->set("n", pages);
     return vips::VImage::new_from_file(native.constData(), options);
+}
+
+qint64 DefaultMemoryBudget()
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? qint64(pages) * pageSize / 2 : qint64(2) << 30;
+}
+
+QString NeedsTooMuchMemory(qint64 needed, const LoadPolicy& policy, MemoryRemedy remedy)
+{
+    const qint64 neededMb = (needed + (1 << 20) - 1) >> 20;
+    const qint64 allowedMb = policy.memoryBytes >> 20;
+    if (remedy == MemoryRemedy::ConvertInStrips)
+        return QStringLiteral("too large to open: it needs about %1 MB of memory, and one picture may take "
+                              "%2 MB; converting its folder reads it in strips, which needs less")
+            .arg(neededMb)
+            .arg(allowedMb);
+    if (policy.memoryFromCommandLine)
+        return remedy == MemoryRemedy::SmallerSize
+                   ? QStringLiteral("needs about %1 MB of memory at this size, more than the %2 MB of "
+                                    "--memory; --memory %1 or a smaller size would allow it")
+                         .arg(neededMb)
+                         .arg(allowedMb)
+                   : QStringLiteral("needs about %1 MB of memory, more than the %2 MB of --memory; "
+                                    "--memory %1 would allow it")
+                         .arg(neededMb)
+                         .arg(allowedMb);
+    return remedy == MemoryRemedy::SmallerSize
+               ? QStringLiteral("needs about %1 MB of memory at this size, more than the %2 MB one picture "
+                                "may take (half of this computer's memory); a smaller size would allow it")
+                     .arg(neededMb)
+                     .arg(allowedMb)
+               : QStringLiteral(
+                     "needs about %1 MB of memory, more than the %2 MB one picture may take "
+                     "(half of this computer's memory); a computer with more memory would allow it")
+                     .arg(neededMb)
+                     .arg(allowedMb);
 }
 
 QString TakeVipsError()
@@ -412,6 +462,13 @@ LoadResult LoadImageFile(const QString& path, const LoadPolicy& policy)
             vips::VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL)->set("fail_on", failOnFor(loader)));
         if (overLimits(header.width(), header.height(), policy))
             return {std::nullopt, tooLarge(header.width(), header.height())};
+        // The whole picture in memory at 8 bits, a second time while it is turned upright.
+        const qint64 whole =
+            qint64(header.width()) * header.height() * std::max(3, std::min(4, header.bands()));
+        const bool turned = vips_image_get_orientation(header.get_image()) > 1;
+        const qint64 needed = decoderBytesOf(path, header, QByteArray(loader)) + whole * (turned ? 2 : 1);
+        if (policy.memoryBytes > 0 && needed > policy.memoryBytes)
+            return {std::nullopt, NeedsTooMuchMemory(needed, policy, MemoryRemedy::ConvertInStrips)};
         vips::VImage decoded = DecodeOnThisThread(ToDisplayable(header));
         if (vips_image_get_orientation(decoded.get_image()) > 1)
             decoded = DecodeOnThisThread(decoded.autorot());

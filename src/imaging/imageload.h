@@ -12,9 +12,21 @@ namespace brimvale
 // number of pixels.
 constexpr int kLargestSide = VIPS_MAX_COORD;
 
+// The most pixels a picture's header may claim unless the user sets another limit: ten times the largest
+// camera or scanner picture, where a header claiming more is a crafted one, and past which decoding would
+// take minutes. Below it, the memory a picture really needs decides (LoadPolicy::memoryBytes).
+inline constexpr qint64 kDefaultMaxPixels = 1'000'000'000;
+
+// The memory one picture may take when nobody asks for another: half of the machine's memory.
+qint64 DefaultMemoryBudget();
+
 // Limits applied before a file's pixels are decoded.
 struct LoadPolicy {
-    qint64 maxPixels = 100'000'000; // refuse pictures whose header claims more
+    qint64 maxPixels = kDefaultMaxPixels; // refuse pictures whose header claims more
+    // The memory one file may take, by what its decoder really allocates (PictureHeader::decoderBytes and
+    // the pictures made from it); a file that needs more is refused before it is decoded. 0: no limit.
+    qint64 memoryBytes = DefaultMemoryBudget();
+    bool memoryFromCommandLine = false; // memoryBytes is the command line's --memory, which a reason names
 };
 
 struct LoadResult {
@@ -52,11 +64,13 @@ struct PictureHeader {
     bool animation = false;    // the pages are frames (GIF, WebP)
     bool deep = false;         // 16 bits a sample (PNG, TIFF)
     qint64 decoderBytes = 0;   // memory the decoder holds on its own: a whole progressive JPEG's
-                               // coefficients, a whole interlaced PNG or Qt-read picture, else a strip
+                               // coefficients, a whole interlaced PNG or Qt-read picture, a HEIF
+                               // picture at the size its boxes really code (tiles included), else a strip
 };
 
 // Reads the header of a picture file after the same checks as LoadImageFile (missing, FIFO, folder,
-// unreadable, empty, over the pixel limit). Safe to call from any thread.
+// unreadable, empty, over the pixel limit). Safe to call from any thread. The memory a conversion needs
+// is judged by the caller, which knows the target size.
 PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy = {});
 
 // The most pages or frames read of one file: a document of thousands of pages would keep a worker busy
@@ -74,7 +88,8 @@ int PagesToRead(const PictureHeader& header);
 vips::VImage OpenSequential(const QString& path, int shrink = 1, int pages = 1);
 
 // Loads a picture file fully into memory. Never follows FIFOs or devices; damaged data fails instead of
-// coming out half grey; EXIF orientation is applied. Safe to call from any thread.
+// coming out half grey; EXIF orientation is applied; a picture that needs more memory than
+// policy.memoryBytes, the whole picture included, is refused with a reason. Safe to call from any thread.
 LoadResult LoadImageFile(const QString& path, const LoadPolicy& policy = {});
 
 // Computes every pixel of `image` on the calling thread, top to bottom, into memory. libvips' own
@@ -105,6 +120,17 @@ vips::VImage ToDisplayable(const vips::VImage& image, bool keepDeep = false);
 // Conversions to and from Qt images (pixels copied).
 QImage ToQImage(const vips::VImage& image);
 vips::VImage FromQImage(const QImage& image);
+
+// What would let a picture that needs too much memory through.
+enum class MemoryRemedy {
+    ConvertInStrips, // opened whole (the window, the editor): a conversion that reads it in strips
+    SmallerSize,     // converted: a smaller target, or a larger budget
+    LargerBudget,    // converted, and its decoder alone needs more than the budget
+};
+
+// The reason a picture needing `needed` bytes is refused under `policy`, in words that say what would
+// allow it (the command line's --memory where policy.memoryFromCommandLine).
+QString NeedsTooMuchMemory(qint64 needed, const LoadPolicy& policy, MemoryRemedy remedy);
 
 // Reads libvips' process-wide error buffer and clears it.
 QString TakeVipsError();

@@ -10,20 +10,23 @@ namespace
 
 thread_local WorkLimits t_limits;
 thread_local QString t_stoppedReason;
+thread_local qint64 t_memoryBase = 0; // libvips' tracked memory when the scope began
 
 } // namespace
 
 WorkLimitsScope::WorkLimitsScope(const WorkLimits& limits)
-    : m_previous(t_limits), m_previousReason(t_stoppedReason)
+    : m_previous(t_limits), m_previousReason(t_stoppedReason), m_previousBase(t_memoryBase)
 {
     t_limits = limits;
     t_stoppedReason.clear();
+    t_memoryBase = qint64(vips_tracked_get_mem());
 }
 
 WorkLimitsScope::~WorkLimitsScope()
 {
     t_limits = m_previous;
     t_stoppedReason = m_previousReason;
+    t_memoryBase = m_previousBase;
 }
 
 void CheckWorkLimits()
@@ -32,6 +35,9 @@ void CheckWorkLimits()
         t_stoppedReason = QStringLiteral("stopped before it was finished");
     else if (std::chrono::steady_clock::now() > t_limits.deadline)
         t_stoppedReason = QStringLiteral("took longer than %1 seconds; stopped").arg(t_limits.seconds);
+    else if (t_limits.memoryBytes > 0 && qint64(vips_tracked_get_mem()) - t_memoryBase > t_limits.memoryBytes)
+        t_stoppedReason = QStringLiteral("needed more than the %1 MB of memory one picture may take; stopped")
+                              .arg(t_limits.memoryBytes >> 20);
     else
         return;
     throw vips::VError(t_stoppedReason.toStdString());

@@ -15,6 +15,10 @@ struct WorkLimits {
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
     const std::atomic<bool>* stop = nullptr;
     int seconds = 0; // the time the deadline gives, for the reason
+    // How much libvips' own allocations (pictures in memory, strip buffers) may grow from the start of
+    // the scope: a file whose header understated it is stopped rather than take the machine's memory.
+    // Counted for the whole process, so it is set to what all the files in progress may take. 0: no cap.
+    qint64 memoryBytes = 0;
 };
 
 // The limits of the calling thread's work for the lifetime of the scope (the ones before come back after).
@@ -29,10 +33,11 @@ class WorkLimitsScope
   private:
     WorkLimits m_previous;
     QString m_previousReason;
+    qint64 m_previousBase = 0;
 };
 
-// Throws vips::VError when the calling thread's work is past its deadline or asked to stop, after noting
-// why (WorkStoppedReason).
+// Throws vips::VError when the calling thread's work is past its deadline, asked to stop or past its
+// memory, after noting why (WorkStoppedReason).
 void CheckWorkLimits();
 
 // Why the calling thread's work was stopped within the current scope; empty when it was not.

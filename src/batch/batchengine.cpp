@@ -47,13 +47,6 @@ BatchRun::BatchRun(QList<BatchJob> jobs, ConversionSettings settings, int worker
 
 BatchRun::~BatchRun() = default;
 
-void BatchRun::setMemoryBudget(qint64 bytes)
-{
-    m_budget = bytes;
-    if (bytes > 0)
-        m_settings.policy.memoryBytes = bytes;
-}
-
 void BatchRun::stopNow()
 {
     m_stopNow = true;

@@ -73,17 +73,18 @@ class BatchRun
 
     // The memory the files in progress may take together, by ConversionMemoryEstimate(): a worker waits
     // rather than start a file that would pass it, and the others start nothing new while it waits, so a
-    // large file is not kept waiting by a stream of small ones. The budget is also what one file may
-    // take: a file that needs more is refused with a reason (ConversionSettings' policy.memoryBytes). 0 (the
-    // default) sets no budget and leaves the settings' own limit. Call before run().
-    void setMemoryBudget(qint64 bytes);
+    // large file is not kept waiting by a stream of small ones. A file larger than the whole budget runs
+    // alone; what one file may take at most is the settings' own (policy.memoryBytes: the command line
+    // sets it to this budget), and a file over that is refused. 0 (the default) sets no budget. Call
+    // before run().
+    void setMemoryBudget(qint64 bytes) { m_budget = bytes; }
 
   private:
     void work();
 
     const QList<BatchJob> m_jobs;
     std::atomic<bool> m_stopNow{false}; // read by the files in progress through m_settings.stop
-    ConversionSettings m_settings;
+    const ConversionSettings m_settings;
     const int m_workers;
     const bool m_thumbnails;
     const Order m_order;

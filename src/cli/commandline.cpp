@@ -638,7 +638,6 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
     request.settings.watermark.reset();
     request.workers = DefaultWorkerCount();
     request.memoryBudget = DefaultMemoryBudget();
-    // A picture that needs more than the budget is refused with a reason that names --memory.
     request.settings.policy.memoryFromCommandLine = true;
 
     if (isSet("keep-size") && (isSet("width") || isSet("height")))
@@ -662,6 +661,9 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
         return {std::nullopt, problem};
     if (const QString problem = takeInputs(parser, request); !problem.isEmpty())
         return {std::nullopt, problem};
+    // The budget of the files in progress is also what one file may take: one that needs more is refused
+    // with a reason naming --memory, rather than run alone past it.
+    request.settings.policy.memoryBytes = request.memoryBudget;
     return {request, QString()};
 }
 

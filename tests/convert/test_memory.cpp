@@ -161,6 +161,7 @@ class TestMemory : public QObject
         ConversionSettings settings;
         settings.width = 64;
         settings.policy.memoryFromCommandLine = true;
+        settings.policy.memoryBytes = qint64(64) << 20; // as the command line sets it from --memory
         const QString target = m_dir.filePath(QStringLiteral("BV_grid%1.jpg").arg(claimedSide));
         BatchRun run({BatchJob{path, target, QString()}}, settings, 1);
         run.setMemoryBudget(qint64(64) << 20);

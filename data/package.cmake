@@ -23,4 +23,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libvips is named as well because its symbols alone allow far older versions than the 8.14 the
 # code is written for.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libvips42 (>= 8.14), fonts-liberation")
+# Qt's own buttons and dialogs in the user's language; the program's texts are built in.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

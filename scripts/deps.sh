@@ -5,6 +5,8 @@ set -eu
 packages="cmake g++ make pkg-config qt6-base-dev libvips-dev libimagequant-dev libgtest-dev fonts-liberation xvfb xauth"
 # Checks of the desktop files and manual pages, and the Debian package (CPack needs dpkg-dev and file).
 packages="$packages desktop-file-utils appstream librsvg2-bin man-db groff-base dpkg-dev file"
+# Translations: lupdate and lrelease, and Qt's own texts in other languages.
+packages="$packages qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
 # The formatting check of the test command.
 packages="$packages clang-format"
 # The command line's recipe for several machines is tested with GNU parallel.

@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/frmsplashscreen.h"
+#include "app/translations.h"
 #include "artwork/artwork.h"
 #include "files/apppaths.h"
 #include "imaging/imageload.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     if (brimvale::AsksOnlyForText(arguments)) {
         QCoreApplication terminal(argc, argv);
+        brimvale::InstallTranslations();
         QCommandLineParser parser;
         brimvale::DescribeCommandLine(parser);
         parser.process(terminal); // prints the help or the version and ends the program
@@ -31,6 +33,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    brimvale::InstallTranslations();
     QApplication::setApplicationDisplayName(QStringLiteral("Brimvale"));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRIMVALE_APP_ID));

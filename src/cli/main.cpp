@@ -1,5 +1,6 @@
 // brimvale-cli: the program's conversions for scripts and terminals, without a display.
 
+#include "app/translations.h"
 #include "batch/batchengine.h"
 #include "batch/batchplan.h"
 #include "cli/commandline.h"
@@ -126,6 +127,7 @@ int main(int argc, char* argv[])
                                                             : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("brimvale"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BRIMVALE_VERSION));
+    brimvale::InstallTranslations();
 
     // A name that is not valid UTF-8 would come back from text as another name: refuse it rather than
     // act on a file or folder the user did not name.

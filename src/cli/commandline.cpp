@@ -455,7 +455,8 @@ const std::vector<OptionRow>& optionTable()
          QStringLiteral(
              "Write one line per file on standard output, in file order (one per output with several "
              "--output). FORMAT json: an object with source, target, output (the output's label, with "
-             "--output only), status (converted or not converted), reason, dropped (what the output's "
+             "--output only), recipe (its id, with --recipe only), status (converted or not converted), "
+             "reason, dropped (what the output's "
              "format could not hold), width, height, bytes and note."),
          QStringLiteral("FORMAT"),
          [](const QString& name, const QString& value, Request& request) {
@@ -810,7 +811,7 @@ QString HelpText()
     return text;
 }
 
-QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes)
+QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes, const QString& recipe)
 {
     const bool written = outcome.written;
     QJsonObject line{
@@ -827,6 +828,8 @@ QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes)
     // Only a run of --output outputs names them, so a script written for plain runs reads the same lines.
     if (!outcome.output.isEmpty())
         line.insert(QStringLiteral("output"), outcome.output);
+    if (!recipe.isEmpty())
+        line.insert(QStringLiteral("recipe"), recipe);
     return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }
 

@@ -61,7 +61,8 @@ QString HelpText();
 // (empty when converted), dropped, width and height of the written picture and its
 // `bytes` (all 0 when nothing was written), its note ("already at size", the quality a target file size
 // took, an original kept beside its converted copy; empty when nothing was written), and a line feed.
-QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes);
+// A run that follows a recipe adds its id as `recipe`.
+QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes, const QString& recipe = QString());
 
 // The jobs for the inputs: folders give their images (into their resized-images folder unless
 // modifying), single files give a new file beside them (see outputnames.h); with an out folder every output

@@ -235,8 +235,8 @@ int main(int argc, char* argv[])
                            .arg(cli::PrintablePath(paths.journalFolder)));
         }
         if (request.jsonReport) {
-            const QByteArray line =
-                cli::ReportLine(outcome, outcome.written ? QFileInfo(outcome.target).size() : 0);
+            const QByteArray line = cli::ReportLine(
+                outcome, outcome.written ? QFileInfo(outcome.target).size() : 0, request.recipe);
             std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
             std::fflush(stdout); // a script reading the lines sees each file as it is done
         }

@@ -377,6 +377,11 @@ class TestCliChoices : public QObject
             QCOMPARE(test::decodedSize(dir.filePath(QStringLiteral("BV_photo_tiny.jpg"))), QSize(40, 27));
             QCOMPARE(test::decodedSize(photo),
                      QSize(300, 200)); // the recipe's new files, not the settings' modify
+            const QList<QByteArray> lines = run.outBytes.trimmed().split('\n');
+            QCOMPARE(lines.size(), 2);
+            for (const QByteArray& line : lines)
+                QCOMPARE(QJsonDocument::fromJson(line).object().value(QStringLiteral("recipe")).toString(),
+                         QStringLiteral("small"));
         }
 
         const test::CliRun overridden =

@@ -25,7 +25,60 @@ ConversionSettings withStop(ConversionSettings settings, const std::atomic<bool>
     return settings;
 }
 
+// What became of every output of `job`: those refused while planning with their refusal, the others made
+// together from one decode of the source.
+QList<FileOutcome> convertJob(const BatchJob& job, const ConversionSettings& settings, bool thumbnails)
+{
+    const auto refused = [&](const QString& target, const QString& reason, const QString& label) {
+        FileOutcome outcome;
+        outcome.source = job.source;
+        outcome.target = target;
+        outcome.reason = reason;
+        outcome.output = label;
+        return outcome;
+    };
+    if (job.outputs.isEmpty()) {
+        return {job.refusal.isEmpty() ? ConvertFile(job.source, job.target, settings, thumbnails)
+                                      : refused(job.target, job.refusal, QString())};
+    }
+    QList<OutputTarget> made;
+    for (const JobOutput& output : job.outputs) {
+        if (job.refusal.isEmpty() && output.refusal.isEmpty())
+            made.append({output.target, output.spec});
+    }
+    const QList<FileOutcome> converted =
+        made.isEmpty() ? QList<FileOutcome>()
+                       : ConvertOutputs({job.source, Picture()}, made, settings, thumbnails);
+    QList<FileOutcome> outcomes;
+    qsizetype next = 0;
+    for (const JobOutput& output : job.outputs) {
+        if (!job.refusal.isEmpty())
+            outcomes.append(refused(output.target, job.refusal, output.spec.label));
+        else if (!output.refusal.isEmpty())
+            outcomes.append(refused(output.target, output.refusal, output.spec.label));
+        else
+            outcomes.append(converted.at(next++));
+    }
+    return outcomes;
+}
+
+// The most memory converting the job takes: that of its largest output.
+qint64 memoryOf(const BatchJob& job, const ConversionSettings& settings)
+{
+    if (job.outputs.isEmpty())
+        return ConversionMemoryEstimate(job.source, settings);
+    qint64 most = 0;
+    for (const JobOutput& output : job.outputs)
+        most = std::max(most, ConversionMemoryEstimate(job.source, SettingsForOutput(settings, output.spec)));
+    return most;
+}
+
 } // namespace
+
+int OutputsOf(const BatchJob& job)
+{
+    return std::max(1, int(job.outputs.size()));
+}
 
 BatchRun::BatchRun(QList<BatchJob> jobs, ConversionSettings settings, int workers, bool thumbnails,
                    Order order)
@@ -34,6 +87,11 @@ BatchRun::BatchRun(QList<BatchJob> jobs, ConversionSettings settings, int worker
       m_window(thumbnails && order == Order::FileOrder ? 4 * std::max(1, workers)
                                                        : std::numeric_limits<int>::max() / 2)
 {
+    int outputs = 0;
+    for (const BatchJob& job : m_jobs) {
+        m_firstOutput.push_back(outputs);
+        outputs += OutputsOf(job);
+    }
     m_sequence.resize(size_t(m_jobs.size()));
     std::iota(m_sequence.begin(), m_sequence.end(), 0);
     if (m_order == Order::LargestFirst) {
@@ -76,8 +134,7 @@ void BatchRun::work()
             index = m_sequence[size_t(m_next++)];
         }
         const BatchJob& job = m_jobs.at(index);
-        const qint64 need =
-            m_budget > 0 && job.refusal.isEmpty() ? ConversionMemoryEstimate(job.source, m_settings) : 0;
+        const qint64 need = m_budget > 0 && job.refusal.isEmpty() ? memoryOf(job, m_settings) : 0;
         {
             std::unique_lock lock(m_mutex);
             // A file that fits goes ahead even after a cancel, as if it had started a moment earlier;
@@ -92,20 +149,13 @@ void BatchRun::work()
             m_inUse += need;
             m_peak = std::max(m_peak, m_inUse);
         }
-        FileOutcome outcome;
-        if (job.refusal.isEmpty()) {
-            outcome = ConvertFile(job.source, job.target, m_settings, m_thumbnails);
-        } else {
-            outcome.source = job.source;
-            outcome.target = job.target;
-            outcome.reason = job.refusal;
-        }
+        QList<FileOutcome> outcomes = convertJob(job, m_settings, m_thumbnails);
         // libvips' error buffer is shared by the whole process: what one file left there must not
         // be read as another file's failure.
         vips_error_clear();
         std::lock_guard lock(m_mutex);
         m_inUse -= need;
-        m_ready.emplace(index, std::move(outcome));
+        m_ready.emplace(index, std::move(outcomes));
         m_changed.notify_all();
     }
     // Frees the buffers libvips keeps for this thread.
@@ -118,7 +168,8 @@ void BatchRun::work()
 BatchSummary BatchRun::run(const Report& report)
 {
     BatchSummary summary;
-    summary.total = int(m_jobs.size());
+    for (const BatchJob& job : m_jobs)
+        summary.total += OutputsOf(job);
     // Temporaries of an earlier run that was killed mid-write go first. The folder lists leave hidden
     // files out, so they were never taken for pictures, but they would stay on the disk for good.
     QSet<QString> folders;
@@ -133,7 +184,7 @@ BatchSummary BatchRun::run(const Report& report)
     vips_concurrency_set(1);
     const ShallowLineCaches shallow;
 
-    const int workers = std::min(m_workers, std::max(1, summary.total));
+    const int workers = std::min(m_workers, std::max(1, int(m_jobs.size())));
     m_running = workers;
     std::vector<std::thread> threads;
     threads.reserve(size_t(workers));
@@ -141,7 +192,7 @@ BatchSummary BatchRun::run(const Report& report)
         threads.emplace_back([this] { work(); });
 
     for (;;) {
-        FileOutcome outcome;
+        QList<FileOutcome> outcomes;
         int index = 0;
         {
             std::unique_lock lock(m_mutex);
@@ -152,22 +203,25 @@ BatchSummary BatchRun::run(const Report& report)
             // are still reported, in order.
             const auto found = m_ready.count(m_reported) != 0 ? m_ready.find(m_reported) : m_ready.begin();
             index = found->first;
-            outcome = std::move(found->second);
+            outcomes = std::move(found->second);
             m_ready.erase(found);
             m_reported = index;
         }
-        if (outcome.written) {
-            ++summary.converted;
-        } else {
-            ++summary.notConverted;
-            FileOutcome failure = outcome;
-            failure.thumbnail = QImage();
-            summary.failures.append(failure);
+        for (qsizetype output = 0; output < outcomes.size(); ++output) {
+            const FileOutcome& outcome = outcomes.at(output);
+            if (outcome.written) {
+                ++summary.converted;
+            } else {
+                ++summary.notConverted;
+                FileOutcome failure = outcome;
+                failure.thumbnail = QImage();
+                summary.failures.append(failure);
+            }
+            summary.lastTarget = outcome.target;
+            ++summary.reported;
+            if (report)
+                report(m_firstOutput[size_t(index)] + int(output), summary.total, outcome);
         }
-        summary.lastTarget = outcome.target;
-        ++summary.reported;
-        if (report)
-            report(index, summary.total, outcome);
         std::lock_guard lock(m_mutex);
         m_reported = index + 1;
         m_changed.notify_all();

@@ -19,15 +19,35 @@ namespace brimvale
 
 // One file of a batch. A job with a refusal (decided while planning, such as a second input aiming at
 // an output name already taken) is reported with that reason and never touches the disk.
-struct BatchJob {
-    QString source;
+// One of several outputs of a job's source; a refusal decided while planning is reported for it alone.
+struct JobOutput {
     QString target;
+    OutputSpec spec;
     QString refusal;
 };
 
+struct BatchJob {
+    BatchJob() = default;
+    BatchJob(QString from, QString to, QString refused = QString(), QList<JobOutput> made = {})
+        : source(std::move(from)), target(std::move(to)), refusal(std::move(refused)),
+          outputs(std::move(made))
+    {
+    }
+    QString source;
+    QString target;
+    QString refusal;
+    // The outputs of a source that makes several (ConvertOutputs, the source decoded once), each reported
+    // on its own; empty: the one `target` with the run's settings.
+    QList<JobOutput> outputs;
+};
+
+// How many outputs the job makes and reports: one for a job without a list of outputs.
+int OutputsOf(const BatchJob& job);
+
+// Counted by output: a source that makes three outputs counts three times.
 struct BatchSummary {
-    int total = 0;    // files in the batch
-    int reported = 0; // files finished and reported (all of them unless cancelled)
+    int total = 0;    // outputs in the batch
+    int reported = 0; // outputs finished and reported (all of them unless cancelled)
     int converted = 0;
     int notConverted = 0;
     bool cancelled = false;
@@ -42,7 +62,8 @@ struct BatchSummary {
 class BatchRun
 {
   public:
-    // Called once per file, in file order: index from 0, the total, and what became of the file.
+    // Called once per output (once per file but for jobs of several outputs), in file order: index from 0,
+    // the total, and what became of the output.
     using Report = std::function<void(int index, int total, const FileOutcome& outcome)>;
 
     // Which file a free worker takes next. Reports come in file order either way.
@@ -99,10 +120,11 @@ class BatchRun
     int m_reported = 0; // files handed to the report callback
     int m_running = 0;  // workers still running
     bool m_cancelled = false;
-    qint64 m_inUse = 0;                 // estimated memory of the files in progress
-    qint64 m_peak = 0;                  // the most m_inUse has been
-    int m_waitingForMemory = 0;         // workers waiting for room in the budget
-    std::map<int, FileOutcome> m_ready; // finished, waiting for their turn to be reported
+    qint64 m_inUse = 0;                        // estimated memory of the files in progress
+    qint64 m_peak = 0;                         // the most m_inUse has been
+    int m_waitingForMemory = 0;                // workers waiting for room in the budget
+    std::vector<int> m_firstOutput;            // per job: the report index of its first output
+    std::map<int, QList<FileOutcome>> m_ready; // finished, waiting for their turn to be reported
 };
 
 // The number of workers when nobody asks for another: one per processor core.

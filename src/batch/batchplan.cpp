@@ -59,29 +59,37 @@ void RefuseCollidingOutputs(QList<BatchJob>& jobs, bool modify)
         bool inPlace = false;
     };
     QHash<QString, Claim> claimed; // output, case folded -> who writes it
+    // Every output of every job, in order: the first to claim a name keeps it.
+    const auto claim = [&](const QString& source, const QString& target, QString& refusal) {
+        if (!refusal.isEmpty())
+            return;
+        const QString key = pathKey(target);
+        const bool inPlace = key == pathKey(source);
+        if (const auto owner = claimed.constFind(key.toCaseFolded());
+            owner != claimed.constEnd() && !(inPlace && owner->inPlace && owner->key != key)) {
+            refusal = QStringLiteral("skipped: its output %1 is already the output of %2")
+                          .arg(target, owner->source);
+            return;
+        }
+        if (modify && sources.contains(key) && !inPlace) {
+            refusal = QStringLiteral("skipped: its output %1 would replace another original").arg(target);
+            return;
+        }
+        if (!modify && sources.contains(key)) {
+            refusal = QStringLiteral("skipped: its output %1 would replace an original (use --modify to "
+                                     "change originals)")
+                          .arg(target);
+            return;
+        }
+        claimed.insert(key.toCaseFolded(), {source, key, inPlace});
+    };
     for (BatchJob& job : jobs) {
         if (!job.refusal.isEmpty())
             continue;
-        const QString key = pathKey(job.target);
-        const bool inPlace = key == pathKey(job.source);
-        if (const auto owner = claimed.constFind(key.toCaseFolded());
-            owner != claimed.constEnd() && !(inPlace && owner->inPlace && owner->key != key)) {
-            job.refusal = QStringLiteral("skipped: its output %1 is already the output of %2")
-                              .arg(job.target, owner->source);
-            continue;
-        }
-        if (modify && sources.contains(key) && !inPlace) {
-            job.refusal =
-                QStringLiteral("skipped: its output %1 would replace another original").arg(job.target);
-            continue;
-        }
-        if (!modify && sources.contains(key)) {
-            job.refusal = QStringLiteral("skipped: its output %1 would replace an original (use --modify to "
-                                         "change originals)")
-                              .arg(job.target);
-            continue;
-        }
-        claimed.insert(key.toCaseFolded(), {job.source, key, inPlace});
+        if (job.outputs.isEmpty())
+            claim(job.source, job.target, job.refusal);
+        for (JobOutput& output : job.outputs)
+            claim(job.source, output.target, output.refusal);
     }
 }
 

@@ -39,6 +39,8 @@ QList<BatchJob> JobsOf(const QString& folder, const FolderPlan& plan,
 // case, a memory card or a shared folder, so they count as the same output, except for two originals each
 // modified in place, which are distinct files wherever both exist), another type written beside its
 // original over a picture that is an input itself, and, without `modify`, a new file over an input.
+// A job of several outputs has each of them checked, against the others of its own source too, and
+// refused on its own.
 void RefuseCollidingOutputs(QList<BatchJob>& jobs, bool modify);
 
 // Lists the images directly in `folder` by ImagePatterns(), any case, and adds up their sizes. Hidden

@@ -3,6 +3,7 @@
 #include "batch/batchplan.h"
 #include "files/filelist.h"
 #include "files/systemerror.h"
+#include "state/recipe.h"
 #include "state/settingsfile.h"
 #include "state/sharedstate.h"
 #include "state/sizepresets.h"
@@ -176,6 +177,41 @@ const std::vector<OptionRow>& optionTable()
              request.settings.width = request.settings.height = kKeepOriginalSize;
              return QString();
          }},
+        {{QStringLiteral("fit")},
+         QStringLiteral(
+             "How a picture is fitted: width (default: the width drives, the height follows), within "
+             "(as large as fits inside --width by --height), long-side (see --long-side), percent "
+             "(see --percent) or fill (covers --width by --height, the centre cut to exactly that "
+             "size)."),
+         QStringLiteral("MODE"),
+         [](const QString& name, const QString& value, Request& request) {
+             const std::optional<FitMode> fit = FitModeFromName(value);
+             if (!fit)
+                 return invalid(name, value, QStringLiteral("width, within, long-side, percent or fill"));
+             request.settings.fit = *fit;
+             return QString();
+         }},
+        {{QStringLiteral("long-side")},
+         QStringLiteral("Make the longer side of each picture N pixels (--fit long-side)."),
+         QStringLiteral("N"),
+         [](const QString& name, const QString& value, Request& request) {
+             return takeWholeNumber(name, value, 1, 65535, QStringLiteral("a whole number from 1 to 65535"),
+                                    [&](int side) {
+                                        request.settings.longSide = side;
+                                        request.settings.fit = FitMode::LongSide;
+                                    });
+         }},
+        {{QStringLiteral("percent")},
+         QStringLiteral("Scale each picture to N per cent of its size (--fit percent)."),
+         QStringLiteral("N"),
+         [](const QString& name, const QString& value, Request& request) {
+             return takeWholeNumber(name, value, 1, kMaxPercent,
+                                    QStringLiteral("a whole number from 1 to %1").arg(kMaxPercent),
+                                    [&](int percent) {
+                                        request.settings.percent = percent;
+                                        request.settings.fit = FitMode::Percent;
+                                    });
+         }},
         {{QStringLiteral("never-enlarge")},
          QStringLiteral("Never make a picture larger: one smaller than the target keeps its size."),
          QString(),
@@ -325,6 +361,27 @@ const std::vector<OptionRow>& optionTable()
              request.format = value;
              return QString();
          }},
+        {{QStringLiteral("recipe")},
+         QStringLiteral(
+             "Follow a saved recipe: its outputs, metadata, watermark, new or modify, Trash and output "
+             "folder. RECIPE is its name, its id or the path of a recipe file; the other options "
+             "override it."),
+         QStringLiteral("RECIPE"),
+         nullptr},
+        {{QStringLiteral("list-recipes")},
+         QStringLiteral("List the saved recipes, one a line: the id, a tab and the name."),
+         QString(),
+         nullptr},
+        {{QStringLiteral("output")},
+         QStringLiteral(
+             "Make this output of every picture; repeat it for several outputs, each picture decoded "
+             "once. SPEC is LABEL:SIZE[,fit=MODE][,format=TYPE][,q=Q][,max-kb=N][,never-enlarge=yes|no], "
+             "for example web:1600,fit=within,format=webp,q=80 or thumb:200x200,fit=fill. SIZE is a "
+             "width, a long side or a percentage by the fit, or WxH for within and fill (N alone: N "
+             "by N). What a SPEC leaves out comes from the other options. With several outputs each "
+             "name carries its LABEL: photo_web.jpg."),
+         QStringLiteral("SPEC"),
+         nullptr},
         {{QStringLiteral("metadata")},
          QStringLiteral("What of a picture's metadata its output keeps: keep (everything, with its colour "
                         "profile), no-location (default: everything but the GPS position, the XMP and IPTC "
@@ -396,8 +453,10 @@ const std::vector<OptionRow>& optionTable()
          nullptr},
         {{QStringLiteral("report")},
          QStringLiteral(
-             "Write one line per file on standard output, in file order. FORMAT json: an object with "
-             "source, target, status (converted or not converted), reason, dropped (what the output's "
+             "Write one line per file on standard output, in file order (one per output with several "
+             "--output). FORMAT json: an object with source, target, output (the output's label, with "
+             "--output only), recipe (its id, with --recipe only), status (converted or not converted), "
+             "reason, dropped (what the output's "
              "format could not hold), width, height, bytes and note."),
          QStringLiteral("FORMAT"),
          [](const QString& name, const QString& value, Request& request) {
@@ -505,10 +564,182 @@ std::optional<QStringList> readFileList(const QString& path, bool nulls, QString
     return names;
 }
 
+QString invalidOutput(const QString& value)
+{
+    return invalid(
+        QStringLiteral("output"), value,
+        QStringLiteral("LABEL:SIZE[,fit=MODE][,format=TYPE][,q=Q][,max-kb=N][,never-enlarge=yes|no], "
+                       "see --help"));
+}
+
+// The recipe's choices in the request, in place of those of the settings file.
+void followRecipe(const Recipe& recipe, Request& request)
+{
+    request.recipe = recipe.id;
+    request.outputs = recipe.outputs;
+    request.settings.metadata = recipe.metadata;
+    request.settings.extra.keepReplacedInTrash = recipe.keepReplacedInTrash;
+    request.modify = recipe.modify;
+    if (!recipe.outputFolder.isEmpty())
+        request.outFolder = recipe.outputFolder;
+    request.settings.watermark.reset();
+    if (recipe.watermark.on) {
+        WatermarkSettings mark;
+        mark.text = recipe.watermark.text;
+        mark.font = recipe.watermark.font;
+        mark.sizePoints = recipe.watermark.sizePoints;
+        mark.color = recipe.watermark.color;
+        mark.xPercent = recipe.watermark.xPercent;
+        mark.yPercent = recipe.watermark.yPercent;
+        mark.angle = float(recipe.watermark.angle);
+        request.settings.watermark = mark;
+    }
+}
+
+// The size and quality options given beside a recipe, applied to each of its outputs.
+void overrideOutputs(const QCommandLineParser& parser, Request& request)
+{
+    const auto isSet = [&](const char* name) { return parser.isSet(QLatin1String(name)); };
+    const ConversionSettings& settings = request.settings;
+    for (OutputSpec& spec : request.outputs) {
+        if (isSet("keep-size")) {
+            spec.fit = FitMode::Width;
+            spec.width = spec.height = kKeepOriginalSize;
+        }
+        if (isSet("width"))
+            spec.width = settings.width;
+        if (isSet("height"))
+            spec.height = settings.height;
+        if (isSet("fit") || isSet("long-side") || isSet("percent"))
+            spec.fit = settings.fit;
+        if (isSet("long-side"))
+            spec.longSide = settings.longSide;
+        if (isSet("percent"))
+            spec.percent = settings.percent;
+        if (isSet("quality"))
+            spec.quality = settings.quality;
+        if (isSet("max-kb"))
+            spec.maxKb = settings.extra.maxKb;
+        if (isSet("never-enlarge"))
+            spec.neverEnlarge = true;
+        if (isSet("format"))
+            spec.format = request.format;
+    }
+}
+
+// One --output SPEC, what it leaves out taken from the run's settings and format; nothing, with the message
+// in `error`, for a SPEC that cannot be used.
+std::optional<OutputSpec> outputSpec(const QString& value, const Request& request, QString* error)
+{
+    OutputSpec spec;
+    spec.fit = FitMode::Width;
+    spec.height = request.settings.height;
+    spec.format = request.format;
+    spec.quality = request.settings.quality;
+    spec.maxKb = request.settings.extra.maxKb;
+    spec.neverEnlarge = request.settings.extra.neverEnlarge;
+    const qsizetype colon = value.indexOf(QLatin1Char(':'));
+    const QStringList parts = value.mid(colon + 1).split(QLatin1Char(','));
+    spec.label = value.left(colon);
+    if (colon < 0 || !ValidOutputLabel(spec.label)) {
+        *error = QStringLiteral(
+                     "invalid value '%1' for --output: the label before ':' is 1 to 32 letters, digits, "
+                     "'-' or '_'")
+                     .arg(value);
+        return std::nullopt;
+    }
+    for (const QString& part : parts.mid(1)) {
+        const qsizetype equals = part.indexOf(QLatin1Char('='));
+        const QString key = part.left(equals);
+        const QString setting = part.mid(equals + 1);
+        bool ok = equals > 0;
+        if (key == QLatin1String("fit")) {
+            const std::optional<FitMode> fit = FitModeFromName(setting);
+            ok = ok && fit.has_value();
+            spec.fit = fit.value_or(FitMode::Width);
+        } else if (key == QLatin1String("format")) {
+            ok = ok && QStringList{QStringLiteral("jpg"), QStringLiteral("png"), QStringLiteral("webp"),
+                                   QStringLiteral("avif"), QStringLiteral("keep")}
+                           .contains(setting);
+            spec.format = setting;
+        } else if (key == QLatin1String("q")) {
+            const auto quality = wholeNumber(setting, 1, 100);
+            ok = ok && quality.has_value();
+            spec.quality = quality.value_or(0);
+        } else if (key == QLatin1String("max-kb")) {
+            const auto kb = wholeNumber(setting, 0, kMaxTargetKb);
+            ok = ok && kb.has_value();
+            spec.maxKb = kb.value_or(0);
+        } else if (key == QLatin1String("never-enlarge")) {
+            ok = ok && (setting == QLatin1String("yes") || setting == QLatin1String("no"));
+            spec.neverEnlarge = setting == QLatin1String("yes");
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            *error = invalidOutput(value);
+            return std::nullopt;
+        }
+    }
+    // The size, read by the fit: a box for within and fill, one number for the others.
+    static const QRegularExpression size(QStringLiteral("^([0-9]{1,5})(?:x([0-9]{1,5}))?$"));
+    const QRegularExpressionMatch match = size.match(parts.front());
+    const int first = match.captured(1).toInt();
+    const int second = match.captured(2).isEmpty() ? 0 : match.captured(2).toInt();
+    const bool box = spec.fit == FitMode::Within || spec.fit == FitMode::Fill;
+    const bool single = spec.fit == FitMode::LongSide || spec.fit == FitMode::Percent;
+    if (!match.hasMatch() || first < 1 || (single && second > 0) ||
+        (!match.captured(2).isEmpty() && second < 1) ||
+        (spec.fit == FitMode::Percent && first > kMaxPercent)) {
+        *error = invalidOutput(value);
+        return std::nullopt;
+    }
+    spec.width = first;
+    spec.longSide = first;
+    spec.percent = first;
+    if (second > 0)
+        spec.height = second;
+    else if (box)
+        spec.height = first;
+    return spec;
+}
+
+// The --output options, in the order given. Returns why they cannot be used.
+QString takeOutputs(const QCommandLineParser& parser, Request& request)
+{
+    QSet<QString> labels;
+    // Outputs given take the place of a recipe's.
+    if (parser.isSet(QStringLiteral("output")))
+        request.outputs.clear();
+    for (const QString& value : parser.values(QStringLiteral("output"))) {
+        QString problem;
+        const std::optional<OutputSpec> spec = outputSpec(value, request, &problem);
+        if (!spec)
+            return problem;
+        // Outputs differing only in case would be one file on a disk that ignores case.
+        if (labels.contains(spec->label.toCaseFolded()))
+            return QStringLiteral("the --output label '%1' is given twice").arg(spec->label);
+        labels.insert(spec->label.toCaseFolded());
+        request.outputs.append(*spec);
+    }
+    if (request.modify && request.outputs.size() > 1)
+        return QStringLiteral("--modify replaces each original with one picture: it cannot be combined with "
+                              "several --output");
+    return QString();
+}
+
 // What keeps the size the settings file and the options give together from being used; empty when it can
 // be. `heightGiven`: --height was among the options.
 QString sizeProblem(const ConversionSettings& settings, bool heightGiven, const QString& settingsPath)
 {
+    // Long side and percent carry their own size.
+    if (settings.fit == FitMode::LongSide && settings.longSide < 1)
+        return QStringLiteral("--fit long-side needs a --long-side");
+    if (settings.fit == FitMode::LongSide || settings.fit == FitMode::Percent)
+        return QString();
+    const bool box = settings.fit == FitMode::Within || settings.fit == FitMode::Fill;
+    if (box && settings.width != kKeepOriginalSize && settings.height == kKeepOriginalSize && !heightGiven)
+        return QStringLiteral("--fit %1 needs a --height").arg(FitModeName(settings.fit));
     // The settings' keep-original marker in the height is no pixel count for a typed width.
     if (!settings.keepAspect && settings.width != kKeepOriginalSize && settings.height == kKeepOriginalSize &&
         !heightGiven)
@@ -580,10 +811,10 @@ QString HelpText()
     return text;
 }
 
-QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes)
+QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes, const QString& recipe)
 {
     const bool written = outcome.written;
-    const QJsonObject line{
+    QJsonObject line{
         {QStringLiteral("source"), outcome.source},
         {QStringLiteral("target"), outcome.target},
         {QStringLiteral("status"), written ? QStringLiteral("converted") : QStringLiteral("not converted")},
@@ -594,10 +825,16 @@ QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes)
         {QStringLiteral("height"), written ? outcome.size.height() : 0},
         {QStringLiteral("bytes"), written ? bytes : 0},
     };
+    // Only a run of --output outputs names them, so a script written for plain runs reads the same lines.
+    if (!outcome.output.isEmpty())
+        line.insert(QStringLiteral("output"), outcome.output);
+    if (!recipe.isEmpty())
+        line.insert(QStringLiteral("recipe"), recipe);
     return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }
 
-ParseResult ParseArguments(const QStringList& arguments, const QString& defaultSettingsFile)
+ParseResult ParseArguments(const QStringList& arguments, const QString& defaultSettingsFile,
+                           const QString& recipeFolder)
 {
     QCommandLineParser parser;
     addOptions(parser);
@@ -610,6 +847,16 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
     if (isSet("help") || isSet("version")) {
         request.showHelp = isSet("help");
         request.showVersion = !request.showHelp;
+        return {request, QString()};
+    }
+    request.recipeFolder =
+        isSet("settings")
+            ? QFileInfo(parser.value(QStringLiteral("settings"))).dir().filePath(QStringLiteral("recipes"))
+            : recipeFolder;
+    if (isSet("list-recipes")) {
+        if (!parser.positionalArguments().isEmpty() || isSet("files-from"))
+            return {std::nullopt, QStringLiteral("--list-recipes takes no files or folders")};
+        request.listRecipes = true;
         return {request, QString()};
     }
     if (isSet("undo-last")) {
@@ -640,12 +887,25 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
     request.memoryBudget = DefaultMemoryBudget();
     request.settings.policy.memoryFromCommandLine = true;
 
+    if (isSet("recipe")) {
+        const RecipeRead found = FindRecipe(parser.value(QStringLiteral("recipe")), request.recipeFolder);
+        if (!found.recipe)
+            return {std::nullopt, found.error};
+        followRecipe(*found.recipe, request);
+    }
+
     if (isSet("keep-size") && (isSet("width") || isSet("height")))
         return {std::nullopt, QStringLiteral("--keep-size cannot be combined with --width or --height")};
     if (isSet("stretch") && isSet("keep-aspect"))
         return {std::nullopt, QStringLiteral("--stretch and --keep-aspect exclude each other")};
     if (isSet("modify") && isSet("new"))
         return {std::nullopt, QStringLiteral("--modify and --new exclude each other")};
+    if (isSet("long-side") && isSet("percent"))
+        return {std::nullopt, QStringLiteral("--long-side and --percent exclude each other")};
+    for (const char* sized : {"long-side", "percent"}) {
+        if (isSet(sized) && isSet("fit") && parser.value(QStringLiteral("fit")) != QLatin1String(sized))
+            return {std::nullopt, QStringLiteral("--%1 goes with --fit %1 only").arg(QLatin1String(sized))};
+    }
     for (const OptionRow& row : optionTable()) {
         const QString& name = row.names.last();
         if (!row.apply || !parser.isSet(name))
@@ -656,8 +916,12 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
             return {std::nullopt, problem};
     }
 
+    overrideOutputs(parser, request);
+    if (const QString problem = takeOutputs(parser, request); !problem.isEmpty())
+        return {std::nullopt, problem};
+    // Each output carries its own size; the settings' size is used only without them.
     if (const QString problem = sizeProblem(request.settings, isSet("height"), settingsPath);
-        !problem.isEmpty())
+        !problem.isEmpty() && request.outputs.isEmpty())
         return {std::nullopt, problem};
     if (const QString problem = takeInputs(parser, request); !problem.isEmpty())
         return {std::nullopt, problem};
@@ -672,8 +936,23 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
     QList<BatchJob> jobs;
     const QString modifyFlag = request.modify ? QStringLiteral("m") : QStringLiteral("n");
     const QDir out(request.outFolder);
+    // One output keeps the name a run without --output gives; several carry their labels.
+    const bool labelled = request.outputs.size() > 1;
+    // Where the picture `input` (a folder's picture `name`, or a single file) writes its output.
+    const auto targetOf = [&](const QString& input, const QString& name, const QString& format,
+                              const QString& label) {
+        if (!request.outFolder.isEmpty())
+            return out.filePath(OutputNameFor(name, format, label));
+        if (QFileInfo(input).isDir())
+            return BatchTargetPath(input, name, modifyFlag, format, label);
+        const QString output = OutputNameFor(name, format, label);
+        if (request.modify)
+            return output == name ? input : FolderOf(input) + output;
+        return NewFileBeside(FolderOf(input) + output);
+    };
     for (const QString& input : request.inputs) {
         const QFileInfo info(input);
+        QList<BatchJob> made;
         if (info.isDir()) {
             const FolderPlan plan = PlanFolder(input);
             if (!plan.ok) {
@@ -681,21 +960,23 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
                     unreadableFolders->append(input);
                 continue;
             }
-            jobs += JobsOf(input, plan, [&](const QString& name) {
-                return request.outFolder.isEmpty() ? BatchTargetPath(input, name, modifyFlag, request.format)
-                                                   : out.filePath(OutputNameFor(name, request.format));
+            made = JobsOf(input, plan, [&](const QString& name) {
+                return targetOf(input, name, request.format, QString());
             });
         } else {
-            const QString name = OutputNameFor(info.fileName(), request.format);
-            QString target;
-            if (!request.outFolder.isEmpty())
-                target = out.filePath(name);
-            else if (request.modify)
-                target = name == info.fileName() ? input : FolderOf(input) + name;
-            else
-                target = NewFileBeside(FolderOf(input) + name);
-            jobs.append({input, target, QString()});
+            made.append({input, targetOf(input, info.fileName(), request.format, QString()), QString()});
         }
+        for (BatchJob& job : made) {
+            if (!job.refusal.isEmpty() || request.outputs.isEmpty())
+                continue;
+            const QString name = QFileInfo(job.source).fileName();
+            for (const OutputSpec& spec : request.outputs)
+                job.outputs.append({targetOf(info.isDir() ? input : job.source, name, spec.format,
+                                             labelled ? spec.label : QString()),
+                                    spec, QString()});
+            job.target = job.outputs.front().target;
+        }
+        jobs += made;
     }
 
     RefuseCollidingOutputs(jobs, request.modify);

@@ -22,9 +22,15 @@ struct Request {
     int workers = 1;
     qint64 memoryBudget = 0; // bytes the files in progress may take together (0: no budget)
     QStringList inputs;      // files and folders, as given, then those of the --files-from lists
-    bool jsonReport = false; // one JSON line per file on standard output
-    bool verbose = false;    // a refused file's message adds the image library's own words
-    bool undoLast = false;   // take back the last run that replaced originals instead of converting
+    // The outputs made of each picture (--output), each with its own size, fit, format and quality; empty:
+    // one output by the settings and `format`. With several, each output's name carries its label.
+    QList<OutputSpec> outputs;
+    bool jsonReport = false;  // one JSON line per file on standard output
+    bool verbose = false;     // a refused file's message adds the image library's own words
+    bool undoLast = false;    // take back the last run that replaced originals instead of converting
+    bool listRecipes = false; // list the saved recipes instead of converting
+    QString recipe;           // the id of the recipe the run follows, when one was given
+    QString recipeFolder;     // where the recipes are: beside the settings file in use
     bool showHelp = false;
     bool showVersion = false;
 };
@@ -35,9 +41,13 @@ struct ParseResult {
 };
 
 // Reads the arguments (without the program name), the settings file and the --files-from lists.
-// `defaultSettingsFile` is the program's system.txt, used unless --settings names another. A settings
-// file or list that cannot be used is a usage error.
-ParseResult ParseArguments(const QStringList& arguments, const QString& defaultSettingsFile);
+// `defaultSettingsFile` is the program's system.txt, used unless --settings names another; `recipeFolder`
+// holds the recipes --recipe finds by name or id (with --settings, its folder's "recipes" instead, as
+// brimvale.conf is read beside it). A settings file, recipe or list that cannot be used is
+// a usage error. A recipe's choices take the place of the settings file's, and every option given beside
+// it overrides them (a size or quality option each of its outputs, --output all of them).
+ParseResult ParseArguments(const QStringList& arguments, const QString& defaultSettingsFile,
+                           const QString& recipeFolder = QString());
 
 // A path as it is printed in a message: control characters (a newline in a file name would split the
 // message in two) written as \n, \t or \xNN; everything else as it is.
@@ -46,16 +56,19 @@ QString PrintablePath(const QString& path);
 // The text of --help.
 QString HelpText();
 
-// One line of --report json for a file: a JSON object with source, target, status ("converted" or "not
-// converted"), reason (empty when converted), dropped, width and height of the written picture and its
+// One line of --report json for a file: a JSON object with source, target, output (the label of the
+// output, only on the lines of a run with --output), status ("converted" or "not converted"), reason
+// (empty when converted), dropped, width and height of the written picture and its
 // `bytes` (all 0 when nothing was written), its note ("already at size", the quality a target file size
 // took, an original kept beside its converted copy; empty when nothing was written), and a line feed.
-QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes);
+// A run that follows a recipe adds its id as `recipe`.
+QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes, const QString& recipe = QString());
 
 // The jobs for the inputs: folders give their images (into their resized-images folder unless
 // modifying), single files give a new file beside them (see outputnames.h); with an out folder every output
-// goes there. A job whose output another job already claims, or that would replace an input without --modify,
-// is refused. Folders that cannot be listed are named in `unreadableFolders`.
+// goes there. With --output, each job lists its outputs, named by their labels when there are several. A job
+// whose output another job already claims, or that would replace an input without --modify, is refused.
+// Folders that cannot be listed are named in `unreadableFolders`.
 QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders);
 
 } // namespace brimvale::cli

@@ -9,6 +9,7 @@
 #include "files/apppaths.h"
 #include "files/filelist.h"
 #include "imaging/imageload.h"
+#include "state/recipe.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,8 +121,10 @@ int main(int argc, char* argv[])
         if (type == QtCriticalMsg || type == QtFatalMsg)
             printError(message);
     });
+    // A recipe may hold a watermark.
     const bool drawsText = std::any_of(argv + 1, argv + argc, [](const char* argument) {
-        return std::strcmp(argument, "--watermark") == 0 || std::strncmp(argument, "--watermark=", 12) == 0;
+        return std::strcmp(argument, "--watermark") == 0 || std::strncmp(argument, "--watermark=", 12) == 0 ||
+               std::strcmp(argument, "--recipe") == 0 || std::strncmp(argument, "--recipe=", 9) == 0;
     });
     const std::unique_ptr<QCoreApplication> app = drawsText ? std::make_unique<QGuiApplication>(argc, argv)
                                                             : std::make_unique<QCoreApplication>(argc, argv);
@@ -144,7 +147,7 @@ int main(int argc, char* argv[])
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     const AppPaths paths = AppPaths::Detect();
-    const cli::ParseResult parsed = cli::ParseArguments(arguments, paths.settingsFile);
+    const cli::ParseResult parsed = cli::ParseArguments(arguments, paths.settingsFile, paths.recipeFolder);
     if (!parsed.request) {
         printError(parsed.error);
         std::fprintf(stderr, "Try 'brimvale-cli --help' for more information.\n");
@@ -158,6 +161,16 @@ int main(int argc, char* argv[])
     if (request.showVersion) {
         std::printf("brimvale-cli %s\n", BRIMVALE_VERSION);
         return cli::kAllConverted;
+    }
+
+    if (request.listRecipes) {
+        const RecipeList list = LoadRecipes(request.recipeFolder);
+        for (const Recipe& recipe : list.recipes)
+            std::printf("%s\t%s\n", recipe.id.toUtf8().constData(),
+                        cli::PrintablePath(recipe.name).toUtf8().constData());
+        for (const QString& problem : list.problems)
+            printError(cli::PrintablePath(problem));
+        return list.problems.isEmpty() ? cli::kAllConverted : cli::kSomeNotConverted;
     }
 
     if (request.undoLast) {
@@ -224,8 +237,8 @@ int main(int argc, char* argv[])
                            .arg(cli::PrintablePath(paths.journalFolder)));
         }
         if (request.jsonReport) {
-            const QByteArray line =
-                cli::ReportLine(outcome, outcome.written ? QFileInfo(outcome.target).size() : 0);
+            const QByteArray line = cli::ReportLine(
+                outcome, outcome.written ? QFileInfo(outcome.target).size() : 0, request.recipe);
             std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
             std::fflush(stdout); // a script reading the lines sees each file as it is done
         }

@@ -5,6 +5,7 @@
 #include "imaging/imagewriter.h"
 #include "imaging/metadata.h"
 #include "imaging/pipeline.h"
+#include "state/outputspec.h"
 #include "state/picture.h"
 #include "state/sharedstate.h"
 
@@ -23,10 +24,13 @@ inline constexpr int kSecondsPerFile = 120;
 
 // Everything one file's conversion needs, captured once so any thread can use it.
 struct ConversionSettings {
-    int width = 0;          // target width; 9999 keeps each image's own size
-    int height = 0;         // target height, used when stretching (and by the 9999 marker's partner)
-    bool keepAspect = true; // the height follows the width; otherwise exactly width by height
-    int quality = 75;       // JPEG quality
+    int width = 0;                // target width; 9999 keeps each image's own size
+    int height = 0;               // target height, used when stretching (and by the 9999 marker's partner)
+    bool keepAspect = true;       // the height follows the width; otherwise exactly width by height
+    FitMode fit = FitMode::Width; // how the picture is fitted to the size (see FitPicture)
+    int longSide = 0;             // the longer side with FitMode::LongSide
+    int percent = 100;            // the scale with FitMode::Percent
+    int quality = 75;             // JPEG quality
     std::optional<WatermarkSettings> watermark; // drawn after the resize when set
     LoadPolicy policy;   // its memoryBytes is what one file may take: the batch's whole budget
     ExtraSettings extra; // the choices of brimvale.conf
@@ -45,13 +49,30 @@ int JpegQuality(const QString& quality);
 // the aspect), Quality (JpegQuality), the choices of brimvale.conf and, when WatermarkOn, the watermark.
 ConversionSettings ConversionSettingsFromState(const SharedState& state);
 
-// The size a picture of `sourceWidth` by `sourceHeight` (upright) is converted to: its own size for the
-// keep-original marker 9999 in the width, otherwise the target width with the height following the
-// source's proportions (rounded, never below 1 pixel), or the exact target size when stretching. An empty
-// size when the result would be below 1 pixel either way, above the settings' pixel limit or longer than
-// kLargestSide; `problem` then says why, for the user. With extra.neverEnlarge a picture is never made
-// larger: one narrower than the target width (with the aspect kept) keeps its own size, and a stretch is
-// held to the source's size on each axis.
+// What a picture of some size becomes: the whole picture is scaled to `resize`, then the centred part of
+// `size` is kept (the same size, but for FitMode::Fill). Both empty when it cannot be made.
+struct FittedPicture {
+    QSize resize;
+    QSize size;
+};
+
+// How a picture of `sourceWidth` by `sourceHeight` (upright) is fitted to the settings' size, by its fit:
+// - Width: the target width with the height following the source's proportions (rounded, never below 1
+//   pixel); the keep-original marker 9999 in the width keeps its own size.
+// - Within: as large as fits inside width by height; LongSide: the longer side `longSide` pixels;
+//   Percent: both sides `percent` per cent; all with the proportions kept, rounded, at least 1 pixel.
+// - Fill: scaled to cover width by height, the centre cut to exactly that size.
+// The marker 9999 in the width keeps the picture's own size in the modes that use a width. Without
+// keepAspect the modes with a width (Width, Within, Fill) stretch to exactly width by height; LongSide and
+// Percent keep the proportions by their nature. With extra.neverEnlarge a picture is never made larger in
+// any mode: scaled by at most 1 (a stretch is held to the source's size on each axis), and a Fill of a
+// smaller picture keeps the largest centred part of the target's proportions, at the source's scale.
+// Empty when the result would be below 1 pixel either way, above the settings' pixel limit or longer than
+// kLargestSide; `problem` then says why, for the user.
+FittedPicture FitPicture(int sourceWidth, int sourceHeight, const ConversionSettings& settings,
+                         QString* problem = nullptr);
+
+// The size of the picture FitPicture() makes.
 QSize TargetSizeFor(int sourceWidth, int sourceHeight, const ConversionSettings& settings,
                     QString* problem = nullptr);
 
@@ -79,6 +100,7 @@ struct FileOutcome {
     QSize size;                  // size of the written picture (one page of it)
     QSize sourceSize;            // upright size of the source as read (a replaced original no longer tells)
     QImage thumbnail;            // fits 150 x 150, when asked for and the file was readable
+    QString output;              // the label of the output, when the source makes several
     QString note;                // what else a converted file's report says ("already at size", the quality a
                                  // target file size took)
     bool overTarget = false;     // written, but larger than the target file size even at quality 10
@@ -120,6 +142,25 @@ struct ConversionSource {
 // a file that already holds exactly the new bytes (an earlier run's output) is simply left in place.
 FileOutcome Convert(const ConversionSource& source, const QString& target, const ConversionSettings& settings,
                     bool wantThumbnail = false);
+
+// One of the outputs a conversion makes of its source.
+struct OutputTarget {
+    QString target;
+    OutputSpec spec; // its size, fit, quality, file-size limit and never enlarge (the format is the target's)
+};
+
+// `settings` with the size, fit, quality, file-size limit and never enlarge of the output `spec`.
+ConversionSettings SettingsForOutput(const ConversionSettings& settings, const OutputSpec& spec);
+
+// Every output of one source in one call, each as Convert() makes it (the same stages, so the same
+// refusals, metadata choice, overwrite rule, Trash and atomic write), with one outcome per output in the
+// order given, labelled. The source is decoded once, at the largest output's size with every page and
+// depth any output keeps; each smaller output is resized from that picture, never from a smaller one.
+// An output that picture cannot serve (larger on one side, as a stretch may be) decodes the source anew.
+// An output written over the source itself comes last, after every other has its pixels. The thumbnail,
+// when asked for, is the first output's.
+QList<FileOutcome> ConvertOutputs(const ConversionSource& source, const QList<OutputTarget>& outputs,
+                                  const ConversionSettings& settings, bool wantThumbnail = false);
 
 // Convert() of the picture file `source`.
 FileOutcome ConvertFile(const QString& source, const QString& target, const ConversionSettings& settings,

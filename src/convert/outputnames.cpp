@@ -37,10 +37,15 @@ QString FormatFromTitle(const QString& title)
     return DefaultTargetFormat(FormatOfTitle(title));
 }
 
-QString OutputNameFor(const QString& name, const QString& format)
+QString OutputNameFor(const QString& name, const QString& format, const QString& label)
 {
     const bool keep = format.isEmpty() || format == QLatin1String("keep");
-    return OutputTitle(name, keep ? DefaultTargetFormat(FileSuffix(name)) : format);
+    const QString title = OutputTitle(name, keep ? DefaultTargetFormat(FileSuffix(name)) : format);
+    if (label.isEmpty())
+        return title;
+    const qsizetype dot = title.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? title + QLatin1Char('_') + label
+                   : title.left(dot) + QLatin1Char('_') + label + title.mid(dot);
 }
 
 bool BesideTheOriginal(const QString& source, const QString& target)
@@ -110,10 +115,10 @@ QString ResizedFolderOf(const QString& folderPath)
 }
 
 QString BatchTargetPath(const QString& folder, const QString& name, const QString& modifyFlag,
-                        const QString& format)
+                        const QString& format, const QString& label)
 {
     const QDir dir(folder);
-    const QString output = OutputNameFor(name, format);
+    const QString output = OutputNameFor(name, format, label);
     if (modifyFlag == QLatin1String("m"))
         return dir.filePath(output);
     return QDir(dir.filePath(QLatin1String(kResizedFolderName))).filePath(output);

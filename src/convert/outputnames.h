@@ -38,8 +38,11 @@ QString FormatOfTitle(const QString& title);
 QString FormatFromTitle(const QString& title);
 
 // The name of the output of the picture `name` in `format` ("jpg", "png", "webp", "avif"; "keep" or empty
-// for DefaultTargetFormat), as OutputTitle makes it: "IMG_1.heic" gives "IMG_1.jpg".
-QString OutputNameFor(const QString& name, const QString& format = QString());
+// for DefaultTargetFormat), as OutputTitle makes it: "IMG_1.heic" gives "IMG_1.jpg". One of several outputs
+// of a picture carries its `label` before the extension, so no two of them share a name:
+// "photo.jpg" with the label "web" gives "photo_web.jpg".
+QString OutputNameFor(const QString& name, const QString& format = QString(),
+                      const QString& label = QString());
 
 // Whether the output `target` of `source` is written beside it under the same name with another
 // extension, as a HEIC picture's JPEG is: the original stays as it is, never replaced by another type.
@@ -78,6 +81,6 @@ QString ResizedFolderOf(const QString& folderPath);
 // over the source itself (beside it when the output's type differs), with any other value (the safe
 // choice) under the output's name in the resized-images folder.
 QString BatchTargetPath(const QString& folder, const QString& name, const QString& modifyFlag,
-                        const QString& format = QString());
+                        const QString& format = QString(), const QString& label = QString());
 
 } // namespace brimvale

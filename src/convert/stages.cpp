@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 
 namespace brimvale
 {
@@ -84,6 +85,15 @@ QStringList beyondThePicture(const PictureHeader& header)
 vips::VImage markedPages(const vips::VImage& image, const WatermarkSettings& mark)
 {
     return ForEachPage(image, [&](const vips::VImage& page) { return WaterMarkit(page, mark); });
+}
+
+// The centred `size` of each page of `image` (a fill cuts what overhangs its box on both sides alike).
+vips::VImage centreOfEachPage(const vips::VImage& image, QSize size)
+{
+    return ForEachPage(image, [&](const vips::VImage& page) {
+        return page.crop((page.width() - size.width()) / 2, (page.height() - size.height()) / 2, size.width(),
+                         size.height());
+    });
 }
 
 // The format a file's first bytes show, of the writer table's formats: only their files are kept byte
@@ -203,13 +213,63 @@ bool outsideTheWriterTable(const QString& path)
 bool alreadyAsAsked(const QString& source, const ConversionPlan& plan, const ConversionSettings& settings)
 {
     return settings.width != kKeepOriginalSize && !settings.watermark &&
-           plan.size == plan.outcome.sourceSize && plan.header.upright && plan.header.pages == 1 &&
-           contentFormat(source) == plan.format &&
+           plan.size == plan.outcome.sourceSize && plan.resize == plan.size && plan.header.upright &&
+           plan.header.pages == 1 && contentFormat(source) == plan.format &&
            !(plan.withinMaxKb && QFileInfo(source).size() > limitBytes(settings.extra.maxKb)) &&
            metadataKeptAsIs(source, settings.metadata, plan.format);
 }
 
+std::atomic<qint64> sourceDecodes{0};
+
+// What of the source's pages and depth the plan's format holds.
+PagesAndDepth keptBy(const ConversionPlan& plan)
+{
+    return {HoldsPages(plan.format) && plan.header.pagesTogether, HoldsDeepSamples(plan.format)};
+}
+
+// The source decoded and scaled to the plan's whole size, keeping `keep`.
+LoadResult decodeSource(const ConversionSource& source, const ConversionPlan& plan,
+                        const ConversionSettings& settings, const PagesAndDepth& keep)
+{
+    ++sourceDecodes;
+    return source.picture.isNull() ? LoadResized(source.path, plan.header, plan.resize, settings.policy, keep)
+                                   : ResizedCopy(source.picture.image(), plan.resize);
+}
+
+// Whether a shared decode can make the plan's picture without enlarging it on either side.
+bool servesThePlan(const vips::VImage& decoded, const ConversionPlan& plan)
+{
+    return decoded.width() >= plan.resize.width() &&
+           decoded.height() / PageCount(decoded) >= plan.resize.height();
+}
+
+// The plan's whole picture made from a larger decode of the source: only the first page where the format
+// holds one, 8 bits a sample where it holds no more, each page resized on its own.
+LoadResult fromTheDecode(const vips::VImage& decoded, const ConversionPlan& plan, const PagesAndDepth& keep)
+{
+    const bool whole = PageCount(decoded) == 1 || keep.allPages;
+    if (whole && (keep.deep || decoded.format() == VIPS_FORMAT_UCHAR) &&
+        decoded.width() == plan.resize.width() &&
+        decoded.height() / PageCount(decoded) == plan.resize.height())
+        return LoadResult(decoded, QString());
+    return RunVipsStep([&] {
+        vips::VImage work = decoded;
+        if (!keep.allPages && PageCount(work) > 1)
+            work = work.crop(0, 0, work.width(), work.height() / PageCount(work));
+        if (!keep.deep && work.format() != VIPS_FORMAT_UCHAR)
+            work = ToDisplayable(work, false);
+        return DecodeOnThisThread(ForEachPage(work, [&](const vips::VImage& page) {
+            return ResizeExact(page, plan.resize.width(), plan.resize.height());
+        }));
+    });
+}
+
 } // namespace
+
+qint64 SourceDecodes()
+{
+    return sourceDecodes.load();
+}
 
 ConversionPlan DecideConversion(const ConversionSource& source, const QString& target,
                                 const ConversionSettings& settings)
@@ -258,14 +318,16 @@ ConversionPlan DecideConversion(const ConversionSource& source, const QString& t
     }
 
     QString problem;
-    plan.size =
-        TargetSizeFor(plan.outcome.sourceSize.width(), plan.outcome.sourceSize.height(), settings, &problem);
-    if (plan.size.isEmpty())
+    const FittedPicture fit =
+        FitPicture(plan.outcome.sourceSize.width(), plan.outcome.sourceSize.height(), settings, &problem);
+    if (fit.size.isEmpty())
         return refused(plan, problem);
+    plan.size = fit.size;
+    plan.resize = fit.resize;
     // Judged before anything is decoded: libheif takes a whole grid in one call, which no check between
     // strips can stop once it has begun.
     if (source.picture.isNull()) {
-        if (const QString refusal = MemoryRefusal(plan.header, plan.size, settings); !refusal.isEmpty())
+        if (const QString refusal = MemoryRefusal(plan.header, plan.resize, settings); !refusal.isEmpty())
             return refused(plan, refusal);
     }
 
@@ -326,13 +388,27 @@ FileOutcome CopyAsIs(const ConversionSource& source, const ConversionPlan& plan,
 
 std::optional<vips::VImage> RenderConversion(const ConversionSource& source, const ConversionPlan& plan,
                                              const ConversionSettings& settings, bool wantThumbnail,
-                                             FileOutcome& outcome)
+                                             FileOutcome& outcome, SharedDecode* decode)
 {
-    const PagesAndDepth keep{HoldsPages(plan.format) && plan.header.pagesTogether,
-                             HoldsDeepSamples(plan.format)};
-    const LoadResult resized = source.picture.isNull()
-                                   ? LoadResized(source.path, plan.header, plan.size, settings.policy, keep)
-                                   : ResizedCopy(source.picture.image(), plan.size);
+    const PagesAndDepth keep = keptBy(plan);
+    LoadResult resized;
+    if (!decode) {
+        resized = decodeSource(source, plan, settings, keep);
+    } else {
+        if (!decode->tried) {
+            decode->tried = true;
+            const LoadResult decoded = decodeSource(source, plan, settings, decode->keep);
+            if (decoded.image)
+                decode->image = decoded.image;
+            else
+                decode->failure = decoded;
+        }
+        if (!decode->image)
+            resized = decode->failure;
+        else
+            resized = servesThePlan(*decode->image, plan) ? fromTheDecode(*decode->image, plan, keep)
+                                                          : decodeSource(source, plan, settings, keep);
+    }
     outcome.detail = resized.detail;
     if (!resized.image) {
         refuse(outcome, source.picture.isNull() ? resized.error : QStringLiteral("could not be converted"));
@@ -351,7 +427,8 @@ std::optional<vips::VImage> RenderConversion(const ConversionSource& source, con
     // The metadata and colour are settled first, so the watermark is drawn in the output's colours; it
     // keeps what the file says of the picture.
     const LoadResult finished = RunVipsStep([&] {
-        const vips::VImage shared = WithMetadata(image, settings.metadata, plan.format);
+        const vips::VImage whole = plan.resize == plan.size ? image : centreOfEachPage(image, plan.size);
+        const vips::VImage shared = WithMetadata(whole, settings.metadata, plan.format);
         return settings.watermark ? markedPages(shared, *settings.watermark) : shared;
     });
     if (!finished.image) {

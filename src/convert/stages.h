@@ -27,7 +27,8 @@ struct ConversionPlan {
     bool beside = false;                  // written beside an original of a type outside the writer table
     PictureHeader header;                 // the source file's header (an edited picture's source: empty)
     QSize size;                           // the upright size the picture is converted to
-    bool withinMaxKb = false;             // a target file size applies to the target's format
+    QSize resize; // the size the whole picture is scaled to first; larger than `size` when its centre is cut
+    bool withinMaxKb = false; // a target file size applies to the target's format
 };
 
 // Decides, before any pixel is decoded, whether the picture of `source` is refused (no writer for the
@@ -43,13 +44,28 @@ ConversionPlan DecideConversion(const ConversionSource& source, const QString& t
 FileOutcome CopyAsIs(const ConversionSource& source, const ConversionPlan& plan,
                      const ConversionSettings& settings, bool wantThumbnail);
 
+// A source decoded once for several outputs: the whole picture at the largest output's size, with every
+// page and the depth any output keeps. Filled by the first RenderConversion() that uses it.
+struct SharedDecode {
+    PagesAndDepth keep;                // what the decode keeps
+    std::optional<vips::VImage> image; // the decoded picture, once made
+    LoadResult failure;                // why the decode failed, when it did: every output is refused alike
+    bool tried = false;
+};
+
+// How many times the render stage has decoded a source (a file, or an edited picture resized) in this
+// process: measures that several outputs of one source decode it once.
+qint64 SourceDecodes();
+
 // The picture to encode: loaded at the plan's size (pages and depth kept where the format holds them,
-// orientation applied), the chosen metadata and colour profile attached, then the watermark drawn on every
-// page in the output's colours, keeping them.
-// Sets the thumbnail when asked for and the decoder's own words; refuses with a reason when any of it fails.
+// orientation applied; scaled to `resize` and the centre of each page cut to `size`), the chosen metadata and
+// colour profile attached, then the watermark drawn on every page in the output's colours, keeping them. Sets
+// the thumbnail when asked for and the decoder's own words; refuses with a reason when any of it fails. With
+// `decode`, the picture comes from that shared decode, resized to the plan's size, where that decode is at
+// least as large on both sides; the first call makes the decode.
 std::optional<vips::VImage> RenderConversion(const ConversionSource& source, const ConversionPlan& plan,
                                              const ConversionSettings& settings, bool wantThumbnail,
-                                             FileOutcome& outcome);
+                                             FileOutcome& outcome, SharedDecode* decode = nullptr);
 
 // The encoded file: at the set quality, or within the target file size where one applies (the note says
 // which quality that took, `overTarget` when even the lowest did not fit). Empty, refused, when it cannot

@@ -12,7 +12,7 @@ namespace brimvale
 AppPaths AppPaths::InFolder(const QString& folder)
 {
     return {QDir(folder).filePath(QStringLiteral("system.txt")), folder,
-            QDir(folder).filePath(QStringLiteral("undo"))};
+            QDir(folder).filePath(QStringLiteral("undo")), QDir(folder).filePath(QStringLiteral("recipes"))};
 }
 
 AppPaths AppPaths::Detect()
@@ -36,7 +36,8 @@ AppPaths AppPaths::ForProgramFolder(const QString& programFolder)
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config);
     QDir().mkpath(cache);
-    return {QDir(config).filePath(QStringLiteral("system.txt")), cache, journals};
+    return {QDir(config).filePath(QStringLiteral("system.txt")), cache, journals,
+            QDir(config).filePath(QStringLiteral("recipes"))};
 }
 
 QString AppPaths::previewFile(const QString& extension) const

@@ -14,6 +14,8 @@ struct AppPaths {
     // Folder of the undo journals: always the user's own cache, never a program folder others may share,
     // since a journal names the user's files and says what undo may replace.
     QString journalFolder;
+    // Folder of the recipes, one file each: beside system.txt (the user's config folder when installed).
+    QString recipeFolder;
 
     // Decides for the running executable.
     static AppPaths Detect();
@@ -21,7 +23,7 @@ struct AppPaths {
     // ../share/applications) and a program folder the user cannot write both give the user's folders,
     // which are created; otherwise everything stays in the program folder.
     static AppPaths ForProgramFolder(const QString& programFolder);
-    // Everything inside one folder (tests); the journals in its "undo" folder.
+    // Everything inside one folder (tests); the journals in its "undo" folder, the recipes in "recipes".
     static AppPaths InFolder(const QString& folder);
 
     QString previewFile(const QString& extension) const;

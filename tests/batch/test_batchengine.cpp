@@ -1,5 +1,6 @@
 #include "batch/batchengine.h"
 #include "batch/batchplan.h"
+#include "convert/stages.h"
 #include "fixtures.h"
 
 #include <QSignalSpy>
@@ -222,6 +223,60 @@ class TestBatchEngine : public QObject
         const auto summary = finished.first().first().value<BatchSummary>();
         QCOMPARE(summary.converted, 6);
         QCOMPARE(test::entriesOf(dir.filePath(QStringLiteral("Brimvale Resized Images"))).size(), 6);
+    }
+
+    // Three outputs of every picture of a folder: each source decoded once, every output written under its
+    // own name and reported on its own, in file order and then in the order of the outputs.
+    void threeOutputsPerPicture()
+    {
+        QTemporaryDir dir;
+        fillFolder(dir.path(), 5);
+        MakeFolder(dir.path());
+        QList<OutputSpec> specs(3);
+        const QStringList labels{QStringLiteral("web"), QStringLiteral("mail"), QStringLiteral("thumb")};
+        const QStringList formats{QStringLiteral("webp"), QStringLiteral("keep"), QStringLiteral("png")};
+        for (int i = 0; i < 3; ++i) {
+            specs[i].label = labels[i];
+            specs[i].format = formats[i];
+            specs[i].width = 80 >> i;
+        }
+        QList<BatchJob> jobs;
+        const QStringList names = PlanFolder(dir.path()).names;
+        for (const QString& name : names) {
+            BatchJob job(QDir(dir.path()).filePath(name), QString());
+            for (const OutputSpec& spec : specs)
+                job.outputs.append(
+                    {BatchTargetPath(dir.path(), name, QStringLiteral("n"), spec.format, spec.label), spec,
+                     QString()});
+            job.target = job.outputs.front().target;
+            jobs.append(job);
+        }
+        RefuseCollidingOutputs(jobs, false);
+
+        const qint64 before = SourceDecodes();
+        QList<int> indices;
+        QStringList reported;
+        BatchRun run(jobs, width(999), 2, false, BatchRun::Order::LargestFirst);
+        const BatchSummary summary = run.run([&](int index, int total, const FileOutcome& outcome) {
+            QCOMPARE(total, 15);
+            QVERIFY2(outcome.written, qPrintable(outcome.reason));
+            indices.append(index);
+            reported.append(QFileInfo(outcome.target).fileName());
+            QCOMPARE(outcome.output, labels[index % 3]);
+        });
+        QCOMPARE(SourceDecodes() - before, 5);
+        QCOMPARE(summary.total, 15);
+        QCOMPARE(summary.converted, 15);
+        QCOMPARE(indices, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+        QCOMPARE(reported.mid(0, 3),
+                 (QStringList{QStringLiteral("img00_web.webp"), QStringLiteral("img00_mail.jpg"),
+                              QStringLiteral("img00_thumb.png")}));
+        QStringList written = test::entriesOf(dir.filePath(QStringLiteral("Brimvale Resized Images")));
+        written.sort();
+        reported.sort();
+        QCOMPARE(written, reported);
+        QCOMPARE(test::decodedSize(dir.filePath(QStringLiteral("Brimvale Resized Images/img01_thumb.png"))),
+                 QSize(20, 13));
     }
 };
 

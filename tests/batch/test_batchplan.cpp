@@ -105,6 +105,47 @@ class TestBatchPlan : public QObject
             QCOMPARE(jobs[i].refusal.startsWith(QLatin1String("skipped: its output")), i == refused);
     }
 
+    // Every output of a job of several is checked: against another of its own outputs, and against
+    // another job's; only the output that collides is refused, its job's other outputs go ahead.
+    void collidingOutputsOfSeveral()
+    {
+        OutputSpec web;
+        web.label = QStringLiteral("web");
+        OutputSpec thumb;
+        thumb.label = QStringLiteral("thumb");
+        const QString folder = QStringLiteral("/pics");
+        const auto target = [&](const QString& name, const OutputSpec& spec) {
+            return BatchTargetPath(folder, name, QStringLiteral("n"), spec.format, spec.label);
+        };
+        QList<BatchJob> jobs{
+            {"/pics/a.jpg",
+             QString(),
+             QString(),
+             {{target("a.jpg", web), web, QString()}, {target("a.jpg", thumb), thumb, QString()}}},
+            // Its own two outputs aim at one name.
+            {"/pics/b.jpg",
+             QString(),
+             QString(),
+             {{target("b.jpg", web), web, QString()}, {target("b.jpg", web), web, QString()}}},
+            // A picture whose output is named as a's thumbnail (a_thumb.jpg gives a_thumb_web.jpg: no
+            // collision), and one whose plain name is a's web output.
+            {"/pics/a_thumb.jpg", QString(), QString(), {{target("a_thumb.jpg", web), web, QString()}}},
+            {"/pics/x.jpg", "/pics/Brimvale Resized Images/a_web.jpg"},
+        };
+        RefuseCollidingOutputs(jobs, false);
+        QVERIFY(jobs[0].outputs[0].refusal.isEmpty());
+        QVERIFY(jobs[0].outputs[1].refusal.isEmpty());
+        QVERIFY(jobs[1].outputs[0].refusal.isEmpty());
+        QCOMPARE(jobs[1].outputs[1].refusal,
+                 QStringLiteral("skipped: its output %1 is already the output of /pics/b.jpg")
+                     .arg(target("b.jpg", web)));
+        QVERIFY(jobs[2].outputs[0].refusal.isEmpty());
+        QCOMPARE(jobs[3].refusal,
+                 QStringLiteral(
+                     "skipped: its output /pics/Brimvale Resized Images/a_web.jpg is already the output "
+                     "of /pics/a.jpg"));
+    }
+
     void makesTheOutputFolder()
     {
         QTemporaryDir dir;

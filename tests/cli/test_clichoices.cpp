@@ -228,6 +228,22 @@ class TestCliChoices : public QObject
                                                       << QSize(200, 133) << "quality 75 for at most 400 KB";
         QTest::newRow("--max-kb 0 overrides brimvale.conf")
             << QByteArray("[Size]\nMaxKB=400\n") << QStringList{"--max-kb", "0"} << QSize(200, 133) << "";
+        // The settings file's size is 200 by 150; the photo 150 by 100.
+        QTest::newRow("--fit within")
+            << QByteArray() << QStringList{"--fit", "within", "--height", "50"} << QSize(75, 50) << "";
+        QTest::newRow("--fit within, the settings' height")
+            << QByteArray() << QStringList{"--fit", "within"} << QSize(200, 133) << "";
+        QTest::newRow("--fit fill") << QByteArray()
+                                    << QStringList{"--fit", "fill", "--width", "60", "--height", "60"}
+                                    << QSize(60, 60) << "";
+        QTest::newRow("--long-side") << QByteArray() << QStringList{"--long-side", "90"} << QSize(90, 60)
+                                     << "";
+        QTest::newRow("--fit long-side --long-side")
+            << QByteArray() << QStringList{"--fit", "long-side", "--long-side", "30"} << QSize(30, 20) << "";
+        QTest::newRow("--percent") << QByteArray() << QStringList{"--percent", "40"} << QSize(60, 40) << "";
+        QTest::newRow("--percent, never enlarge")
+            << QByteArray() << QStringList{"--percent", "300", "--never-enlarge"} << QSize(150, 100)
+            << "already at size";
     }
     void sizeChoices()
     {
@@ -293,6 +309,113 @@ class TestCliChoices : public QObject
             test::runCliProcess(withSettings + QStringList{QStringLiteral("--undo-last"), kept}).exitCode, 2);
     }
 
+    // Three --output of every picture of a folder: each written under its label, one report line each,
+    // with its label, in file order and then in the order given; what a SPEC leaves out comes from the
+    // other options.
+    void severalOutputs()
+    {
+        QTemporaryDir dir;
+        const QString settings = settingsIn(dir.path(), "n", QByteArray());
+        const QString pictures = dir.filePath(QStringLiteral("pictures"));
+        QDir().mkpath(pictures);
+        QVERIFY(test::makePicture(QDir(pictures).filePath(QStringLiteral("a.jpg")), 640, 480));
+        QVERIFY(test::makePicture(QDir(pictures).filePath(QStringLiteral("b.png")), 480, 640));
+        const test::CliRun run = test::runCliProcess(
+            {QStringLiteral("--settings"), settings, QStringLiteral("--report"), QStringLiteral("json"),
+             QStringLiteral("--format"), QStringLiteral("jpg"), QStringLiteral("--output"),
+             QStringLiteral("web:300,fit=within,format=webp,q=80"), QStringLiteral("--output"),
+             QStringLiteral("mail:100"), QStringLiteral("--output"),
+             QStringLiteral("thumb:50x50,fit=fill,format=png"), pictures});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QList<QByteArray> lines = run.outBytes.split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray());
+        const QStringList expected{"a_web.webp", "a_mail.jpg", "a_thumb.png",
+                                   "b_web.webp", "b_mail.jpg", "b_thumb.png"};
+        const QList<QSize> sizes{{300, 225}, {100, 75}, {50, 50}, {225, 300}, {100, 133}, {50, 50}};
+        QCOMPARE(lines.size(), expected.size());
+        const QDir resized(QDir(pictures).filePath(QStringLiteral("Brimvale Resized Images")));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QJsonObject line = QJsonDocument::fromJson(lines[i]).object();
+            QCOMPARE(line.value(QStringLiteral("output")).toString(),
+                     expected[i].section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0));
+            QCOMPARE(line.value(QStringLiteral("target")).toString(), resized.filePath(expected[i]));
+            QCOMPARE(test::strictlyDecodedSize(resized.filePath(expected[i])), sizes[i]);
+        }
+        QStringList written = resized.entryList(QDir::Files);
+        QStringList sorted = expected;
+        written.sort();
+        sorted.sort();
+        QCOMPARE(written, sorted);
+    }
+
+    // A recipe file runs as the options it holds, and an option beside it overrides each of its outputs;
+    // --list-recipes names the recipes beside the settings file, and says which one it cannot read.
+    void recipes()
+    {
+        QTemporaryDir dir;
+        const QString settings = settingsIn(dir.path(), "m", QByteArray());
+        const QString recipes = dir.filePath(QStringLiteral("recipes"));
+        QDir().mkpath(recipes);
+        const QByteArray recipe = R"({
+            "version": 1, "id": "small", "name": "Small pictures", "modify": false,
+            "outputs": [{"label": "big", "width": 120, "format": "png"},
+                        {"label": "tiny", "fit": "long-side", "longSide": 40}]
+        })";
+        QVERIFY(test::writeBytes(QDir(recipes).filePath(QStringLiteral("small.json")), recipe));
+        QVERIFY(test::writeBytes(QDir(recipes).filePath(QStringLiteral("later.json")), "{\"version\": 7}"));
+        const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(test::makePicture(photo, 300, 200));
+        const QStringList base{QStringLiteral("--settings"), settings, QStringLiteral("--report"),
+                               QStringLiteral("json")};
+
+        for (const QString& named : {QStringLiteral("Small pictures"), QStringLiteral("small"),
+                                     QDir(recipes).filePath(QStringLiteral("small.json"))}) {
+            const test::CliRun run =
+                test::runCliProcess(base + QStringList{QStringLiteral("--recipe"), named, photo});
+            QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+            QCOMPARE(test::decodedSize(dir.filePath(QStringLiteral("BV_photo_big.png"))), QSize(120, 80));
+            QCOMPARE(test::decodedSize(dir.filePath(QStringLiteral("BV_photo_tiny.jpg"))), QSize(40, 27));
+            QCOMPARE(test::decodedSize(photo),
+                     QSize(300, 200)); // the recipe's new files, not the settings' modify
+            const QList<QByteArray> lines = run.outBytes.trimmed().split('\n');
+            QCOMPARE(lines.size(), 2);
+            for (const QByteArray& line : lines)
+                QCOMPARE(QJsonDocument::fromJson(line).object().value(QStringLiteral("recipe")).toString(),
+                         QStringLiteral("small"));
+        }
+
+        const test::CliRun overridden =
+            test::runCliProcess(base + QStringList{QStringLiteral("--recipe"), QStringLiteral("small"),
+                                                   QStringLiteral("--percent"), QStringLiteral("10"), photo});
+        QVERIFY2(overridden.exitCode == 0, qPrintable(overridden.err));
+        QCOMPARE(test::decodedSize(dir.filePath(QStringLiteral("BV_photo_big.png"))), QSize(30, 20));
+        QCOMPARE(test::decodedSize(dir.filePath(QStringLiteral("BV_photo_tiny.jpg"))), QSize(30, 20));
+
+        const test::CliRun replaced = test::runCliProcess(
+            base + QStringList{QStringLiteral("--recipe"), QStringLiteral("small"),
+                               QStringLiteral("--output"), QStringLiteral("one:60"), photo});
+        QVERIFY2(replaced.exitCode == 0, qPrintable(replaced.err));
+        const QJsonObject line = QJsonDocument::fromJson(replaced.outBytes).object();
+        QCOMPARE(line.value(QStringLiteral("output")).toString(), QStringLiteral("one"));
+        QCOMPARE(line.value(QStringLiteral("target")).toString(),
+                 dir.filePath(QStringLiteral("BV_photo.jpg")));
+        QCOMPARE(test::decodedSize(dir.filePath(QStringLiteral("BV_photo.jpg"))), QSize(60, 40));
+
+        const test::CliRun listed =
+            test::runCliProcess({QStringLiteral("--settings"), settings, QStringLiteral("--list-recipes")});
+        QCOMPARE(listed.exitCode, 1);
+        QCOMPARE(listed.out, QStringLiteral("small\tSmall pictures\n"));
+        QVERIFY2(
+            listed.err.contains(QStringLiteral("was made by a newer version of Brimvale (recipe version 7)")),
+            qPrintable(listed.err));
+
+        const test::CliRun missing = test::runCliProcess(
+            base + QStringList{QStringLiteral("--recipe"), QStringLiteral("large"), photo});
+        QCOMPARE(missing.exitCode, 2);
+        QVERIFY2(missing.err.startsWith(QStringLiteral("brimvale-cli: there is no recipe named \"large\"\n")),
+                 qPrintable(missing.err));
+    }
+
     void unusableValues_data()
     {
         QTest::addColumn<QStringList>("options");
@@ -301,6 +424,34 @@ class TestCliChoices : public QObject
                                   << "invalid value '-1' for --max-kb: a whole number from 0 to 1000000";
         QTest::newRow("words") << QStringList{"--max-kb", "small"}
                                << "invalid value 'small' for --max-kb: a whole number from 0 to 1000000";
+        QTest::newRow("unknown fit")
+            << QStringList{"--fit", "cover"}
+            << "invalid value 'cover' for --fit: width, within, long-side, percent or fill";
+        QTest::newRow("percent zero") << QStringList{"--percent", "0"}
+                                      << "invalid value '0' for --percent: a whole number from 1 to 1000";
+        QTest::newRow("long side without its size")
+            << QStringList{"--fit", "long-side"} << "--fit long-side needs a --long-side";
+        QTest::newRow("long side and percent") << QStringList{"--long-side", "9", "--percent", "9"}
+                                               << "--long-side and --percent exclude each other";
+        QTest::newRow("percent with another fit")
+            << QStringList{"--fit", "within", "--percent", "9"} << "--percent goes with --fit percent only";
+        QTest::newRow("output without a label") << QStringList{"--output", "1600"}
+                                                << "invalid value '1600' for --output: the label before ':' "
+                                                   "is 1 to 32 letters, digits, '-' or '_'";
+        QTest::newRow("output with an unknown key") << QStringList{"--output", "web:1600,zoom=2"}
+                                                    << "invalid value 'web:1600,zoom=2' for --output: "
+                                                       "LABEL:SIZE[,fit=MODE][,format=TYPE][,q=Q][,max-kb=N]"
+                                                       "[,never-enlarge=yes|no], see --help";
+        QTest::newRow("output long side as a box") << QStringList{"--output", "web:10x20,fit=long-side"}
+                                                   << "invalid value 'web:10x20,fit=long-side' for --output: "
+                                                      "LABEL:SIZE[,fit=MODE][,format=TYPE][,q=Q]"
+                                                      "[,max-kb=N][,never-enlarge=yes|no], see --help";
+        QTest::newRow("output label twice") << QStringList{"--output", "web:10", "--output", "WEB:20"}
+                                            << "the --output label 'WEB' is given twice";
+        QTest::newRow("several outputs modifying")
+            << QStringList{"--modify", "--output", "a:10", "--output", "b:20"}
+            << "--modify replaces each original with one picture: it cannot be combined with several "
+               "--output";
     }
     void unusableValues()
     {

@@ -95,6 +95,52 @@ class TestOutputNames : public QObject
         QTEST(OutputNameFor(name, format), "expected");
     }
 
+    // One of several outputs carries its label before the extension, whatever the format does to the
+    // name, so the outputs of one picture never share a name, in a batch's folder or beside the picture.
+    void outputNameWithLabel_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("kept format") << "photo.jpg"
+                                     << "keep"
+                                     << "web"
+                                     << "photo_web.jpg";
+        QTest::newRow("new format") << "photo.JPG"
+                                    << "webp"
+                                    << "thumb"
+                                    << "photo_thumb.webp";
+        QTest::newRow("heic as jpeg") << "IMG_1.heic"
+                                      << "keep"
+                                      << "mail"
+                                      << "IMG_1_mail.jpg";
+        QTest::newRow("dots in the name") << "a.b.png"
+                                          << "keep"
+                                          << "x"
+                                          << "a.b_x.png";
+        QTest::newRow("no extension") << "README"
+                                      << "keep"
+                                      << "x"
+                                      << "README_x";
+        QTest::newRow("no label") << "photo.jpg"
+                                  << "keep"
+                                  << ""
+                                  << "photo.jpg";
+    }
+    void outputNameWithLabel()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, format);
+        QFETCH(QString, label);
+        QTEST(OutputNameFor(name, format, label), "expected");
+        if (!label.isEmpty()) {
+            QCOMPARE(BatchTargetPath(QStringLiteral("/p"), name, QStringLiteral("n"), format, label),
+                     QStringLiteral("/p/%1/").arg(QLatin1String(kResizedFolderName)) +
+                         OutputNameFor(name, format, label));
+        }
+    }
+
     void besideTheOriginal_data()
     {
         QTest::addColumn<QString>("source");

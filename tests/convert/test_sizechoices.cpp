@@ -75,6 +75,183 @@ class TestSizeChoices : public QObject
                  expected);
     }
 
+    // Every fit mode on the same pictures: landscape, portrait, square, and one smaller than the target
+    // with and without never enlarge. `resize` is the whole picture's size before a fill's cut.
+    void fitModes_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QString>("fit");
+        QTest::addColumn<int>("amount"); // the width, the long side or the percentage
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("keepAspect");
+        QTest::addColumn<bool>("never");
+        QTest::addColumn<QSize>("resize");
+        QTest::addColumn<QSize>("expected");
+        const QSize landscape(4000, 3000);
+        const QSize portrait(3000, 4000);
+        const QSize square(2000, 2000);
+        const QSize small(300, 200);
+        struct Row {
+            const char* name;
+            QSize source;
+            const char* fit;
+            int amount;
+            int height;
+            bool keepAspect;
+            bool never;
+            QSize resize;
+            QSize expected;
+        };
+        const Row rows[] = {
+            {"width: landscape", landscape, "width", 800, 600, true, false, {800, 600}, {800, 600}},
+            {"width: portrait", portrait, "width", 800, 600, true, false, {800, 1067}, {800, 1067}},
+            {"width: square", square, "width", 800, 600, true, false, {800, 800}, {800, 800}},
+            {"width: small, enlarged", small, "width", 800, 600, true, false, {800, 533}, {800, 533}},
+            {"width: small, never enlarge", small, "width", 800, 600, true, true, {300, 200}, {300, 200}},
+            {"width: stretched", portrait, "width", 800, 600, false, false, {800, 600}, {800, 600}},
+            {"within: landscape", landscape, "within", 800, 600, true, false, {800, 600}, {800, 600}},
+            {"within: portrait", portrait, "within", 800, 600, true, false, {450, 600}, {450, 600}},
+            {"within: square", square, "within", 800, 600, true, false, {600, 600}, {600, 600}},
+            {"within: small, enlarged", small, "within", 800, 600, true, false, {800, 533}, {800, 533}},
+            {"within: small, never enlarge", small, "within", 800, 600, true, true, {300, 200}, {300, 200}},
+            {"within: stretched", portrait, "within", 800, 600, false, false, {800, 600}, {800, 600}},
+            {"within: stretched, never enlarge",
+             small,
+             "within",
+             800,
+             100,
+             false,
+             true,
+             {300, 100},
+             {300, 100}},
+            {"long side: landscape", landscape, "long-side", 1000, 0, true, false, {1000, 750}, {1000, 750}},
+            {"long side: portrait", portrait, "long-side", 1000, 0, true, false, {750, 1000}, {750, 1000}},
+            {"long side: square", square, "long-side", 1000, 0, true, false, {1000, 1000}, {1000, 1000}},
+            {"long side: small, enlarged",
+             small,
+             "long-side",
+             1000,
+             0,
+             true,
+             false,
+             {1000, 667},
+             {1000, 667}},
+            {"long side: small, never enlarge",
+             small,
+             "long-side",
+             1000,
+             0,
+             true,
+             true,
+             {300, 200},
+             {300, 200}},
+            {"long side: proportions even unstretched",
+             portrait,
+             "long-side",
+             1000,
+             0,
+             false,
+             false,
+             {750, 1000},
+             {750, 1000}},
+            {"percent: landscape", landscape, "percent", 25, 0, true, false, {1000, 750}, {1000, 750}},
+            {"percent: portrait", portrait, "percent", 25, 0, true, false, {750, 1000}, {750, 1000}},
+            {"percent: square", square, "percent", 25, 0, true, false, {500, 500}, {500, 500}},
+            {"percent: small, enlarged", small, "percent", 250, 0, true, false, {750, 500}, {750, 500}},
+            {"percent: small, never enlarge", small, "percent", 250, 0, true, true, {300, 200}, {300, 200}},
+            {"percent: one pixel at least", small, "percent", 1, 0, true, false, {3, 2}, {3, 2}},
+            {"fill: landscape", landscape, "fill", 800, 600, true, false, {800, 600}, {800, 600}},
+            {"fill: portrait", portrait, "fill", 800, 600, true, false, {800, 1067}, {800, 600}},
+            {"fill: square", square, "fill", 800, 600, true, false, {800, 800}, {800, 600}},
+            {"fill: small, enlarged", small, "fill", 800, 600, true, false, {900, 600}, {800, 600}},
+            {"fill: small, never enlarge", small, "fill", 800, 600, true, true, {300, 200}, {267, 200}},
+            {"fill: small, never enlarge, tall box",
+             small,
+             "fill",
+             400,
+             800,
+             true,
+             true,
+             {300, 200},
+             {100, 200}},
+            {"fill: stretched", portrait, "fill", 800, 600, false, false, {800, 600}, {800, 600}},
+            {"fill: own size marker",
+             portrait,
+             "fill",
+             kKeepOriginalSize,
+             kKeepOriginalSize,
+             true,
+             false,
+             {3000, 4000},
+             {3000, 4000}},
+        };
+        for (const Row& row : rows)
+            QTest::newRow(row.name) << row.source << QString::fromLatin1(row.fit) << row.amount << row.height
+                                    << row.keepAspect << row.never << row.resize << row.expected;
+    }
+    void fitModes()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QString, fit);
+        QFETCH(int, amount);
+        QFETCH(int, height);
+        QFETCH(bool, keepAspect);
+        QFETCH(bool, never);
+        QFETCH(QSize, resize);
+        QFETCH(QSize, expected);
+        ConversionSettings settings = sized(amount, height, keepAspect, never);
+        settings.fit = *FitModeFromName(fit);
+        settings.longSide = amount;
+        settings.percent = amount;
+        const FittedPicture fitted = FitPicture(source.width(), source.height(), settings);
+        QCOMPARE(fitted.resize, resize);
+        QCOMPARE(fitted.size, expected);
+        QCOMPARE(TargetSizeFor(source.width(), source.height(), settings), expected);
+    }
+
+    // A size a mode cannot make is refused with the reason, as the width's are.
+    void fitModeRefusals()
+    {
+        ConversionSettings settings = sized(800, 0, true);
+        settings.fit = FitMode::LongSide;
+        QString problem;
+        QVERIFY(TargetSizeFor(4000, 3000, settings, &problem).isEmpty());
+        QCOMPARE(problem, QStringLiteral("the size 0 by 0 cannot be used"));
+        settings.fit = FitMode::Percent;
+        settings.percent = 1000;
+        QVERIFY(TargetSizeFor(20000, 20000, settings, &problem).isEmpty());
+        QCOMPARE(problem, QStringLiteral("the size 200000 by 200000 is too large"));
+    }
+
+    // A fill cuts the centre of the scaled picture: a wide picture whose outer quarters are black and
+    // whose middle is white fills a square with white alone, while fitting within keeps the black sides.
+    void fillCutsTheCentre()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("wide.png"));
+        const vips::VImage x = vips::VImage::xyz(400, 200)[0];
+        const vips::VImage white = ((x >= 100) & (x < 300)).ifthenelse(255, 0);
+        QVERIFY(test::writeImage(white.bandjoin({white, white}).cast(VIPS_FORMAT_UCHAR), source));
+        ConversionSettings settings = sized(100, 100, true);
+        settings.fit = FitMode::Fill;
+        const QString filled = dir.filePath(QStringLiteral("filled.png"));
+        const FileOutcome made = ConvertFile(source, filled, settings);
+        QVERIFY2(made.written, qPrintable(made.reason));
+        QCOMPARE(made.size, QSize(100, 100));
+        const QImage fill = test::readWithQt(filled);
+        QCOMPARE(fill.size(), QSize(100, 100));
+        for (const int column : {1, 50, 98})
+            QVERIFY2(qGray(fill.pixel(column, 50)) > 240, qPrintable(QString::number(column)));
+
+        settings.fit = FitMode::Within;
+        const QString within = dir.filePath(QStringLiteral("within.png"));
+        QVERIFY(ConvertFile(source, within, settings).written);
+        const QImage fitted = test::readWithQt(within);
+        QCOMPARE(fitted.size(), QSize(100, 50));
+        QVERIFY(qGray(fitted.pixel(1, 25)) < 15);
+        QVERIFY(qGray(fitted.pixel(50, 25)) > 240);
+    }
+
     // A picture that needs no change keeps its bytes: copied to a new file, or left alone when modifying.
     // Any change asked for (size, turn, watermark, format, the keep-own-size marker) encodes it anew.
     void noNeedlessRecompression_data()

@@ -231,6 +231,101 @@ class TestStages : public QObject
         QCOMPARE(over.outcome.reason,
                  QStringLiteral("has 3 frames, and the edited picture is one; left as it is"));
     }
+
+    // Three outputs of one photo in one call: the source is decoded once, the largest made from that
+    // decode and the smaller ones from it; each is written in its own format and size, labelled, in the
+    // order asked, and a smaller one looks as it does when made alone from the file.
+    void severalOutputsDecodeTheSourceOnce()
+    {
+        QTemporaryDir dir;
+        const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(test::makePicture(photo, 1200, 900));
+        OutputSpec thumb;
+        thumb.label = QStringLiteral("thumb");
+        thumb.fit = FitMode::Fill;
+        thumb.width = thumb.height = 100;
+        OutputSpec web;
+        web.label = QStringLiteral("web");
+        web.fit = FitMode::Within;
+        web.width = 800;
+        web.height = 500;
+        OutputSpec mail;
+        mail.label = QStringLiteral("mail");
+        mail.fit = FitMode::LongSide;
+        mail.longSide = 400;
+        mail.maxKb = 50;
+        const QList<OutputTarget> outputs{{dir.filePath(QStringLiteral("photo_thumb.png")), thumb},
+                                          {dir.filePath(QStringLiteral("photo_web.webp")), web},
+                                          {dir.filePath(QStringLiteral("photo_mail.jpg")), mail}};
+        const qint64 before = SourceDecodes();
+        const QList<FileOutcome> made =
+            ConvertOutputs({photo, Picture()}, outputs, ConversionSettings(), true);
+        QCOMPARE(SourceDecodes() - before, 1);
+        QCOMPARE(made.size(), 3);
+        const QStringList labels{QStringLiteral("thumb"), QStringLiteral("web"), QStringLiteral("mail")};
+        const QList<QSize> sizes{{100, 100}, {667, 500}, {400, 300}};
+        const QStringList formats{QStringLiteral("png"), QStringLiteral("webp"), QStringLiteral("jpeg")};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(made[i].written, qPrintable(made[i].reason));
+            QCOMPARE(made[i].output, labels[i]);
+            QCOMPARE(made[i].target, outputs[i].target);
+            QCOMPARE(made[i].size, sizes[i]);
+            QCOMPARE(test::strictlyDecodedSize(outputs[i].target), sizes[i]);
+            QCOMPARE(test::formatOf(outputs[i].target), formats[i]);
+        }
+        QVERIFY(!made[0].thumbnail.isNull());
+        QVERIFY(made[1].thumbnail.isNull());
+        QVERIFY(made[2].note.startsWith(QLatin1String("quality ")));
+
+        // The mail size made alone, straight from the file, is the same picture.
+        const QString alone = dir.filePath(QStringLiteral("alone.png"));
+        OutputSpec lossless = mail;
+        lossless.maxKb = 0;
+        QVERIFY(ConvertFile(photo, alone, SettingsForOutput(ConversionSettings(), lossless)).written);
+        const QString together = dir.filePath(QStringLiteral("together.png"));
+        QVERIFY(ConvertOutputs({photo, Picture()},
+                               {{together, lossless}, {dir.filePath(QStringLiteral("big.png")), web}},
+                               ConversionSettings())
+                    .at(0)
+                    .written);
+        const vips::VImage a = vips::VImage::new_from_file(QFile::encodeName(alone).constData());
+        const vips::VImage b = vips::VImage::new_from_file(QFile::encodeName(together).constData());
+        QVERIFY2((a.cast(VIPS_FORMAT_FLOAT) - b.cast(VIPS_FORMAT_FLOAT)).abs().avg() < 2.0,
+                 "an output made from the shared decode differs from one made alone");
+    }
+
+    // An animation's outputs share one decode too: the GIF keeps every frame, the JPEG takes the first,
+    // and a refused output (no writer for its type) leaves the others made.
+    void severalOutputsOfAnAnimation()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("frames.gif"));
+        QVERIFY(makeSource(QStringLiteral("frames"), source));
+        OutputSpec small;
+        small.label = QStringLiteral("small");
+        small.width = 30;
+        OutputSpec large = small;
+        large.label = QStringLiteral("large");
+        large.width = 50;
+        const qint64 before = SourceDecodes();
+        const QList<FileOutcome> made = ConvertOutputs({source, Picture()},
+                                                       {{dir.filePath(QStringLiteral("a.jpg")), small},
+                                                        {dir.filePath(QStringLiteral("b.gif")), large},
+                                                        {dir.filePath(QStringLiteral("c.xyz")), small}},
+                                                       ConversionSettings());
+        QCOMPARE(SourceDecodes() - before, 1);
+        QVERIFY2(made[0].written, qPrintable(made[0].reason));
+        QVERIFY2(made[1].written, qPrintable(made[1].reason));
+        QVERIFY(!made[2].written);
+        QCOMPARE(made[2].reason, QStringLiteral("no writer for this file type"));
+        QCOMPARE(made[0].size.width(), 30);
+        QCOMPARE(made[1].size.width(), 50);
+        const vips::VImage gif =
+            vips::VImage::new_from_file(QFile::encodeName(dir.filePath(QStringLiteral("b.gif"))).constData(),
+                                        vips::VImage::option()->set("n", -1));
+        QCOMPARE(PageCount(gif), 3);
+        QVERIFY(!made[0].dropped.isEmpty()); // the JPEG says it holds one frame
+    }
 };
 
 BRIMVALE_TEST_MAIN(TestStages)

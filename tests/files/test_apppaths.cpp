@@ -50,6 +50,8 @@ class TestAppPaths : public QObject
         if (usesProgramFolder) {
             QCOMPARE(paths.settingsFile, QDir(bin).filePath(QStringLiteral("system.txt")));
             QCOMPARE(paths.dataFolder, bin);
+            // The recipes live beside the settings, wherever those are.
+            QCOMPARE(paths.recipeFolder, QDir(bin).filePath(QStringLiteral("recipes")));
             return;
         }
         // The user's folders (pinned by the test environment) are used and made ready; the program's
@@ -59,6 +61,7 @@ class TestAppPaths : public QObject
         QVERIFY(!config.isEmpty() && !cache.isEmpty());
         QVERIFY2(paths.settingsFile.startsWith(config + QLatin1Char('/')), qPrintable(paths.settingsFile));
         QVERIFY(paths.settingsFile.endsWith(QLatin1String("/system.txt")));
+        QCOMPARE(paths.recipeFolder, QFileInfo(paths.settingsFile).dir().filePath(QStringLiteral("recipes")));
         QVERIFY(QFileInfo(QFileInfo(paths.settingsFile).path()).isDir());
         QVERIFY2(paths.dataFolder.startsWith(cache + QLatin1Char('/')), qPrintable(paths.dataFolder));
         QVERIFY(QFileInfo(paths.dataFolder).isDir());

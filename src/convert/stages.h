@@ -28,6 +28,7 @@ struct ConversionPlan {
     PictureHeader header;                 // the source file's header (an edited picture's source: empty)
     QSize size;                           // the upright size the picture is converted to
     bool withinMaxKb = false;             // a target file size applies to the target's format
+    std::optional<timespec> sourceModified; // the time the output is given, when the file dates are kept
 };
 
 // Decides, before any pixel is decoded, whether the picture of `source` is refused (no writer for the

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <fcntl.h>
@@ -68,6 +69,10 @@ class TestUndoJournal : public QObject
         QFETCH(bool, modify);
         QFETCH(int, width);
         QTemporaryDir folder;
+        // A Trash of its own, so the other cases find theirs as they left it.
+        const QByteArray shared = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("data"))));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", shared); });
         const QString source = folder.filePath(QStringLiteral("old.png"));
         QVERIFY(test::makePicture(source, 200, 100));
         const QDateTime taken(QDate(2003, 5, 17), QTime(9, 30, 15, 250), Qt::UTC);

@@ -349,9 +349,10 @@ const std::vector<OptionRow>& optionTable()
          [](const QString& name, const QString& value, Request& request) {
              if (!request.settings.extra.logo.isOn())
                  return needsLogo();
-             return takeWholeNumber(name, value, 0, kMaxLogoMarginPercent,
-                                    QStringLiteral("a whole percentage from 0 to %1").arg(kMaxLogoMarginPercent),
-                                    [&](int percent) { request.settings.extra.logo.marginPercent = percent; });
+             return takeWholeNumber(
+                 name, value, 0, kMaxLogoMarginPercent,
+                 QStringLiteral("a whole percentage from 0 to %1").arg(kMaxLogoMarginPercent),
+                 [&](int percent) { request.settings.extra.logo.marginPercent = percent; });
          }},
         {{QStringLiteral("logo-size")},
          QStringLiteral("Width of the logo in percent of the picture's width, 1 to 100 (default 20); never "
@@ -371,8 +372,9 @@ const std::vector<OptionRow>& optionTable()
              if (!request.settings.extra.logo.isOn())
                  return needsLogo();
              return takeWholeNumber(name, value, kMinLogoOpacityPercent, kMaxLogoOpacityPercent,
-                                    QStringLiteral("a whole percentage from 1 to 100"),
-                                    [&](int percent) { request.settings.extra.logo.opacityPercent = percent; });
+                                    QStringLiteral("a whole percentage from 1 to 100"), [&](int percent) {
+                                        request.settings.extra.logo.opacityPercent = percent;
+                                    });
          }},
         {{QStringLiteral("no-logo")},
          QStringLiteral("Draw no logo, even when one is set in the options (this run only)."),

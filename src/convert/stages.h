@@ -23,11 +23,11 @@ struct ConversionPlan {
     Step step = Step::Refuse;
     FileOutcome outcome; // source, target, sourceSize and dropped; the reason of a refusal
     OutputFormat format = OutputFormat::None; // the real format of the target's extension
-    std::optional<FileIdentity> original; // the original as it was before it was read, when it is replaced
-    bool beside = false;                  // written beside an original of a type outside the writer table
-    PictureHeader header;                 // the source file's header (an edited picture's source: empty)
-    QSize size;                           // the upright size the picture is converted to
-    bool withinMaxKb = false;             // a target file size applies to the target's format
+    std::optional<FileIdentity> original;   // the original as it was before it was read, when it is replaced
+    bool beside = false;                    // written beside an original of a type outside the writer table
+    PictureHeader header;                   // the source file's header (an edited picture's source: empty)
+    QSize size;                             // the upright size the picture is converted to
+    bool withinMaxKb = false;               // a target file size applies to the target's format
     std::optional<timespec> sourceModified; // the time the output is given, when the file dates are kept
 };
 

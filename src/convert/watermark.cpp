@@ -1,7 +1,7 @@
 #include "convert/watermark.h"
 
-#include "imaging/imageload.h"
 #include "imaging/formats.h"
+#include "imaging/imageload.h"
 #include "imaging/metadata.h"
 #include "imaging/pipeline.h"
 #include "imaging/svgrender.h"
@@ -115,8 +115,8 @@ QSize LogoSizeOn(QSize logo, const LogoSettings& settings, QSize picture)
 
 QPoint LogoOrigin(const LogoSettings& settings, QSize mark, QSize picture)
 {
-    const int margin = int(std::floor(std::min(picture.width(), picture.height()) *
-                                      double(settings.marginPercent) / 100.0));
+    const int margin =
+        int(std::floor(std::min(picture.width(), picture.height()) * double(settings.marginPercent) / 100.0));
     const int column = int(settings.anchor) % 3;
     const int row = int(settings.anchor) / 3;
     // The same rule on both axes: the near edge, the middle, or the far edge, less the margin.
@@ -153,7 +153,8 @@ LogoKind logoKindOf(const QString& path, const QByteArray& head)
 
 } // namespace
 
-std::optional<vips::VImage> PrepareLogo(const LogoSettings& settings, QSize picture, bool deep, QString* problem)
+std::optional<vips::VImage> PrepareLogo(const LogoSettings& settings, QSize picture, bool deep,
+                                        QString* problem)
 {
     const QString name = QFileInfo(settings.path).fileName();
     QFile file(settings.path);
@@ -197,10 +198,11 @@ std::optional<vips::VImage> PrepareLogo(const LogoSettings& settings, QSize pict
         work = work.unpremultiply();
         const double opacity = settings.opacityPercent / 100.0;
         const double scale = deep ? 257.0 : 1.0;
-        work = (work * std::vector<double>{scale, scale, scale, scale * opacity}).cast(
-            deep ? VIPS_FORMAT_USHORT : VIPS_FORMAT_UCHAR);
-        return work.copy(vips::VImage::option()->set(
-                             "interpretation", deep ? VIPS_INTERPRETATION_RGB16 : VIPS_INTERPRETATION_sRGB))
+        work = (work * std::vector<double>{scale, scale, scale, scale * opacity})
+                   .cast(deep ? VIPS_FORMAT_USHORT : VIPS_FORMAT_UCHAR);
+        return work
+            .copy(vips::VImage::option()->set("interpretation",
+                                              deep ? VIPS_INTERPRETATION_RGB16 : VIPS_INTERPRETATION_sRGB))
             .copy_memory();
     });
     if (!prepared.image) {
@@ -219,8 +221,8 @@ vips::VImage DrawLogo(const vips::VImage& image, const vips::VImage& logo, const
     const vips::VImage base = image.bands() >= 3 ? image : image.colourspace(space);
     const bool alpha = base.bands() == 4;
     const vips::VImage placed = logo.embed(at.x(), at.y(), picture.width(), picture.height());
-    const vips::VImage over = base.composite2(
-        placed, VIPS_BLEND_MODE_OVER, vips::VImage::option()->set("compositing_space", space));
+    const vips::VImage over = base.composite2(placed, VIPS_BLEND_MODE_OVER,
+                                              vips::VImage::option()->set("compositing_space", space));
     const vips::VImage result = (alpha ? over : over.extract_band(0, vips::VImage::option()->set("n", 3)))
                                     .cast(deep ? VIPS_FORMAT_USHORT : VIPS_FORMAT_UCHAR)
                                     .copy(vips::VImage::option()->set("interpretation", space));

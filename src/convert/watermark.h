@@ -49,7 +49,8 @@ QPoint LogoOrigin(const LogoSettings& settings, QSize mark, QSize picture);
 // comes from the transparent pixels around it), with the opacity applied to its alpha; 16 bits a sample
 // when `deep`. Only PNG and SVG files are read. Nothing when the file cannot be read, with the reason, in
 // words for the user, in `problem`.
-std::optional<vips::VImage> PrepareLogo(const LogoSettings& settings, QSize picture, bool deep, QString* problem);
+std::optional<vips::VImage> PrepareLogo(const LogoSettings& settings, QSize picture, bool deep,
+                                        QString* problem);
 
 // `image` with the prepared `logo` laid over it at LogoOrigin: its bands, format and metadata kept (a
 // grey picture becomes a colour one, as under the text mark).

@@ -32,7 +32,8 @@ QString stemOf(const QString& name)
 QHash<QString, QString> sidecarsIn(const QDir& dir)
 {
     QHash<QString, QString> sidecars;
-    const QStringList names = dir.entryList({QStringLiteral("*.xmp")}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names =
+        dir.entryList({QStringLiteral("*.xmp")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
         if (FileExtension(name).compare(QLatin1String(".xmp"), Qt::CaseInsensitive) == 0)
             sidecars.insert(stemOf(name).toLower(), name);
@@ -82,7 +83,9 @@ RenamePlan PlanFolderRename(const QString& folder, const QStringList& names, con
     const QDir dir(folder);
     QHash<QString, QString> sidecars = sidecarsIn(dir);
     QSet<QString> planned;
-    const auto taken = [&](const QString& name) { return planned.contains(name) || nameTaken(dir.filePath(name)); };
+    const auto taken = [&](const QString& name) {
+        return planned.contains(name) || nameTaken(dir.filePath(name));
+    };
     RenamePlan plan;
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString& name = names[i];
@@ -183,7 +186,8 @@ RenameUndoOutcome UndoFolderRename(const QString& folder, const QList<NameChange
         const bool same = ::lstat(QFile::encodeName(dir.filePath(change->to)).constData(), &info) == 0 &&
                           info.st_dev == change->device && info.st_ino == change->inode;
         if (!same) {
-            outcome.leftAlone << QStringLiteral("%1: no longer the renamed file; left as it is").arg(change->to);
+            outcome.leftAlone
+                << QStringLiteral("%1: no longer the renamed file; left as it is").arg(change->to);
             continue;
         }
         switch (RenameNoReplace(dir.filePath(change->to), dir.filePath(change->from))) {
@@ -195,7 +199,8 @@ RenameUndoOutcome UndoFolderRename(const QString& folder, const QList<NameChange
                                      .arg(change->to, change->from);
             break;
         case RenameStatus::Failed:
-            outcome.leftAlone << QStringLiteral("%1: could not be renamed back; left as it is").arg(change->to);
+            outcome.leftAlone
+                << QStringLiteral("%1: could not be renamed back; left as it is").arg(change->to);
             break;
         }
     }

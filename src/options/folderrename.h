@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <sys/types.h>
 
@@ -39,9 +39,9 @@ struct RenamePlan {
         QString sidecarFrom; // its sidecar (<name>.xmp of the same base name, any case), when it has one
         QString sidecarTo;   // the sidecar's new name: the picture's new base name, the sidecar's extension
     };
-    QList<Item> items;   // in list order
-    int skipped = 0;     // names that already began with the base name
-    qint64 counter = 1;  // the collision counter after planning: a run goes on from here
+    QList<Item> items;  // in list order
+    int skipped = 0;    // names that already began with the base name
+    qint64 counter = 1; // the collision counter after planning: a run goes on from here
 };
 
 // The plan for `names` (all directly in `folder`, in list order) and `baseName`, by the rules of
@@ -55,10 +55,10 @@ QStringList RenamePlanLines(const RenamePlan& plan);
 
 struct RenameOutcome {
     int renamed = 0;
-    int skipped = 0;         // names that already began with the base name
-    QStringList failed;      // names the file system refused to rename
-    QStringList newNames;    // in list order, for the files that were renamed
-    QList<NameChange> done;  // every rename made, sidecars included, in the order made: what undo takes back
+    int skipped = 0;        // names that already began with the base name
+    QStringList failed;     // names the file system refused to rename
+    QStringList newNames;   // in list order, for the files that were renamed
+    QList<NameChange> done; // every rename made, sidecars included, in the order made: what undo takes back
 };
 
 // Carries out `plan` in `folder`: each picture (then its sidecar) is renamed without ever replacing a
@@ -67,7 +67,7 @@ struct RenameOutcome {
 RenameOutcome RunRenamePlan(const QString& folder, const RenamePlan& plan, const QString& baseName);
 
 struct RenameUndoOutcome {
-    int restored = 0;     // files that got their old names back
+    int restored = 0;      // files that got their old names back
     QStringList leftAlone; // "<name>: <reason>" for each file left as it is
 };
 
@@ -76,10 +76,10 @@ struct RenameUndoOutcome {
 // are left as they are and named.
 RenameUndoOutcome UndoFolderRename(const QString& folder, const QList<NameChange>& done);
 
-// PlanFolderRename then RunRenamePlan: renames `names` (in that order, all directly in `folder`) to base1.ext, base2.ext, ...: a file whose name
-// already begins with the base name is skipped but keeps its number; a taken name is never replaced; a
-// shared counter, starting at 1, finds the next free number instead. A refused rename is recorded and the
-// run goes on with the next file.
+// PlanFolderRename then RunRenamePlan: renames `names` (in that order, all directly in `folder`) to
+// base1.ext, base2.ext, ...: a file whose name already begins with the base name is skipped but keeps its
+// number; a taken name is never replaced; a shared counter, starting at 1, finds the next free number
+// instead. A refused rename is recorded and the run goes on with the next file.
 RenameOutcome RenameFolderImages(const QString& folder, const QStringList& names, const QString& baseName);
 
 } // namespace brimvale

@@ -128,7 +128,7 @@ class frmOptions : public QDialog
     QGroupBox* Frame3 = nullptr;
     // Beside the rename tool: what of a picture's metadata its converted file keeps.
     QGroupBox* frmMetadata = nullptr;
-    QComboBox* cboMetadata = nullptr; // entries in the order of MetadataChoice
+    QComboBox* cboMetadata = nullptr;  // entries in the order of MetadataChoice
     QCheckBox* chkKeepDates = nullptr; // outputs get their sources' modification times
     QCheckBox* CheckFolder = nullptr;
     QLabel* Label12 = nullptr;
@@ -185,8 +185,8 @@ class frmOptions : public QDialog
     Services& m_services;
     QString m_settingsFile;
     QSize m_picture;
-    QString m_renamedFolder;           // the folder of the last "commit!"
-    QList<NameChange> m_lastRenames;   // what it renamed, for its undo
+    QString m_renamedFolder;         // the folder of the last "commit!"
+    QList<NameChange> m_lastRenames; // what it renamed, for its undo
 };
 
 } // namespace brimvale

@@ -69,8 +69,8 @@ QGroupBox* frmOptions::buildLogoSection()
     grid->addWidget(cboLogoAnchor, 1, 1, 1, 2);
 
     auto* marginLabel = new QLabel(QStringLiteral("margin:"), frmLogo);
-    spinLogoMargin = percentBox("spinLogoMargin", QStringLiteral("Logo margin, percent of the shorter side"), 0,
-                                kMaxLogoMarginPercent, frmLogo);
+    spinLogoMargin = percentBox("spinLogoMargin", QStringLiteral("Logo margin, percent of the shorter side"),
+                                0, kMaxLogoMarginPercent, frmLogo);
     marginLabel->setBuddy(spinLogoMargin);
     grid->addWidget(marginLabel, 1, 3);
     grid->addWidget(spinLogoMargin, 1, 4, 1, 2);

@@ -116,9 +116,8 @@ QGroupBox* frmOptions::buildRenameSection()
     grid->addWidget(btnUndoRename, 4, 2, Qt::AlignLeft);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(5, 1);
-    for (QWidget* widget :
-         {static_cast<QWidget*>(frnFolder), static_cast<QWidget*>(btnGo), static_cast<QWidget*>(btnBrowse),
-          static_cast<QWidget*>(btnUndoRename)}) {
+    for (QWidget* widget : {static_cast<QWidget*>(frnFolder), static_cast<QWidget*>(btnGo),
+                            static_cast<QWidget*>(btnBrowse), static_cast<QWidget*>(btnUndoRename)}) {
         QSizePolicy keepRoom = widget->sizePolicy();
         keepRoom.setRetainSizeWhenHidden(true);
         widget->setSizePolicy(keepRoom);
@@ -181,10 +180,10 @@ void frmOptions::btnGo_Click()
     const QString baseName = txtNewname->text();
     const RenamePlan plan = PlanFolderRename(File2.Path, File2.List, baseName);
     if (!plan.items.isEmpty() &&
-        !m_services.ConfirmList(this, QStringLiteral("Rename pictures"),
-                                QStringLiteral("These files will be renamed in %1:")
-                                    .arg(QDir::toNativeSeparators(File2.Path)),
-                                RenamePlanLines(plan), QStringLiteral("Rename")))
+        !m_services.ConfirmList(
+            this, QStringLiteral("Rename pictures"),
+            QStringLiteral("These files will be renamed in %1:").arg(QDir::toNativeSeparators(File2.Path)),
+            RenamePlanLines(plan), QStringLiteral("Rename")))
         return;
     const RenameOutcome outcome = RunRenamePlan(File2.Path, plan, baseName);
     if (outcome.skipped > 0)
@@ -208,10 +207,13 @@ void frmOptions::btnUndoRename_Click()
     const RenameUndoOutcome undone = UndoFolderRename(m_renamedFolder, m_lastRenames);
     m_lastRenames.clear();
     btnUndoRename->hide();
-    QString text = undone.restored == 1 ? QStringLiteral("1 file has its old name back.")
-                                        : QStringLiteral("%1 files have their old names back.").arg(undone.restored);
+    QString text = undone.restored == 1
+                       ? QStringLiteral("1 file has its old name back.")
+                       : QStringLiteral("%1 files have their old names back.").arg(undone.restored);
     if (!undone.leftAlone.isEmpty())
-        text += QLatin1Char('\n') + QStringLiteral("These were left as they are:\n%1").arg(undone.leftAlone.join(QLatin1Char('\n')));
+        text +=
+            QLatin1Char('\n') +
+            QStringLiteral("These were left as they are:\n%1").arg(undone.leftAlone.join(QLatin1Char('\n')));
     m_services.Message(this, text);
     File2.Refresh();
 }

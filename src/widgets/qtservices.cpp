@@ -1,22 +1,22 @@
 #include "widgets/qtservices.h"
 
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QVBoxLayout>
 
 namespace brimvale
 {
@@ -137,8 +137,8 @@ void QtServices::Warning(QWidget* parent, const QString& text, const QString& ca
     box.exec();
 }
 
-bool QtServices::ConfirmList(QWidget* parent, const QString& title, const QString& text, const QStringList& lines,
-                             const QString& acceptText)
+bool QtServices::ConfirmList(QWidget* parent, const QString& title, const QString& text,
+                             const QStringList& lines, const QString& acceptText)
 {
     // Held in a QPointer: the parent may be gone when exec() returns.
     QPointer<QDialog> dialog = new QDialog(parent);

@@ -45,8 +45,8 @@ class Services
     virtual void Warning(QWidget* parent, const QString& text, const QString& caption) = 0;
     // A dialog that shows `text` above a list of `lines` (what is about to happen) and asks once: true
     // when the user accepts with the `acceptText` button, false on cancel.
-    virtual bool ConfirmList(QWidget* parent, const QString& title, const QString& text, const QStringList& lines,
-                             const QString& acceptText) = 0;
+    virtual bool ConfirmList(QWidget* parent, const QString& title, const QString& text,
+                             const QStringList& lines, const QString& acceptText) = 0;
 };
 
 } // namespace brimvale

@@ -270,9 +270,10 @@ class TestCliChoices : public QObject
         QTest::newRow("--logo missing") << QByteArray() << QStringList{"--logo", "@/gone.png"} << false
                                         << "the logo gone.png cannot be read";
         QTest::newRow("logo of brimvale.conf missing")
-            << QByteArray("[Logo]\nPath=@/gone.svg\n") << QStringList() << false << "the logo gone.svg cannot be read";
-        QTest::newRow("--no-logo") << QByteArray("[Logo]\nPath=@/gone.svg\n") << QStringList{"--no-logo"} << false
-                                   << "";
+            << QByteArray("[Logo]\nPath=@/gone.svg\n") << QStringList() << false
+            << "the logo gone.svg cannot be read";
+        QTest::newRow("--no-logo") << QByteArray("[Logo]\nPath=@/gone.svg\n") << QStringList{"--no-logo"}
+                                   << false << "";
     }
     void datesAndLogo()
     {
@@ -281,7 +282,8 @@ class TestCliChoices : public QObject
         QFETCH(bool, datedAsSource);
         QFETCH(QString, refusal);
         QTemporaryDir dir;
-        const QString settings = settingsIn(dir.path(), "n", conf.replace("@", QFile::encodeName(dir.path())));
+        const QString settings =
+            settingsIn(dir.path(), "n", conf.replace("@", QFile::encodeName(dir.path())));
         const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
         QVERIFY(test::makePicture(photo, 300, 200));
         const QDateTime old(QDate(2011, 2, 3), QTime(4, 5, 6), Qt::UTC);
@@ -291,8 +293,8 @@ class TestCliChoices : public QObject
             QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
         }
         options.replaceInStrings(QStringLiteral("@"), dir.path());
-        const test::CliRun run = test::runCliProcess(QStringList{QStringLiteral("--settings"), settings} + options +
-                                                     QStringList{photo});
+        const test::CliRun run = test::runCliProcess(QStringList{QStringLiteral("--settings"), settings} +
+                                                     options + QStringList{photo});
         const QString output = dir.filePath(QStringLiteral("BV_photo.jpg"));
         if (!refusal.isEmpty()) {
             QCOMPARE(run.exitCode, 1);
@@ -354,21 +356,24 @@ class TestCliChoices : public QObject
                                   << "invalid value '-1' for --max-kb: a whole number from 0 to 1000000";
         QTest::newRow("words") << QStringList{"--max-kb", "small"}
                                << "invalid value 'small' for --max-kb: a whole number from 0 to 1000000";
-        QTest::newRow("logo place") << QStringList{"--logo", "l.png", "--logo-anchor", "middle"}
-                                    << "invalid value 'middle' for --logo-anchor: top-left, top, top-right, left, "
-                                       "centre, right, bottom-left, bottom or bottom-right";
+        QTest::newRow("logo place")
+            << QStringList{"--logo", "l.png", "--logo-anchor", "middle"}
+            << "invalid value 'middle' for --logo-anchor: top-left, top, top-right, left, "
+               "centre, right, bottom-left, bottom or bottom-right";
         QTest::newRow("logo size") << QStringList{"--logo", "l.png", "--logo-size", "0"}
                                    << "invalid value '0' for --logo-size: a whole percentage from 1 to 100";
-        QTest::newRow("logo opacity") << QStringList{"--logo", "l.png", "--logo-opacity", "101"}
-                                      << "invalid value '101' for --logo-opacity: a whole percentage from 1 to 100";
-        QTest::newRow("logo margin") << QStringList{"--logo", "l.png", "--logo-margin", "50"}
-                                     << "invalid value '50' for --logo-margin: a whole percentage from 0 to 45";
-        QTest::newRow("logo choices without a logo")
-            << QStringList{"--logo-size", "10"}
-            << "--logo-anchor, --logo-margin, --logo-size and --logo-opacity need --logo (or a logo set in the "
-               "options)";
-        QTest::newRow("logo and no logo") << QStringList{"--logo", "l.png", "--no-logo"}
-                                          << "--logo and --no-logo exclude each other";
+        QTest::newRow("logo opacity")
+            << QStringList{"--logo", "l.png", "--logo-opacity", "101"}
+            << "invalid value '101' for --logo-opacity: a whole percentage from 1 to 100";
+        QTest::newRow("logo margin")
+            << QStringList{"--logo", "l.png", "--logo-margin", "50"}
+            << "invalid value '50' for --logo-margin: a whole percentage from 0 to 45";
+        QTest::newRow("logo choices without a logo") << QStringList{"--logo-size", "10"}
+                                                     << "--logo-anchor, --logo-margin, --logo-size and "
+                                                        "--logo-opacity need --logo (or a logo set in the "
+                                                        "options)";
+        QTest::newRow("logo and no logo")
+            << QStringList{"--logo", "l.png", "--no-logo"} << "--logo and --no-logo exclude each other";
     }
     void unusableValues()
     {

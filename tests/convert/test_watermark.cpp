@@ -69,11 +69,12 @@ WatermarkSettings settings(const QString& x, int y, const QString& angle, quint3
 // premultiply smears that black into the square's edge.
 bool writeLogo(const QString& path, int width, int height, const std::vector<double>& colour)
 {
-    const vips::VImage inside = vips::VImage::black(width / 2, height / 2) + std::vector<double>{
-        colour[0], colour[1], colour[2], 255};
-    const vips::VImage logo = inside.embed(width / 4, height / 4, width, height)
-                                  .cast(VIPS_FORMAT_UCHAR)
-                                  .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+    const vips::VImage inside = vips::VImage::black(width / 2, height / 2) +
+                                std::vector<double>{colour[0], colour[1], colour[2], 255};
+    const vips::VImage logo =
+        inside.embed(width / 4, height / 4, width, height)
+            .cast(VIPS_FORMAT_UCHAR)
+            .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
     return test::writeImage(logo, path);
 }
 
@@ -175,7 +176,8 @@ class TestWatermark : public QObject
         // On a picture of 400 by 300 with a margin of 10 % (30 pixels).
         QTest::newRow("top left") << int(LogoAnchor::TopLeft) << 25 << QSize(100, 50) << QSize(100, 50)
                                   << QPoint(30, 30);
-        QTest::newRow("top") << int(LogoAnchor::Top) << 25 << QSize(100, 50) << QSize(100, 50) << QPoint(150, 30);
+        QTest::newRow("top") << int(LogoAnchor::Top) << 25 << QSize(100, 50) << QSize(100, 50)
+                             << QPoint(150, 30);
         QTest::newRow("centre") << int(LogoAnchor::Centre) << 25 << QSize(100, 50) << QSize(100, 50)
                                 << QPoint(150, 125);
         QTest::newRow("right") << int(LogoAnchor::Right) << 25 << QSize(100, 50) << QSize(100, 50)
@@ -222,8 +224,9 @@ class TestWatermark : public QObject
         QTemporaryDir dir;
         const QString logoPath = dir.filePath(logoName);
         if (logoName.endsWith(QLatin1String(".svg")))
-            QVERIFY(test::writeBytes(logoPath, "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='60'>"
-                                               "<rect x='15' y='15' width='30' height='30' fill='#0000ff'/></svg>"));
+            QVERIFY(test::writeBytes(logoPath,
+                                     "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='60'>"
+                                     "<rect x='15' y='15' width='30' height='30' fill='#0000ff'/></svg>"));
         else
             QVERIFY(writeLogo(logoPath, 333, 333, {255, 0, 0}));
         const QString source = dir.filePath(QStringLiteral("white.png"));
@@ -243,13 +246,14 @@ class TestWatermark : public QObject
         const Marks marks = findMarks(out);
         // The square is the logo's middle half: 50 pixels from 25 pixels into the logo.
         QVERIFY2(QRect(42, 42, 56, 56).contains(marks.box), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                          .arg(marks.box.x())
-                                                                          .arg(marks.box.y())
-                                                                          .arg(marks.box.width())
-                                                                          .arg(marks.box.height())));
+                                                                           .arg(marks.box.x())
+                                                                           .arg(marks.box.y())
+                                                                           .arg(marks.box.width())
+                                                                           .arg(marks.box.height())));
         QVERIFY(marks.box.width() >= 48);
         const QColor centre = out.pixelColor(70, 70);
-        QVERIFY2(std::abs(centre.red() - middle.red()) <= 2 && std::abs(centre.green() - middle.green()) <= 2 &&
+        QVERIFY2(std::abs(centre.red() - middle.red()) <= 2 &&
+                     std::abs(centre.green() - middle.green()) <= 2 &&
                      std::abs(centre.blue() - middle.blue()) <= 2,
                  qPrintable(centre.name()));
         // No dark fringe: every pixel lies between white and the logo's colour at its opacity.
@@ -258,10 +262,60 @@ class TestWatermark : public QObject
                 const QColor c = out.pixelColor(x, y);
                 const int darkest = std::min({c.red(), c.green(), c.blue()});
                 const int fullest = std::max({c.red(), c.green(), c.blue()});
-                QVERIFY2(fullest >= 253 && darkest >= std::min({middle.red(), middle.green(), middle.blue()}) - 2,
+                QVERIFY2(fullest >= 253 &&
+                             darkest >= std::min({middle.red(), middle.green(), middle.blue()}) - 2,
                          qPrintable(QStringLiteral("%1 at %2,%3").arg(c.name()).arg(x).arg(y)));
             }
         }
+    }
+
+    // A picture of 16 bits a sample keeps them under the logo, and a grey one takes the logo's colour.
+    void logoOnDeepAndGreyPictures_data()
+    {
+        QTest::addColumn<bool>("deep");
+        QTest::addColumn<int>("bands");
+        QTest::newRow("16-bit colour") << true << 3;
+        QTest::newRow("16-bit colour with alpha") << true << 4;
+        QTest::newRow("8-bit grey") << false << 1;
+    }
+    void logoOnDeepAndGreyPictures()
+    {
+        QFETCH(bool, deep);
+        QFETCH(int, bands);
+        QTemporaryDir dir;
+        const QString logoPath = dir.filePath(QStringLiteral("logo.png"));
+        QVERIFY(writeLogo(logoPath, 80, 80, {0, 255, 0}));
+        vips::VImage white = whiteImage(200, 100, bands);
+        if (deep)
+            white = (white * 257)
+                        .cast(VIPS_FORMAT_USHORT)
+                        .copy(vips::VImage::option()->set("interpretation",
+                                                          bands >= 3 ? VIPS_INTERPRETATION_RGB16
+                                                                     : VIPS_INTERPRETATION_GREY16));
+        else if (bands == 1)
+            white = white.copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_B_W));
+        const QString source = dir.filePath(QStringLiteral("source.png"));
+        QVERIFY(test::writeImage(white, source));
+        ConversionSettings settings;
+        settings.width = 200;
+        settings.extra.logo.path = logoPath;
+        settings.extra.logo.anchor = LogoAnchor::Centre;
+        settings.extra.logo.sizePercent = 40; // 80 pixels: the square is the middle 40
+        settings.extra.logo.opacityPercent = 100;
+        const QString target = dir.filePath(QStringLiteral("out.png"));
+        const FileOutcome outcome = ConvertFile(source, target, settings);
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        const vips::VImage out = vips::VImage::new_from_file(QFile::encodeName(target).constData());
+        QCOMPARE(out.format() == VIPS_FORMAT_USHORT, deep);
+        QCOMPARE(out.bands(), bands == 1 ? 3 : bands);
+        const double top = deep ? 65535 : 255;
+        const std::vector<double> middle = out.getpoint(100, 50);
+        QCOMPARE(middle[0], 0.0);
+        QCOMPARE(middle[1], top);
+        QCOMPARE(middle[2], 0.0);
+        const std::vector<double> corner = out.getpoint(5, 5);
+        QCOMPARE(corner[0], top);
+        QCOMPARE(corner[1], top);
     }
 
     // A logo asked for that cannot be drawn leaves the picture unconverted, with the reason.

@@ -519,10 +519,11 @@ class TestFrmMainSingle : public test::WindowTestBase
         if (!logo.isEmpty()) {
             const QString logoPath = logoDir.filePath(logo);
             if (logo.endsWith(QLatin1String(".svg"))) {
-                QVERIFY(test::writeBytes(logoPath, "<svg xmlns='http://www.w3.org/2000/svg' width='90' height='40'>"
-                                                   "<circle cx='20' cy='20' r='18' fill='#30a050' "
-                                                   "fill-opacity='0.6'/><rect x='45' y='5' width='40' "
-                                                   "height='30' fill='#2040c0'/></svg>"));
+                QVERIFY(test::writeBytes(logoPath,
+                                         "<svg xmlns='http://www.w3.org/2000/svg' width='90' height='40'>"
+                                         "<circle cx='20' cy='20' r='18' fill='#30a050' "
+                                         "fill-opacity='0.6'/><rect x='45' y='5' width='40' "
+                                         "height='30' fill='#2040c0'/></svg>"));
             } else {
                 QVERIFY(test::writeImage(test::makeTestImage(120, 50, 4), logoPath));
             }
@@ -531,10 +532,10 @@ class TestFrmMainSingle : public test::WindowTestBase
             m_state->Extra.logo.marginPercent = 4;
             m_state->Extra.logo.sizePercent = 30;
             m_state->Extra.logo.opacityPercent = 80;
-            options += {QStringLiteral("--logo"),        logoPath,
-                        QStringLiteral("--logo-anchor"), QStringLiteral("top-right"),
-                        QStringLiteral("--logo-margin"), QStringLiteral("4"),
-                        QStringLiteral("--logo-size"),   QStringLiteral("30"),
+            options += {QStringLiteral("--logo"),         logoPath,
+                        QStringLiteral("--logo-anchor"),  QStringLiteral("top-right"),
+                        QStringLiteral("--logo-margin"),  QStringLiteral("4"),
+                        QStringLiteral("--logo-size"),    QStringLiteral("30"),
                         QStringLiteral("--logo-opacity"), QStringLiteral("80")};
         }
 
@@ -571,7 +572,8 @@ class TestFrmMainSingle : public test::WindowTestBase
             const QImage without = test::readWithQt(plain);
             QVERIFY(without != fromWindow);
             // The logo starts 8 + 90 pixels from the right edge; JPEG's blocks of 16 stay apart left of 192.
-            QCOMPARE(fromWindow.copy(0, 0, 128, fromWindow.height()), without.copy(0, 0, 128, without.height()));
+            QCOMPARE(fromWindow.copy(0, 0, 128, fromWindow.height()),
+                     without.copy(0, 0, 128, without.height()));
         }
     }
 

@@ -251,8 +251,7 @@ class TestFolderRename : public QObject
             << QStringList{"a.jpg → P1.jpg", "a.xmp → P1.xmp", "b.png → P2.png"}
             << QStringList{"P1.jpg <- a.jpg", "P1.xmp <- a.xmp", "P2.png <- b.png"};
         QTest::newRow("the sidecar's new name taken: the next number")
-            << QStringList{"a.jpg", "a.XMP", "P1.XMP"}
-            << QStringList{"a.jpg → P2.jpg", "a.XMP → P2.XMP"}
+            << QStringList{"a.jpg", "a.XMP", "P1.XMP"} << QStringList{"a.jpg → P2.jpg", "a.XMP → P2.XMP"}
             << QStringList{"P1.XMP <- P1.XMP", "P2.XMP <- a.XMP", "P2.jpg <- a.jpg"};
         QTest::newRow("one sidecar, two pictures of its name: the first takes it")
             << QStringList{"a.jpg", "a.png", "a.xmp"}
@@ -297,8 +296,9 @@ class TestFolderRename : public QObject
         QTest::mouseClick(dialog.btnGetFolder, Qt::LeftButton);
         QCOMPARE(dialog.lblFileCount->text(), QStringLiteral("There are 6 images in the folder."));
         const QStringList untouched = contents(pictures.path());
-        const QStringList shown{"a.jpg → MyPictures1.jpg", "a.xmp → MyPictures1.xmp", "b.heic → MyPictures2.heic",
-                                "c.webp → MyPictures3.webp", "d.avif → MyPictures4.avif", "e.heif → MyPictures5.heif"};
+        const QStringList shown{"a.jpg → MyPictures1.jpg",   "a.xmp → MyPictures1.xmp",
+                                "b.heic → MyPictures2.heic", "c.webp → MyPictures3.webp",
+                                "d.avif → MyPictures4.avif", "e.heif → MyPictures5.heif"};
 
         // Declined: nothing is renamed, and the tool still offers "commit!".
         QTest::mouseClick(dialog.btnGo, Qt::LeftButton);
@@ -314,10 +314,10 @@ class TestFolderRename : public QObject
         QTest::mouseClick(dialog.btnGo, Qt::LeftButton);
         QCOMPARE(services.confirmRequests.size(), 2); // asked once for this run
         QCOMPARE(services.messages, QStringList{"The files in the folder have been processed"});
-        const QStringList renamed{"MyPictures1.jpg <- a.jpg",    "MyPictures1.xmp <- a.xmp",
-                                  "MyPictures2.heic <- b.heic",  "MyPictures3.png <- MyPictures3.png",
-                                  "MyPictures3.webp <- c.webp",  "MyPictures4.avif <- d.avif",
-                                  "MyPictures5.heif <- e.heif",  "notes.txt <- notes.txt"};
+        const QStringList renamed{"MyPictures1.jpg <- a.jpg",   "MyPictures1.xmp <- a.xmp",
+                                  "MyPictures2.heic <- b.heic", "MyPictures3.png <- MyPictures3.png",
+                                  "MyPictures3.webp <- c.webp", "MyPictures4.avif <- d.avif",
+                                  "MyPictures5.heif <- e.heif", "notes.txt <- notes.txt"};
         QCOMPARE(contents(pictures.path()), renamed);
         QVERIFY(dialog.btnUndoRename->isVisible());
 
@@ -325,13 +325,14 @@ class TestFolderRename : public QObject
         makeFiles(pictures.path(), {"c.webp"});
         services.messages.clear();
         QTest::mouseClick(dialog.btnUndoRename, Qt::LeftButton);
-        QCOMPARE(services.messages,
-                 QStringList{"5 files have their old names back.\nThese were left as they are:\nMyPictures3.webp: "
-                             "its old name c.webp has been taken since; left as it is"});
+        QCOMPARE(
+            services.messages,
+            QStringList{"5 files have their old names back.\nThese were left as they are:\nMyPictures3.webp: "
+                        "its old name c.webp has been taken since; left as it is"});
         QCOMPARE(contents(pictures.path()),
-                 QStringList({"MyPictures3.png <- MyPictures3.png", "MyPictures3.webp <- c.webp", "a.jpg <- a.jpg",
-                              "a.xmp <- a.xmp", "b.heic <- b.heic", "c.webp <- c.webp", "d.avif <- d.avif",
-                              "e.heif <- e.heif", "notes.txt <- notes.txt"}));
+                 QStringList({"MyPictures3.png <- MyPictures3.png", "MyPictures3.webp <- c.webp",
+                              "a.jpg <- a.jpg", "a.xmp <- a.xmp", "b.heic <- b.heic", "c.webp <- c.webp",
+                              "d.avif <- d.avif", "e.heif <- e.heif", "notes.txt <- notes.txt"}));
         QVERIFY(!dialog.btnUndoRename->isVisible());
     }
 };

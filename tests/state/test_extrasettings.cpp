@@ -75,12 +75,13 @@ class TestExtraSettings : public QObject
         QTest::newRow("all set") << QByteArray("[Logo]\nAnchor=top-left\nMarginPercent=45\nSizePercent=1\n"
                                                "OpacityPercent=100\n")
                                  << int(LogoAnchor::TopLeft) << 45 << 1 << 100;
-        QTest::newRow("American centre") << QByteArray("[Logo]\nAnchor=Center\n") << int(LogoAnchor::Centre) << 3
-                                         << 20 << 70;
+        QTest::newRow("American centre")
+            << QByteArray("[Logo]\nAnchor=Center\n") << int(LogoAnchor::Centre) << 3 << 20 << 70;
         QTest::newRow("out of range") << QByteArray("[Logo]\nAnchor=middle\nMarginPercent=46\nSizePercent=0\n"
                                                     "OpacityPercent=101\n")
                                       << corner << 3 << 20 << 70;
-        QTest::newRow("not numbers") << QByteArray("[Logo]\nMarginPercent=x\nSizePercent=-5\nOpacityPercent=\n")
+        QTest::newRow("not numbers") << QByteArray(
+                                            "[Logo]\nMarginPercent=x\nSizePercent=-5\nOpacityPercent=\n")
                                      << corner << 3 << 20 << 70;
     }
     void logoValuesOutOfRangeAreDefaults()

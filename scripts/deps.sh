@@ -2,7 +2,7 @@
 # Installs the Debian packages Brimvale needs to build, run and test.
 # Packages already present are left alone; root installs directly, others through sudo.
 set -eu
-packages="cmake g++ make pkg-config qt6-base-dev libvips-dev libimagequant-dev libgtest-dev fonts-liberation xvfb xauth"
+packages="cmake g++ make pkg-config qt6-base-dev libvips-dev librsvg2-dev libimagequant-dev libgtest-dev fonts-liberation xvfb xauth"
 # Checks of the desktop files and manual pages, and the Debian package (CPack needs dpkg-dev and file).
 packages="$packages desktop-file-utils appstream librsvg2-bin man-db groff-base dpkg-dev file"
 # Translations: lupdate and lrelease, and Qt's own texts in other languages.

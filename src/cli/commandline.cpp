@@ -129,6 +129,12 @@ QString needsWatermark()
     return QStringLiteral("--font, --font-size, --color, --x, --y and --angle need --watermark");
 }
 
+QString needsLogo()
+{
+    return QStringLiteral("--logo-anchor, --logo-margin, --logo-size and --logo-opacity need --logo (or a "
+                          "logo set in the options)");
+}
+
 // The watermark an option of its text style changes; the --watermark row comes first in the table, so
 // it is there when one was asked for.
 WatermarkSettings* markOf(Request& request)
@@ -345,6 +351,79 @@ const std::vector<OptionRow>& optionTable()
              if (!degrees)
                  return invalid(name, value, QStringLiteral("degrees from 0 to 359"));
              mark->angle = float(*degrees);
+             return QString();
+         }},
+        {{QStringLiteral("logo")},
+         QStringLiteral("Lay this PNG or SVG picture over every image (besides any text); a picture whose "
+                        "logo cannot be read is not converted."),
+         QStringLiteral("PATH"),
+         [](const QString& name, const QString& value, Request& request) {
+             if (value.trimmed().isEmpty())
+                 return invalid(name, value, QStringLiteral("a PNG or SVG file"));
+             request.settings.extra.logo.path = value;
+             return QString();
+         }},
+        {{QStringLiteral("logo-anchor")},
+         QStringLiteral("Where the logo sits: top-left, top, top-right, left, centre, right, bottom-left, "
+                        "bottom or bottom-right (default bottom-right)."),
+         QStringLiteral("PLACE"),
+         [](const QString& name, const QString& value, Request& request) {
+             if (!request.settings.extra.logo.isOn())
+                 return needsLogo();
+             const std::optional<LogoAnchor> anchor = LogoAnchorOfWord(value);
+             if (!anchor)
+                 return invalid(name, value,
+                                QStringLiteral("top-left, top, top-right, left, centre, right, bottom-left, "
+                                               "bottom or bottom-right"));
+             request.settings.extra.logo.anchor = *anchor;
+             return QString();
+         }},
+        {{QStringLiteral("logo-margin")},
+         QStringLiteral("Distance of the logo from the edges in percent of the picture's shorter side, 0 to "
+                        "45 (default 3)."),
+         QStringLiteral("PCT"),
+         [](const QString& name, const QString& value, Request& request) {
+             if (!request.settings.extra.logo.isOn())
+                 return needsLogo();
+             return takeWholeNumber(
+                 name, value, 0, kMaxLogoMarginPercent,
+                 QStringLiteral("a whole percentage from 0 to %1").arg(kMaxLogoMarginPercent),
+                 [&](int percent) { request.settings.extra.logo.marginPercent = percent; });
+         }},
+        {{QStringLiteral("logo-size")},
+         QStringLiteral("Width of the logo in percent of the picture's width, 1 to 100 (default 20); never "
+                        "larger than the picture."),
+         QStringLiteral("PCT"),
+         [](const QString& name, const QString& value, Request& request) {
+             if (!request.settings.extra.logo.isOn())
+                 return needsLogo();
+             return takeWholeNumber(name, value, kMinLogoSizePercent, kMaxLogoSizePercent,
+                                    QStringLiteral("a whole percentage from 1 to 100"),
+                                    [&](int percent) { request.settings.extra.logo.sizePercent = percent; });
+         }},
+        {{QStringLiteral("logo-opacity")},
+         QStringLiteral("Opacity of the logo in percent, 1 to 100 (default 70)."),
+         QStringLiteral("PCT"),
+         [](const QString& name, const QString& value, Request& request) {
+             if (!request.settings.extra.logo.isOn())
+                 return needsLogo();
+             return takeWholeNumber(name, value, kMinLogoOpacityPercent, kMaxLogoOpacityPercent,
+                                    QStringLiteral("a whole percentage from 1 to 100"), [&](int percent) {
+                                        request.settings.extra.logo.opacityPercent = percent;
+                                    });
+         }},
+        {{QStringLiteral("no-logo")},
+         QStringLiteral("Draw no logo, even when one is set in the options (this run only)."),
+         QString(),
+         [](const QString&, const QString&, Request& request) {
+             request.settings.extra.logo.path.clear();
+             return QString();
+         }},
+        {{QStringLiteral("keep-dates")},
+         QStringLiteral("Give every output the modification time of its source."),
+         QString(),
+         [](const QString&, const QString&, Request& request) {
+             request.settings.extra.keepDates = true;
              return QString();
          }},
         {{QStringLiteral("format")},
@@ -906,6 +985,8 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
         if (isSet(sized) && isSet("fit") && parser.value(QStringLiteral("fit")) != QLatin1String(sized))
             return {std::nullopt, QStringLiteral("--%1 goes with --fit %1 only").arg(QLatin1String(sized))};
     }
+    if (isSet("logo") && isSet("no-logo"))
+        return {std::nullopt, QStringLiteral("--logo and --no-logo exclude each other")};
     for (const OptionRow& row : optionTable()) {
         const QString& name = row.names.last();
         if (!row.apply || !parser.isSet(name))

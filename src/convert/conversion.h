@@ -31,7 +31,7 @@ struct ConversionSettings {
     int longSide = 0;             // the longer side with FitMode::LongSide
     int percent = 100;            // the scale with FitMode::Percent
     int quality = 75;             // JPEG quality
-    std::optional<WatermarkSettings> watermark; // drawn after the resize when set
+    std::optional<WatermarkSettings> watermark; // drawn after the resize when set (the logo: extra.logo)
     LoadPolicy policy;   // its memoryBytes is what one file may take: the batch's whole budget
     ExtraSettings extra; // the choices of brimvale.conf
     MetadataChoice metadata = MetadataChoice::NoLocation; // what of the source's metadata the output carries
@@ -133,7 +133,10 @@ struct ConversionSource {
 // The metadata the settings choose is kept (WithMetadata), through the watermark too, and no thumbnail the
 // source embeds. A target beside the source under its name with another extension (a HEIC picture's
 // JPEG) leaves the original as it is, says so in the note, and is refused when a file of that name is
-// already there for a source of a type outside the writer table. Nothing is written when any step fails.
+// already there for a source of a type outside the writer table. With extra.logo set, the logo is laid
+// over every page after the text mark; a logo that cannot be read refuses the file with the reason. With
+// extra.keepDates every output (a copy kept as it is too) gets the source file's modification time.
+// Nothing is written when any step fails.
 // Touches no widget and no shared state; safe to run on several threads at once.
 // The run is only ever asked to modify its source: a file of the target's name beside the source (another
 // type of the same name) is refused and left as it is, whatever the source's type. Any other file already

@@ -81,10 +81,14 @@ QStringList beyondThePicture(const PictureHeader& header)
     return lost;
 }
 
-// A page, or each page of a tall image of pages, with the watermark drawn on it.
-vips::VImage markedPages(const vips::VImage& image, const WatermarkSettings& mark)
+// A page, or each page of a tall image of pages, with the text mark and then the logo drawn on it.
+vips::VImage markedPages(const vips::VImage& image, const std::optional<WatermarkSettings>& mark,
+                         const std::optional<vips::VImage>& logo, const LogoSettings& logoSettings)
 {
-    return ForEachPage(image, [&](const vips::VImage& page) { return WaterMarkit(page, mark); });
+    return ForEachPage(image, [&](const vips::VImage& page) {
+        const vips::VImage text = mark ? WaterMarkit(page, *mark) : page;
+        return logo ? DrawLogo(text, *logo, logoSettings) : text;
+    });
 }
 
 // The centred `size` of each page of `image` (a fill cuts what overhangs its box on both sides alike).
@@ -182,6 +186,17 @@ std::optional<FileIdentity> alreadyHolds(const QString& path, const QByteArray& 
     return there;
 }
 
+// An output already holding the new bytes still takes the source's date when the dates are kept: it may be
+// an earlier run's, made without that choice. Its identity is read again, as undo checks it.
+FileIdentity datedAsPlanned(const FileIdentity& there, const QString& path, const ConversionPlan& plan)
+{
+    if (!plan.sourceModified || (there.modified.tv_sec == plan.sourceModified->tv_sec &&
+                                 there.modified.tv_nsec == plan.sourceModified->tv_nsec))
+        return there;
+    SetModificationTime(path, *plan.sourceModified);
+    return IdentityOf(path).value_or(there);
+}
+
 void addNote(FileOutcome& outcome, const QString& note)
 {
     outcome.note = outcome.note.isEmpty() ? note : outcome.note + QStringLiteral("; ") + note;
@@ -212,7 +227,7 @@ bool outsideTheWriterTable(const QString& path)
 // alone, so those pictures are encoded anew as always.
 bool alreadyAsAsked(const QString& source, const ConversionPlan& plan, const ConversionSettings& settings)
 {
-    return settings.width != kKeepOriginalSize && !settings.watermark &&
+    return settings.width != kKeepOriginalSize && !settings.watermark && !settings.extra.logo.isOn() &&
            plan.size == plan.outcome.sourceSize && plan.resize == plan.size && plan.header.upright &&
            plan.header.pages == 1 && contentFormat(source) == plan.format &&
            !(plan.withinMaxKb && QFileInfo(source).size() > limitBytes(settings.extra.maxKb)) &&
@@ -298,6 +313,10 @@ ConversionPlan DecideConversion(const ConversionSource& source, const QString& t
                        QStringLiteral("%1 is already there; left as it is").arg(QFileInfo(target).fileName()),
                        true);
 
+    // Taken before anything is read, as the original is pinned: the time the user's file had.
+    if (settings.extra.keepDates && !source.path.isEmpty())
+        plan.sourceModified = ModificationTimeOf(source.path);
+
     QStringList lost;
     if (source.picture.isNull()) {
         plan.header = ReadPictureHeader(source.path, settings.policy);
@@ -371,11 +390,11 @@ FileOutcome CopyAsIs(const ConversionSource& source, const ConversionPlan& plan,
     }
     if (const std::optional<FileIdentity> same = alreadyHolds(outcome.target, bytes)) {
         outcome.written = true;
-        outcome.writtenFile = *same;
+        outcome.writtenFile = datedAsPlanned(*same, outcome.target, plan);
         return outcome;
     }
-    const WriteResult copied =
-        WriteFileBytes(bytes, outcome.target, std::nullopt, settings.extra.keepReplacedInTrash);
+    const WriteResult copied = WriteFileBytes(bytes, outcome.target, std::nullopt,
+                                              settings.extra.keepReplacedInTrash, plan.sourceModified);
     if (!copied.ok) {
         refuse(outcome, copied.error, true);
         return outcome;
@@ -424,12 +443,26 @@ std::optional<vips::VImage> RenderConversion(const ConversionSource& source, con
                        .arg(PageCount(image))}))
         return std::nullopt;
 
+    // A logo the user asked for that cannot be drawn stops the file: a picture without its mark would
+    // pass for a finished one.
+    std::optional<vips::VImage> logo;
+    if (settings.extra.logo.isOn()) {
+        QString problem;
+        logo = PrepareLogo(settings.extra.logo, QSize(image.width(), image.height() / PageCount(image)),
+                           image.format() == VIPS_FORMAT_USHORT, &problem);
+        if (!logo) {
+            refuse(outcome, problem);
+            return std::nullopt;
+        }
+    }
+
     // The metadata and colour are settled first, so the watermark is drawn in the output's colours; it
     // keeps what the file says of the picture.
     const LoadResult finished = RunVipsStep([&] {
         const vips::VImage whole = plan.resize == plan.size ? image : centreOfEachPage(image, plan.size);
         const vips::VImage shared = WithMetadata(whole, settings.metadata, plan.format);
-        return settings.watermark ? markedPages(shared, *settings.watermark) : shared;
+        return settings.watermark || logo ? markedPages(shared, settings.watermark, logo, settings.extra.logo)
+                                          : shared;
     });
     if (!finished.image) {
         refuse(outcome, QStringLiteral("could not be converted"));
@@ -471,8 +504,9 @@ void WriteConversion(const QByteArray& bytes, QSize pageSize, const ConversionPl
     const std::optional<FileIdentity> same =
         plan.original ? std::nullopt : alreadyHolds(outcome.target, bytes);
     const WriteResult written =
-        same ? WriteResult{true, QString(), {}, *same}
-             : WriteFileBytes(bytes, outcome.target, plan.original, settings.extra.keepReplacedInTrash);
+        same ? WriteResult{true, QString(), {}, datedAsPlanned(*same, outcome.target, plan)}
+             : WriteFileBytes(bytes, outcome.target, plan.original, settings.extra.keepReplacedInTrash,
+                              plan.sourceModified);
     if (!written.ok) {
         refuse(outcome, written.error, true);
         return;

@@ -29,6 +29,7 @@ struct ConversionPlan {
     QSize size;                           // the upright size the picture is converted to
     QSize resize; // the size the whole picture is scaled to first; larger than `size` when its centre is cut
     bool withinMaxKb = false; // a target file size applies to the target's format
+    std::optional<timespec> sourceModified; // the time the output is given, when the file dates are kept
 };
 
 // Decides, before any pixel is decoded, whether the picture of `source` is refused (no writer for the

@@ -1,10 +1,16 @@
 #include "convert/watermark.h"
 
+#include "imaging/formats.h"
 #include "imaging/imageload.h"
 #include "imaging/metadata.h"
+#include "imaging/pipeline.h"
+#include "imaging/svgrender.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace brimvale
@@ -92,6 +98,135 @@ vips::VImage WaterMarkit(const vips::VImage& image, const WatermarkSettings& set
     const QImage result =
         image.bands() == 4 || image.bands() == 2 ? canvas : canvas.convertToFormat(QImage::Format_RGB888);
     return WithMetadataOf(FromQImage(result), image);
+}
+
+QSize LogoSizeOn(QSize logo, const LogoSettings& settings, QSize picture)
+{
+    if (logo.isEmpty() || picture.isEmpty())
+        return QSize(1, 1);
+    double width = std::round(double(picture.width()) * settings.sizePercent / 100.0);
+    double height = width * logo.height() / logo.width();
+    // Never larger than the picture: a tall logo on a wide picture is held to its height.
+    const double fit = std::min({1.0, picture.width() / width, picture.height() / height});
+    width = std::max(1.0, std::round(width * fit));
+    height = std::max(1.0, std::round(height * fit));
+    return QSize(std::min(int(width), picture.width()), std::min(int(height), picture.height()));
+}
+
+QPoint LogoOrigin(const LogoSettings& settings, QSize mark, QSize picture)
+{
+    const int margin =
+        int(std::floor(std::min(picture.width(), picture.height()) * double(settings.marginPercent) / 100.0));
+    const int column = int(settings.anchor) % 3;
+    const int row = int(settings.anchor) / 3;
+    // The same rule on both axes: the near edge, the middle, or the far edge, less the margin.
+    const auto along = [margin](int cell, int extent, int size) {
+        const int room = std::max(0, extent - size);
+        const int at = cell == 0 ? margin : cell == 1 ? room / 2 : room - margin;
+        return std::clamp(at, 0, room);
+    };
+    return QPoint(along(column, picture.width(), mark.width()), along(row, picture.height(), mark.height()));
+}
+
+namespace
+{
+
+// The largest logo file read, in pixels: a logo is small; a huge one is refused rather than decoded.
+constexpr double kLargestLogoPixels = 100e6;
+
+enum class LogoKind { Unknown, Png, Svg };
+
+LogoKind logoKindOf(const QString& path, const QByteArray& head)
+{
+    const FormatInfo* format = FormatOfContent(head);
+    if (format && format->format == OutputFormat::Png)
+        return LogoKind::Png;
+    // SVG has no fixed signature: text starting with a tag (after a byte-order mark or spaces), or a
+    // gzipped SVG, named as one.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QByteArray text = (head.startsWith("\xEF\xBB\xBF") ? head.mid(3) : head).trimmed();
+    if ((suffix == QLatin1String("svg") && text.startsWith('<')) ||
+        (suffix == QLatin1String("svgz") && head.startsWith("\x1F\x8B")))
+        return LogoKind::Svg;
+    return LogoKind::Unknown;
+}
+
+} // namespace
+
+std::optional<vips::VImage> PrepareLogo(const LogoSettings& settings, QSize picture, bool deep,
+                                        QString* problem)
+{
+    const QString name = QFileInfo(settings.path).fileName();
+    QFile file(settings.path);
+    if (!QFileInfo(settings.path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        *problem = QStringLiteral("the logo %1 cannot be read").arg(name);
+        return std::nullopt;
+    }
+    const LogoKind kind = logoKindOf(settings.path, file.read(64));
+    file.close();
+    if (kind == LogoKind::Unknown) {
+        *problem = QStringLiteral("the logo %1 is not a PNG or SVG picture").arg(name);
+        return std::nullopt;
+    }
+    const QByteArray native = QFile::encodeName(settings.path);
+    const LoadResult prepared = RunVipsStep([&] {
+        vips::VImage logo;
+        QSize size;
+        if (kind == LogoKind::Png) {
+            logo = vips::VImage::pngload(native.constData());
+            if (double(logo.width()) * logo.height() > kLargestLogoPixels)
+                throw vips::VError("logo too large");
+            size = LogoSizeOn(QSize(logo.width(), logo.height()), settings, picture);
+        } else {
+            // Drawn at the size it is shown at, so its edges stay sharp; the resize below is then none.
+            const QSize declared = SvgSize(settings.path);
+            size = LogoSizeOn(declared, settings, picture);
+            const QImage drawn = declared.isEmpty() ? QImage() : RenderSvg(settings.path, size);
+            if (drawn.isNull())
+                throw vips::VError("SVG logo cannot be drawn");
+            logo = FromQImage(drawn);
+        }
+        logo = logo.colourspace(VIPS_INTERPRETATION_sRGB);
+        if (!logo.has_alpha())
+            logo = logo.bandjoin_const({255});
+        logo = logo.extract_band(0, vips::VImage::option()->set("n", 4));
+        vips::VImage work = logo.cast(VIPS_FORMAT_FLOAT).premultiply();
+        work = work.resize(double(size.width()) / work.width(),
+                           vips::VImage::option()
+                               ->set("vscale", double(size.height()) / work.height())
+                               ->set("kernel", VIPS_KERNEL_LANCZOS3));
+        work = work.unpremultiply();
+        const double opacity = settings.opacityPercent / 100.0;
+        const double scale = deep ? 257.0 : 1.0;
+        work = (work * std::vector<double>{scale, scale, scale, scale * opacity})
+                   .cast(deep ? VIPS_FORMAT_USHORT : VIPS_FORMAT_UCHAR);
+        return work
+            .copy(vips::VImage::option()->set("interpretation",
+                                              deep ? VIPS_INTERPRETATION_RGB16 : VIPS_INTERPRETATION_sRGB))
+            .copy_memory();
+    });
+    if (!prepared.image) {
+        *problem = QStringLiteral("the logo %1 cannot be read").arg(name);
+        return std::nullopt;
+    }
+    return prepared.image;
+}
+
+vips::VImage DrawLogo(const vips::VImage& image, const vips::VImage& logo, const LogoSettings& settings)
+{
+    const bool deep = image.format() == VIPS_FORMAT_USHORT;
+    const VipsInterpretation space = deep ? VIPS_INTERPRETATION_RGB16 : VIPS_INTERPRETATION_sRGB;
+    const QSize picture(image.width(), image.height());
+    const QPoint at = LogoOrigin(settings, QSize(logo.width(), logo.height()), picture);
+    const vips::VImage base = image.bands() >= 3 ? image : image.colourspace(space);
+    const bool alpha = base.bands() == 4;
+    const vips::VImage placed = logo.embed(at.x(), at.y(), picture.width(), picture.height());
+    const vips::VImage over = base.composite2(placed, VIPS_BLEND_MODE_OVER,
+                                              vips::VImage::option()->set("compositing_space", space));
+    const vips::VImage result = (alpha ? over : over.extract_band(0, vips::VImage::option()->set("n", 3)))
+                                    .cast(deep ? VIPS_FORMAT_USHORT : VIPS_FORMAT_UCHAR)
+                                    .copy(vips::VImage::option()->set("interpretation", space));
+    return WithMetadataOf(result, image);
 }
 
 } // namespace brimvale

@@ -136,6 +136,21 @@ std::optional<FileIdentity> IdentityOf(const QString& path)
     return identityFrom(st);
 }
 
+std::optional<timespec> ModificationTimeOf(const QString& path)
+{
+    struct stat st {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return st.st_mtim;
+}
+
+bool SetModificationTime(const QString& path, const timespec& modified)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, modified};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 QString ReplaceProblem(const QString& path)
 {
     struct stat existing {
@@ -151,7 +166,8 @@ QString ChangedWhileConvertedReason()
 }
 
 WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
-                           const std::optional<FileIdentity>& original, bool keepReplaced)
+                           const std::optional<FileIdentity>& original, bool keepReplaced,
+                           const std::optional<timespec>& modified)
 {
     const QFileInfo target(path);
     const QByteArray nativeTarget = QFile::encodeName(target.absoluteFilePath());
@@ -225,6 +241,11 @@ WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
                  ::fchown(fd, uid_t(-1), existing.st_gid) != 0)
             return fail(QStringLiteral("its group cannot be kept; left as it is"));
         ::fchmod(fd, existing.st_mode & 07777);
+    }
+    if (modified) {
+        const timespec times[2] = {{0, UTIME_OMIT}, *modified};
+        if (::futimens(fd, times) != 0)
+            return fail(SystemErrorWords(errno));
     }
     if (::fsync(fd) != 0)
         return fail(SystemErrorWords(errno));

@@ -55,10 +55,19 @@ std::optional<FileIdentity> IdentityOf(const QString& path);
 // left as it then is. With `keepReplaced`, an existing target's old bytes are put in the desktop's
 // Trash (KeepCopyInTrash) before the new file takes its name: after any interruption the target holds
 // the old picture, or the new one with the old bytes in the Trash. Reasons are our own calls' (errno),
-// in plain words.
+// in plain words. With `modified` set, the new file carries that modification time (set through its
+// descriptor before it is flushed, so the identity given back already has it).
 WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
                            const std::optional<FileIdentity>& original = std::nullopt,
-                           bool keepReplaced = false);
+                           bool keepReplaced = false, const std::optional<timespec>& modified = std::nullopt);
+
+// The modification time of the file at `path` (a symbolic link is followed: a link's own time is not the
+// picture's); nothing when there is no such file.
+std::optional<timespec> ModificationTimeOf(const QString& path);
+
+// Gives the file at `path` (a symbolic link is not followed) the modification time `modified`, leaving its
+// access time; false when the system refuses.
+bool SetModificationTime(const QString& path, const timespec& modified);
 
 // The reason WriteFileBytes gives for not replacing the existing file at `path` (a folder, a symbolic
 // link, not a regular file, read-only); empty when it may be replaced or does not exist.

@@ -109,6 +109,12 @@ QGroupBox* frmOptions::buildMetadataSection()
         QStringLiteral("Camera, date, copyright and where the picture was taken, as the converted files keep "
                        "them"));
     column->addWidget(cboMetadata);
+    chkKeepDates = new QCheckBox(QStringLiteral("Keep the files' dates"), frmMetadata);
+    chkKeepDates->setObjectName(QStringLiteral("chkKeepDates"));
+    chkKeepDates->setAccessibleName(QStringLiteral("Keep the files' dates"));
+    chkKeepDates->setAccessibleDescription(
+        QStringLiteral("Each converted file gets the date and time its original was last changed"));
+    column->addWidget(chkKeepDates);
     return frmMetadata;
 }
 
@@ -365,6 +371,8 @@ void frmOptions::Form_Load()
     spinMaxKb->setValue(m_state.Extra.maxKb);
     chkTrash->setChecked(m_state.Extra.keepReplacedInTrash);
     cboMetadata->setCurrentIndex(int(m_state.Extra.metadata));
+    chkKeepDates->setChecked(m_state.Extra.keepDates);
+    showLogoSettings(m_state.Extra.logo);
 }
 
 void frmOptions::setTypedSizeLook(bool active)
@@ -473,6 +481,8 @@ void frmOptions::btnOK_Click()
     m_state.Extra.maxKb = spinMaxKb->value();
     m_state.Extra.keepReplacedInTrash = chkTrash->isChecked();
     m_state.Extra.metadata = MetadataChoice(cboMetadata->currentIndex());
+    m_state.Extra.keepDates = chkKeepDates->isChecked();
+    m_state.Extra.logo = shownLogoSettings();
 
     // The entry's English caption, not the text shown, so the file reads the same in every language.
     const int entry = CB->currentIndex();

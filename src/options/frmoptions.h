@@ -1,8 +1,11 @@
 #pragma once
 
+#include "options/folderrename.h"
+#include "state/extrasettings.h"
 #include "widgets/services.h"
 
 #include <QDialog>
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -111,12 +114,22 @@ class frmOptions : public QDialog
     QLabel* Label17 = nullptr;
     QPushButton* btnPreview = nullptr;
     QLabel* Label15 = nullptr;
+    // Below it: the logo mark.
+    QGroupBox* frmLogo = nullptr;
+    QLineEdit* txtLogo = nullptr; // the logo file; empty for none
+    QPushButton* btnLogo = nullptr;
+    QPushButton* btnNoLogo = nullptr;
+    QComboBox* cboLogoAnchor = nullptr; // entries in the order of LogoAnchor
+    QSpinBox* spinLogoMargin = nullptr;
+    QSpinBox* spinLogoSize = nullptr;
+    QSpinBox* spinLogoOpacity = nullptr;
 
     // Second page: rename tool.
     QGroupBox* Frame3 = nullptr;
     // Beside the rename tool: what of a picture's metadata its converted file keeps.
     QGroupBox* frmMetadata = nullptr;
-    QComboBox* cboMetadata = nullptr; // entries in the order of MetadataChoice
+    QComboBox* cboMetadata = nullptr;  // entries in the order of MetadataChoice
+    QCheckBox* chkKeepDates = nullptr; // outputs get their sources' modification times
     QCheckBox* CheckFolder = nullptr;
     QLabel* Label12 = nullptr;
     QFrame* frnFolder = nullptr;
@@ -128,6 +141,7 @@ class frmOptions : public QDialog
     QLabel* lblFileCount = nullptr;
     QPushButton* btnGo = nullptr;
     QPushButton* btnBrowse = nullptr;
+    QPushButton* btnUndoRename = nullptr; // after "commit!": gives the renamed files their names back
 
     // Handlers.
     void Form_Load();
@@ -142,10 +156,12 @@ class frmOptions : public QDialog
     void btnShowFont_Click();
     void CaptureWatermarkSettings();
     void btnPreview_Click();
+    void btnLogo_Click();
     void CheckFolder_Click();
     void btnGetFolder_Click();
     void btnGo_Click();
     void btnBrowse_Click();
+    void btnUndoRename_Click();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -154,6 +170,9 @@ class frmOptions : public QDialog
     void buildControls();
     QWidget* buildFirstPage();
     QGroupBox* buildWatermarkSection();
+    QGroupBox* buildLogoSection();
+    void showLogoSettings(const LogoSettings& logo);
+    LogoSettings shownLogoSettings() const;
     QGroupBox* buildRenameSection();
     QGroupBox* buildMetadataSection();
     void buildButtons();
@@ -166,6 +185,8 @@ class frmOptions : public QDialog
     Services& m_services;
     QString m_settingsFile;
     QSize m_picture;
+    QString m_renamedFolder;         // the folder of the last "commit!"
+    QList<NameChange> m_lastRenames; // what it renamed, for its undo
 };
 
 } // namespace brimvale

@@ -7,6 +7,7 @@
 #include "options/keypressfilter.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -98,6 +99,11 @@ QGroupBox* frmOptions::buildRenameSection()
     btnBrowse = new QPushButton(QStringLiteral("view "), frnFolder);
     btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
     btnBrowse->setAccessibleName(QStringLiteral("View folder"));
+    btnUndoRename = new QPushButton(QStringLiteral("undo renaming"), frnFolder);
+    btnUndoRename->setObjectName(QStringLiteral("btnUndoRename"));
+    btnUndoRename->setAccessibleName(QStringLiteral("Undo renaming"));
+    btnUndoRename->setAccessibleDescription(
+        QStringLiteral("Gives the files the last rename changed their old names back"));
 
     grid->addWidget(Label11, 0, 0, 1, 3);
     grid->addWidget(Label10, 1, 0);
@@ -107,10 +113,11 @@ QGroupBox* frmOptions::buildRenameSection()
     grid->addWidget(lblFileCount, 3, 0, 1, 3);
     grid->addWidget(btnGo, 4, 0);
     grid->addWidget(btnBrowse, 4, 1, Qt::AlignLeft);
+    grid->addWidget(btnUndoRename, 4, 2, Qt::AlignLeft);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(5, 1);
-    for (QWidget* widget :
-         {static_cast<QWidget*>(frnFolder), static_cast<QWidget*>(btnGo), static_cast<QWidget*>(btnBrowse)}) {
+    for (QWidget* widget : {static_cast<QWidget*>(frnFolder), static_cast<QWidget*>(btnGo),
+                            static_cast<QWidget*>(btnBrowse), static_cast<QWidget*>(btnUndoRename)}) {
         QSizePolicy keepRoom = widget->sizePolicy();
         keepRoom.setRetainSizeWhenHidden(true);
         widget->setSizePolicy(keepRoom);
@@ -122,6 +129,7 @@ QGroupBox* frmOptions::buildRenameSection()
     connect(btnGetFolder, &QPushButton::clicked, this, &frmOptions::btnGetFolder_Click);
     connect(btnGo, &QPushButton::clicked, this, &frmOptions::btnGo_Click);
     connect(btnBrowse, &QPushButton::clicked, this, &frmOptions::btnBrowse_Click);
+    connect(btnUndoRename, &QPushButton::clicked, this, &frmOptions::btnUndoRename_Click);
     return Frame3;
 }
 
@@ -150,6 +158,7 @@ void frmOptions::btnGetFolder_Click()
     RenameFolderPath = chosen;
     btnGo->show();
     btnBrowse->hide();
+    btnUndoRename->hide();
     lblFileCount->setText(QStringLiteral("There are ") + QString::number(File2.List.size()) +
                           QStringLiteral(" images in the folder."));
     lblFolderName->setText(RenameFolderPath);
@@ -167,7 +176,16 @@ void frmOptions::btnGo_Click()
         m_services.Message(this, QStringLiteral("Please select a folder containing valid images"));
         return;
     }
-    const RenameOutcome outcome = RenameFolderImages(File2.Path, File2.List, txtNewname->text());
+    // The whole plan is shown once before anything is renamed; declining it leaves the folder as it is.
+    const QString baseName = txtNewname->text();
+    const RenamePlan plan = PlanFolderRename(File2.Path, File2.List, baseName);
+    if (!plan.items.isEmpty() &&
+        !m_services.ConfirmList(
+            this, QStringLiteral("Rename pictures"),
+            QStringLiteral("These files will be renamed in %1:").arg(QDir::toNativeSeparators(File2.Path)),
+            RenamePlanLines(plan), QStringLiteral("Rename")))
+        return;
+    const RenameOutcome outcome = RunRenamePlan(File2.Path, plan, baseName);
     if (outcome.skipped > 0)
         lblFileCount->setText(QStringLiteral("File names already exist. Skipping some files."));
     if (!outcome.failed.isEmpty())
@@ -176,8 +194,27 @@ void frmOptions::btnGo_Click()
     m_services.Message(this, QStringLiteral("The files in the folder have been processed"));
     btnGo->hide();
     btnBrowse->show();
+    m_renamedFolder = File2.Path;
+    m_lastRenames = outcome.done;
+    btnUndoRename->setVisible(!m_lastRenames.isEmpty());
     lblFolderName->setText(noFolderText());
     lblFileCount->clear();
+    File2.Refresh();
+}
+
+void frmOptions::btnUndoRename_Click()
+{
+    const RenameUndoOutcome undone = UndoFolderRename(m_renamedFolder, m_lastRenames);
+    m_lastRenames.clear();
+    btnUndoRename->hide();
+    QString text = undone.restored == 1
+                       ? QStringLiteral("1 file has its old name back.")
+                       : QStringLiteral("%1 files have their old names back.").arg(undone.restored);
+    if (!undone.leftAlone.isEmpty())
+        text +=
+            QLatin1Char('\n') +
+            QStringLiteral("These were left as they are:\n%1").arg(undone.leftAlone.join(QLatin1Char('\n')));
+    m_services.Message(this, text);
     File2.Refresh();
 }
 

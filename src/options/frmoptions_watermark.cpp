@@ -140,6 +140,7 @@ QGroupBox* frmOptions::buildWatermarkSection()
     frmFont->setSizePolicy(keepRoom);
     frmFont->hide();
     column->addWidget(frmFont);
+    column->addWidget(buildLogoSection());
     column->addStretch(1);
 
     connect(CheckText, &QCheckBox::toggled, this, &frmOptions::CheckText_Click);

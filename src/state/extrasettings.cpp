@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <iterator>
 
 namespace brimvale
 {
@@ -14,6 +15,23 @@ const QString kTrashKey = QStringLiteral("Modify/KeepReplacedInTrash");
 const QString kNeverEnlargeKey = QStringLiteral("Size/NeverEnlarge");
 const QString kMaxKbKey = QStringLiteral("Size/MaxKB");
 const QString kMetadataKey = QStringLiteral("Metadata/Keep");
+const QString kKeepDatesKey = QStringLiteral("Files/KeepDates");
+const QString kLogoPathKey = QStringLiteral("Logo/Path");
+const QString kLogoAnchorKey = QStringLiteral("Logo/Anchor");
+const QString kLogoMarginKey = QStringLiteral("Logo/MarginPercent");
+const QString kLogoSizeKey = QStringLiteral("Logo/SizePercent");
+const QString kLogoOpacityKey = QStringLiteral("Logo/OpacityPercent");
+
+constexpr const char* kAnchorWords[] = {"top-left", "top",         "top-right", "left",        "centre",
+                                        "right",    "bottom-left", "bottom",    "bottom-right"};
+
+// A whole number of the file in [low, high]; `fallback` for anything else.
+int numberIn(const QSettings& file, const QString& key, int low, int high, int fallback)
+{
+    bool ok = false;
+    const int value = file.value(key, fallback).toInt(&ok);
+    return ok && value >= low && value <= high ? value : fallback;
+}
 
 // The stored words for each metadata choice, as the command line spells them.
 QString metadataWord(MetadataChoice choice)
@@ -30,6 +48,23 @@ QString metadataWord(MetadataChoice choice)
 }
 
 } // namespace
+
+QString LogoAnchorWord(LogoAnchor anchor)
+{
+    return QLatin1String(kAnchorWords[int(anchor)]);
+}
+
+std::optional<LogoAnchor> LogoAnchorOfWord(const QString& word)
+{
+    const QString folded = word.trimmed().toLower();
+    if (folded == QLatin1String("center"))
+        return LogoAnchor::Centre;
+    for (int i = 0; i < int(std::size(kAnchorWords)); ++i) {
+        if (folded == QLatin1String(kAnchorWords[i]))
+            return LogoAnchor(i);
+    }
+    return std::nullopt;
+}
 
 QString ExtraSettingsPath(const QString& settingsFile)
 {
@@ -53,6 +88,15 @@ ExtraSettings ReadExtraSettings(const QString& path)
         if (metadata == metadataWord(choice))
             settings.metadata = choice;
     }
+    settings.keepDates = file.value(kKeepDatesKey, settings.keepDates).toBool();
+    LogoSettings& logo = settings.logo;
+    logo.path = file.value(kLogoPathKey).toString();
+    logo.anchor = LogoAnchorOfWord(file.value(kLogoAnchorKey).toString()).value_or(logo.anchor);
+    logo.marginPercent = numberIn(file, kLogoMarginKey, 0, kMaxLogoMarginPercent, logo.marginPercent);
+    logo.sizePercent =
+        numberIn(file, kLogoSizeKey, kMinLogoSizePercent, kMaxLogoSizePercent, logo.sizePercent);
+    logo.opacityPercent =
+        numberIn(file, kLogoOpacityKey, kMinLogoOpacityPercent, kMaxLogoOpacityPercent, logo.opacityPercent);
     return settings;
 }
 
@@ -64,6 +108,12 @@ bool WriteExtraSettings(const QString& path, const ExtraSettings& settings)
     file.setValue(kNeverEnlargeKey, settings.neverEnlarge);
     file.setValue(kMaxKbKey, settings.maxKb);
     file.setValue(kMetadataKey, metadataWord(settings.metadata));
+    file.setValue(kKeepDatesKey, settings.keepDates);
+    file.setValue(kLogoPathKey, settings.logo.path);
+    file.setValue(kLogoAnchorKey, LogoAnchorWord(settings.logo.anchor));
+    file.setValue(kLogoMarginKey, settings.logo.marginPercent);
+    file.setValue(kLogoSizeKey, settings.logo.sizePercent);
+    file.setValue(kLogoOpacityKey, settings.logo.opacityPercent);
     file.sync();
     return file.status() == QSettings::NoError;
 }
@@ -81,6 +131,10 @@ QStringList ExtraSettingsSummary(const ExtraSettings& settings)
         lines << QStringLiteral("Metadata: all kept, location too");
     else if (settings.metadata == MetadataChoice::RemoveAll)
         lines << QStringLiteral("Metadata: all removed");
+    if (settings.keepDates)
+        lines << QStringLiteral("File dates kept");
+    if (settings.logo.isOn())
+        lines << QStringLiteral("Logo: %1").arg(QFileInfo(settings.logo.path).fileName());
     return lines;
 }
 

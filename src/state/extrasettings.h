@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace brimvale
 {
@@ -13,6 +14,45 @@ enum class MetadataChoice {
     RemoveAll,  // nothing: no EXIF, XMP, IPTC, comments or colour profile
 };
 
+// Where a logo sits on the picture: a cell of a 3 x 3 grid, row by row from the top left.
+enum class LogoAnchor {
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Centre,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
+};
+
+// A picture (PNG or SVG) laid over every output besides the text mark. Sizes are fractions of the picture,
+// so the mark looks the same on a thumbnail and on a large photo.
+struct LogoSettings {
+    QString path;                                // the logo file; empty: no logo
+    LogoAnchor anchor = LogoAnchor::BottomRight; // the cell it is drawn in
+    int marginPercent = 3;                       // from the picture's edges, percent of its shorter side
+    int sizePercent = 20;                        // its width, percent of the picture's width
+    int opacityPercent = 70;                     // 100: fully covering
+
+    bool isOn() const { return !path.isEmpty(); }
+    bool operator==(const LogoSettings& other) const = default;
+};
+
+// The ranges each logo number is held to.
+inline constexpr int kMaxLogoMarginPercent = 45;
+inline constexpr int kMinLogoSizePercent = 1;
+inline constexpr int kMaxLogoSizePercent = 100;
+inline constexpr int kMinLogoOpacityPercent = 1;
+inline constexpr int kMaxLogoOpacityPercent = 100;
+
+// The word for an anchor, as brimvale.conf and the command line spell it ("bottom-right", "centre").
+QString LogoAnchorWord(LogoAnchor anchor);
+
+// The anchor a word names (any case; "center" too); nothing for another word.
+std::optional<LogoAnchor> LogoAnchorOfWord(const QString& word);
+
 // The choices that go beyond the nine lines of system.txt. They live in brimvale.conf beside it, so
 // system.txt stays exactly what both programs read and write.
 struct ExtraSettings {
@@ -20,6 +60,8 @@ struct ExtraSettings {
     bool neverEnlarge = false;       // a picture smaller than the target keeps its size
     int maxKb = 0; // JPEG and WebP outputs of at most this many KB (1000 bytes); 0: no limit
     MetadataChoice metadata = MetadataChoice::NoLocation;
+    bool keepDates = false; // each output gets its source's modification time
+    LogoSettings logo;
 
     bool operator==(const ExtraSettings& other) const = default;
 };

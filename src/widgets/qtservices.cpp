@@ -2,15 +2,21 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QVBoxLayout>
 
 namespace brimvale
 {
@@ -129,6 +135,32 @@ void QtServices::Warning(QWidget* parent, const QString& text, const QString& ca
 {
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+bool QtServices::ConfirmList(QWidget* parent, const QString& title, const QString& text,
+                             const QStringList& lines, const QString& acceptText)
+{
+    // Held in a QPointer: the parent may be gone when exec() returns.
+    QPointer<QDialog> dialog = new QDialog(parent);
+    dialog->setWindowTitle(title);
+    auto* column = new QVBoxLayout(dialog);
+    auto* label = new QLabel(text, dialog);
+    label->setWordWrap(true);
+    column->addWidget(label);
+    auto* list = new QListWidget(dialog);
+    list->addItems(lines);
+    list->setAccessibleName(text);
+    label->setBuddy(list);
+    column->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);
+    buttons->addButton(acceptText, QDialogButtonBox::AcceptRole)->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.data(), &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog.data(), &QDialog::reject);
+    column->addWidget(buttons);
+    dialog->resize(420, 360);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    delete dialog.data();
+    return accepted;
 }
 
 } // namespace brimvale

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <optional>
 
@@ -42,6 +43,10 @@ class Services
     virtual QImage GrabScreen() = 0;
     // A message box with a warning icon, its own caption and an OK button.
     virtual void Warning(QWidget* parent, const QString& text, const QString& caption) = 0;
+    // A dialog that shows `text` above a list of `lines` (what is about to happen) and asks once: true
+    // when the user accepts with the `acceptText` button, false on cancel.
+    virtual bool ConfirmList(QWidget* parent, const QString& title, const QString& text,
+                             const QStringList& lines, const QString& acceptText) = 0;
 };
 
 } // namespace brimvale

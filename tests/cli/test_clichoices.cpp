@@ -3,6 +3,8 @@
 
 #include "clirun.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -268,6 +270,59 @@ class TestCliChoices : public QObject
             QCOMPARE(test::readBytes(output), test::readBytes(photo));
     }
 
+    // The file dates and the logo, from brimvale.conf or their options: --keep-dates dates the output as its
+    // source; a logo that cannot be read refuses the picture with the reason, and --no-logo leaves out
+    // the one set in brimvale.conf.
+    void datesAndLogo_data()
+    {
+        QTest::addColumn<QByteArray>("conf");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("datedAsSource");
+        QTest::addColumn<QString>("refusal"); // empty: converted
+        QTest::newRow("defaults") << QByteArray() << QStringList() << false << "";
+        QTest::newRow("--keep-dates") << QByteArray() << QStringList{"--keep-dates"} << true << "";
+        QTest::newRow("dates kept in brimvale.conf")
+            << QByteArray("[Files]\nKeepDates=true\n") << QStringList() << true << "";
+        QTest::newRow("--logo missing") << QByteArray() << QStringList{"--logo", "@/gone.png"} << false
+                                        << "the logo gone.png cannot be read";
+        QTest::newRow("logo of brimvale.conf missing")
+            << QByteArray("[Logo]\nPath=@/gone.svg\n") << QStringList() << false
+            << "the logo gone.svg cannot be read";
+        QTest::newRow("--no-logo") << QByteArray("[Logo]\nPath=@/gone.svg\n") << QStringList{"--no-logo"}
+                                   << false << "";
+    }
+    void datesAndLogo()
+    {
+        QFETCH(QByteArray, conf);
+        QFETCH(QStringList, options);
+        QFETCH(bool, datedAsSource);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        const QString settings =
+            settingsIn(dir.path(), "n", conf.replace("@", QFile::encodeName(dir.path())));
+        const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(test::makePicture(photo, 300, 200));
+        const QDateTime old(QDate(2011, 2, 3), QTime(4, 5, 6), Qt::UTC);
+        {
+            QFile file(photo);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        options.replaceInStrings(QStringLiteral("@"), dir.path());
+        const test::CliRun run = test::runCliProcess(QStringList{QStringLiteral("--settings"), settings} +
+                                                     options + QStringList{photo});
+        const QString output = dir.filePath(QStringLiteral("BV_photo.jpg"));
+        if (!refusal.isEmpty()) {
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.err.contains(refusal), qPrintable(run.err));
+            QVERIFY(!QFile::exists(output));
+            return;
+        }
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(test::decodedSize(output), QSize(200, 133));
+        QCOMPARE(QFileInfo(output).lastModified().toUTC() == old, datedAsSource);
+    }
+
     // --undo-last takes back the last modify run made with the same settings: the originals return, a
     // file changed since is left alone and named, and a second undo has nothing left to do.
     void undoLast()
@@ -452,6 +507,24 @@ class TestCliChoices : public QObject
             << QStringList{"--modify", "--output", "a:10", "--output", "b:20"}
             << "--modify replaces each original with one picture: it cannot be combined with several "
                "--output";
+        QTest::newRow("logo place")
+            << QStringList{"--logo", "l.png", "--logo-anchor", "middle"}
+            << "invalid value 'middle' for --logo-anchor: top-left, top, top-right, left, "
+               "centre, right, bottom-left, bottom or bottom-right";
+        QTest::newRow("logo size") << QStringList{"--logo", "l.png", "--logo-size", "0"}
+                                   << "invalid value '0' for --logo-size: a whole percentage from 1 to 100";
+        QTest::newRow("logo opacity")
+            << QStringList{"--logo", "l.png", "--logo-opacity", "101"}
+            << "invalid value '101' for --logo-opacity: a whole percentage from 1 to 100";
+        QTest::newRow("logo margin")
+            << QStringList{"--logo", "l.png", "--logo-margin", "50"}
+            << "invalid value '50' for --logo-margin: a whole percentage from 0 to 45";
+        QTest::newRow("logo choices without a logo") << QStringList{"--logo-size", "10"}
+                                                     << "--logo-anchor, --logo-margin, --logo-size and "
+                                                        "--logo-opacity need --logo (or a logo set in the "
+                                                        "options)";
+        QTest::newRow("logo and no logo")
+            << QStringList{"--logo", "l.png", "--no-logo"} << "--logo and --no-logo exclude each other";
     }
     void unusableValues()
     {

@@ -2,8 +2,11 @@
 #include "convert/undojournal.h"
 #include "fixtures.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,6 +47,65 @@ class TestUndoJournal : public QObject
     {
         QVERIFY(m_dir.isValid());
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
+    }
+
+    // The file dates: with keepDates every output carries its source's modification time (a new file, a
+    // replaced original, a picture copied as it is); without it, outputs are dated when written. The
+    // Trash copy of a replaced original and the original undo puts back keep the original's own date.
+    void keptDatesThroughTheTrashAndUndo_data()
+    {
+        QTest::addColumn<bool>("keepDates");
+        QTest::addColumn<bool>("modify");
+        QTest::addColumn<int>("width"); // 200: already at size, copied as it is
+        QTest::newRow("new file, dates kept") << true << false << 50;
+        QTest::newRow("new file copied as it is, dates kept") << true << false << 200;
+        QTest::newRow("original replaced, dates kept") << true << true << 50;
+        QTest::newRow("new file, dates not kept") << false << false << 50;
+        QTest::newRow("original replaced, dates not kept") << false << true << 50;
+    }
+    void keptDatesThroughTheTrashAndUndo()
+    {
+        QFETCH(bool, keepDates);
+        QFETCH(bool, modify);
+        QFETCH(int, width);
+        QTemporaryDir folder;
+        // A Trash of its own, so the other cases find theirs as they left it.
+        const QByteArray shared = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("data"))));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", shared); });
+        const QString source = folder.filePath(QStringLiteral("old.png"));
+        QVERIFY(test::makePicture(source, 200, 100));
+        const QDateTime taken(QDate(2003, 5, 17), QTime(9, 30, 15, 250), Qt::UTC);
+        {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(taken, QFileDevice::FileModificationTime));
+        }
+        ConversionSettings settings;
+        settings.width = width;
+        settings.extra.keepDates = keepDates;
+        settings.metadata = MetadataChoice::KeepAll;
+        const QString target = modify ? source : folder.filePath(QStringLiteral("BV_old.png"));
+        const FileOutcome outcome = ConvertFile(source, target, settings);
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        QCOMPARE(outcome.note == QLatin1String("already at size"), width == 200);
+        const QDateTime written = QFileInfo(target).lastModified().toUTC();
+        if (keepDates)
+            QCOMPARE(written, taken);
+        else
+            QVERIFY(written.secsTo(QDateTime::currentDateTimeUtc()) < 600);
+        // What the outcome says was written is the file as it is, date included: undo relies on it.
+        QVERIFY(IdentityOf(target) == std::optional(outcome.writtenFile));
+        if (!modify)
+            return;
+
+        QCOMPARE(QFileInfo(outcome.trashedOriginal.file).lastModified().toUTC(), taken);
+        UndoJournal journal(m_dir.filePath(QStringLiteral("dated-journal")));
+        QVERIFY(journal.record(outcome));
+        const UndoReport undone = UndoLastRun(journal.path());
+        QCOMPARE(undone.restored, 1);
+        QCOMPARE(test::decodedSize(source), QSize(200, 100));
+        QCOMPARE(QFileInfo(source).lastModified().toUTC(), taken);
     }
 
     // A modify batch taken back: every original returns, the converted pictures go to the Trash, and a

@@ -1,9 +1,11 @@
+#include "convert/conversion.h"
 #include "convert/watermark.h"
 #include "coretestsupport.h"
 #include "imaging/imageload.h"
 #include "imaging/imagewriter.h"
 #include "state/sharedstate.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <thread>
 
@@ -60,6 +62,20 @@ WatermarkSettings settings(const QString& x, int y, const QString& angle, quint3
     state.WatermarkAngle = angle;
     const std::optional<WatermarkSettings> result = WatermarkFromState(state);
     return result.value();
+}
+
+// A logo of `width` by `height`: an opaque square of `colour` in its middle half, fully transparent around
+// it, where the transparent pixels hold black (as many editors store them): a resize that does not
+// premultiply smears that black into the square's edge.
+bool writeLogo(const QString& path, int width, int height, const std::vector<double>& colour)
+{
+    const vips::VImage inside = vips::VImage::black(width / 2, height / 2) +
+                                std::vector<double>{colour[0], colour[1], colour[2], 255};
+    const vips::VImage logo =
+        inside.embed(width / 4, height / 4, width, height)
+            .cast(VIPS_FORMAT_UCHAR)
+            .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+    return test::writeImage(logo, path);
 }
 
 } // namespace
@@ -146,6 +162,195 @@ class TestWatermark : public QObject
         QCOMPARE(bands, 4);
         QVERIFY(findMarks(here).count > 0);
         QCOMPARE(there, here);
+    }
+
+    // The logo's size follows the picture's width and never outgrows the picture; its place is the anchor's
+    // cell, the margin (of the shorter side) from the edges it is anchored to.
+    void logoSizeAndPlace_data()
+    {
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("sizePercent");
+        QTest::addColumn<QSize>("logo");
+        QTest::addColumn<QSize>("drawn");
+        QTest::addColumn<QPoint>("origin");
+        // On a picture of 400 by 300 with a margin of 10 % (30 pixels).
+        QTest::newRow("top left") << int(LogoAnchor::TopLeft) << 25 << QSize(100, 50) << QSize(100, 50)
+                                  << QPoint(30, 30);
+        QTest::newRow("top") << int(LogoAnchor::Top) << 25 << QSize(100, 50) << QSize(100, 50)
+                             << QPoint(150, 30);
+        QTest::newRow("centre") << int(LogoAnchor::Centre) << 25 << QSize(100, 50) << QSize(100, 50)
+                                << QPoint(150, 125);
+        QTest::newRow("right") << int(LogoAnchor::Right) << 25 << QSize(100, 50) << QSize(100, 50)
+                               << QPoint(270, 125);
+        QTest::newRow("bottom right, twice the logo's size")
+            << int(LogoAnchor::BottomRight) << 50 << QSize(100, 50) << QSize(200, 100) << QPoint(170, 170);
+        QTest::newRow("bottom left, a tall logo held to the picture's height")
+            << int(LogoAnchor::BottomLeft) << 100 << QSize(100, 200) << QSize(150, 300) << QPoint(30, 0);
+        QTest::newRow("full width: no room left for a margin")
+            << int(LogoAnchor::TopRight) << 100 << QSize(400, 100) << QSize(400, 100) << QPoint(0, 30);
+    }
+    void logoSizeAndPlace()
+    {
+        QFETCH(int, anchor);
+        QFETCH(int, sizePercent);
+        QFETCH(QSize, logo);
+        QFETCH(QSize, drawn);
+        QFETCH(QPoint, origin);
+        LogoSettings settings;
+        settings.anchor = LogoAnchor(anchor);
+        settings.sizePercent = sizePercent;
+        settings.marginPercent = 10;
+        const QSize picture(400, 300);
+        QCOMPARE(LogoSizeOn(logo, settings, picture), drawn);
+        QCOMPARE(LogoOrigin(settings, drawn, picture), origin);
+    }
+
+    // Drawn through the conversion step: the logo lands in its cell with its colour, its edges carry no
+    // trace of the black its transparent pixels held, and the opacity shows the picture through it.
+    void logoDrawnWithItsAlpha_data()
+    {
+        QTest::addColumn<QString>("logoName");
+        QTest::addColumn<int>("opacity");
+        QTest::addColumn<QColor>("middle");
+        QTest::newRow("PNG, opaque") << "logo.png" << 100 << QColor(255, 0, 0);
+        QTest::newRow("PNG, half opaque") << "logo.png" << 50 << QColor(255, 128, 128);
+        QTest::newRow("SVG, opaque") << "logo.svg" << 100 << QColor(0, 0, 255);
+    }
+    void logoDrawnWithItsAlpha()
+    {
+        QFETCH(QString, logoName);
+        QFETCH(int, opacity);
+        QFETCH(QColor, middle);
+        QTemporaryDir dir;
+        const QString logoPath = dir.filePath(logoName);
+        if (logoName.endsWith(QLatin1String(".svg")))
+            QVERIFY(test::writeBytes(logoPath,
+                                     "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='60'>"
+                                     "<rect x='15' y='15' width='30' height='30' fill='#0000ff'/></svg>"));
+        else
+            QVERIFY(writeLogo(logoPath, 333, 333, {255, 0, 0}));
+        const QString source = dir.filePath(QStringLiteral("white.png"));
+        QVERIFY(test::writeImage(whiteImage(800, 400), source));
+        ConversionSettings settings;
+        settings.width = 400;
+        settings.extra.logo.path = logoPath;
+        settings.extra.logo.anchor = LogoAnchor::TopLeft;
+        settings.extra.logo.marginPercent = 10; // 20 pixels of the 200 high output
+        settings.extra.logo.sizePercent = 25;   // 100 pixels wide
+        settings.extra.logo.opacityPercent = opacity;
+        const QString target = dir.filePath(QStringLiteral("out.png"));
+        const FileOutcome outcome = ConvertFile(source, target, settings);
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        const QImage out = test::readWithQt(target);
+        QCOMPARE(out.size(), QSize(400, 200));
+        const Marks marks = findMarks(out);
+        // The square is the logo's middle half: 50 pixels from 25 pixels into the logo.
+        QVERIFY2(QRect(42, 42, 56, 56).contains(marks.box), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                           .arg(marks.box.x())
+                                                                           .arg(marks.box.y())
+                                                                           .arg(marks.box.width())
+                                                                           .arg(marks.box.height())));
+        QVERIFY(marks.box.width() >= 48);
+        const QColor centre = out.pixelColor(70, 70);
+        QVERIFY2(std::abs(centre.red() - middle.red()) <= 2 &&
+                     std::abs(centre.green() - middle.green()) <= 2 &&
+                     std::abs(centre.blue() - middle.blue()) <= 2,
+                 qPrintable(centre.name()));
+        // No dark fringe: every pixel lies between white and the logo's colour at its opacity.
+        for (int y = 0; y < out.height(); ++y) {
+            for (int x = 0; x < out.width(); ++x) {
+                const QColor c = out.pixelColor(x, y);
+                const int darkest = std::min({c.red(), c.green(), c.blue()});
+                const int fullest = std::max({c.red(), c.green(), c.blue()});
+                QVERIFY2(fullest >= 253 &&
+                             darkest >= std::min({middle.red(), middle.green(), middle.blue()}) - 2,
+                         qPrintable(QStringLiteral("%1 at %2,%3").arg(c.name()).arg(x).arg(y)));
+            }
+        }
+    }
+
+    // A picture of 16 bits a sample keeps them under the logo, and a grey one takes the logo's colour.
+    void logoOnDeepAndGreyPictures_data()
+    {
+        QTest::addColumn<bool>("deep");
+        QTest::addColumn<int>("bands");
+        QTest::newRow("16-bit colour") << true << 3;
+        QTest::newRow("16-bit colour with alpha") << true << 4;
+        QTest::newRow("8-bit grey") << false << 1;
+    }
+    void logoOnDeepAndGreyPictures()
+    {
+        QFETCH(bool, deep);
+        QFETCH(int, bands);
+        QTemporaryDir dir;
+        const QString logoPath = dir.filePath(QStringLiteral("logo.png"));
+        QVERIFY(writeLogo(logoPath, 80, 80, {0, 255, 0}));
+        vips::VImage white = whiteImage(200, 100, bands);
+        if (deep)
+            white = (white * 257)
+                        .cast(VIPS_FORMAT_USHORT)
+                        .copy(vips::VImage::option()->set("interpretation",
+                                                          bands >= 3 ? VIPS_INTERPRETATION_RGB16
+                                                                     : VIPS_INTERPRETATION_GREY16));
+        else if (bands == 1)
+            white = white.copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_B_W));
+        const QString source = dir.filePath(QStringLiteral("source.png"));
+        QVERIFY(test::writeImage(white, source));
+        ConversionSettings settings;
+        settings.width = 200;
+        settings.extra.logo.path = logoPath;
+        settings.extra.logo.anchor = LogoAnchor::Centre;
+        settings.extra.logo.sizePercent = 40; // 80 pixels: the square is the middle 40
+        settings.extra.logo.opacityPercent = 100;
+        const QString target = dir.filePath(QStringLiteral("out.png"));
+        const FileOutcome outcome = ConvertFile(source, target, settings);
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        const vips::VImage out = vips::VImage::new_from_file(QFile::encodeName(target).constData());
+        QCOMPARE(out.format() == VIPS_FORMAT_USHORT, deep);
+        QCOMPARE(out.bands(), bands == 1 ? 3 : bands);
+        const double top = deep ? 65535 : 255;
+        const std::vector<double> middle = out.getpoint(100, 50);
+        QCOMPARE(middle[0], 0.0);
+        QCOMPARE(middle[1], top);
+        QCOMPARE(middle[2], 0.0);
+        const std::vector<double> corner = out.getpoint(5, 5);
+        QCOMPARE(corner[0], top);
+        QCOMPARE(corner[1], top);
+    }
+
+    // A logo asked for that cannot be drawn leaves the picture unconverted, with the reason.
+    void logoThatCannotBeReadRefusesThePicture_data()
+    {
+        QTest::addColumn<QString>("logoName");
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "gone.png" << QByteArray() << "the logo gone.png cannot be read";
+        QTest::newRow("not a picture") << "notes.png" << QByteArray("just some text")
+                                       << "the logo notes.png is not a PNG or SVG picture";
+        QTest::newRow("damaged PNG") << "cut.png" << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)
+                                     << "the logo cut.png cannot be read";
+        QTest::newRow("a JPEG") << "photo.png" << QByteArray("\xFF\xD8\xFF\xE0 JFIF")
+                                << "the logo photo.png is not a PNG or SVG picture";
+    }
+    void logoThatCannotBeReadRefusesThePicture()
+    {
+        QFETCH(QString, logoName);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString logoPath = dir.filePath(logoName);
+        if (!bytes.isEmpty())
+            QVERIFY(test::writeBytes(logoPath, bytes));
+        const QString source = dir.filePath(QStringLiteral("white.png"));
+        QVERIFY(test::writeImage(whiteImage(80, 40), source));
+        ConversionSettings settings;
+        settings.width = 80; // at size: without the logo it would be copied as it is
+        settings.extra.logo.path = logoPath;
+        const QString target = dir.filePath(QStringLiteral("out.png"));
+        const FileOutcome outcome = ConvertFile(source, target, settings);
+        QVERIFY(!outcome.written);
+        QCOMPARE(outcome.reason, reason);
+        QVERIFY(!QFile::exists(target));
     }
 };
 

@@ -473,15 +473,19 @@ class TestFrmMainSingle : public test::WindowTestBase
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("keepAspect");
         QTest::addColumn<bool>("watermark");
-        QTest::newRow("JPEG turned by EXIF, aspect kept") << "turned.jpg" << true << false;
-        QTest::newRow("PNG with transparency, stretched") << "alpha.png" << false << false;
-        QTest::newRow("JPEG with a watermark") << "marked.jpg" << true << true;
+        QTest::addColumn<QString>("logo"); // the logo file's name; empty: none
+        QTest::newRow("JPEG turned by EXIF, aspect kept") << "turned.jpg" << true << false << "";
+        QTest::newRow("PNG with transparency, stretched") << "alpha.png" << false << false << "";
+        QTest::newRow("JPEG with a watermark") << "marked.jpg" << true << true << "";
+        QTest::newRow("PNG with transparency and a PNG logo") << "alpha.png" << true << false << "logo.png";
+        QTest::newRow("JPEG with a watermark and an SVG logo") << "marked.jpg" << true << true << "logo.svg";
     }
     void everyPathGivesTheSamePixels()
     {
         QFETCH(QString, source);
         QFETCH(bool, keepAspect);
         QFETCH(bool, watermark);
+        QFETCH(QString, logo);
         vips::VImage picture =
             test::makeTestImage(900, 600, source.endsWith(QLatin1String(".png")) ? 4 : 3).copy();
         if (source == QLatin1String("turned.jpg"))
@@ -511,6 +515,30 @@ class TestFrmMainSingle : public test::WindowTestBase
                  QStringLiteral("--angle"),     QStringLiteral("15")};
         }
 
+        QTemporaryDir logoDir;
+        if (!logo.isEmpty()) {
+            const QString logoPath = logoDir.filePath(logo);
+            if (logo.endsWith(QLatin1String(".svg"))) {
+                QVERIFY(test::writeBytes(logoPath,
+                                         "<svg xmlns='http://www.w3.org/2000/svg' width='90' height='40'>"
+                                         "<circle cx='20' cy='20' r='18' fill='#30a050' "
+                                         "fill-opacity='0.6'/><rect x='45' y='5' width='40' "
+                                         "height='30' fill='#2040c0'/></svg>"));
+            } else {
+                QVERIFY(test::writeImage(test::makeTestImage(120, 50, 4), logoPath));
+            }
+            m_state->Extra.logo.path = logoPath;
+            m_state->Extra.logo.anchor = LogoAnchor::TopRight;
+            m_state->Extra.logo.marginPercent = 4;
+            m_state->Extra.logo.sizePercent = 30;
+            m_state->Extra.logo.opacityPercent = 80;
+            options += {QStringLiteral("--logo"),         logoPath,
+                        QStringLiteral("--logo-anchor"),  QStringLiteral("top-right"),
+                        QStringLiteral("--logo-margin"),  QStringLiteral("4"),
+                        QStringLiteral("--logo-size"),    QStringLiteral("30"),
+                        QStringLiteral("--logo-opacity"), QStringLiteral("80")};
+        }
+
         load(pic(source));
         QVERIFY(convert().opened);
         const QString single = pic(QStringLiteral("BV_") + source);
@@ -534,6 +562,18 @@ class TestFrmMainSingle : public test::WindowTestBase
         for (const QString& other : {batched, cliDir.filePath(source)}) {
             QCOMPARE(test::readBytes(other), test::readBytes(single));
             QCOMPARE(test::readWithQt(other), fromWindow);
+        }
+        if (!logo.isEmpty()) {
+            // The logo is there: the same picture without it differs in the top right corner only.
+            m_state->Extra.logo = LogoSettings();
+            QTemporaryDir plainDir;
+            const QString plain = plainDir.filePath(source);
+            QVERIFY(ConvertFile(pic(source), plain, ConversionSettingsFromState(*m_state)).written);
+            const QImage without = test::readWithQt(plain);
+            QVERIFY(without != fromWindow);
+            // The logo starts 8 + 90 pixels from the right edge; JPEG's blocks of 16 stay apart left of 192.
+            QCOMPARE(fromWindow.copy(0, 0, 128, fromWindow.height()),
+                     without.copy(0, 0, 128, without.height()));
         }
     }
 

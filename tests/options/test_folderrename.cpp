@@ -206,6 +206,7 @@ class TestFolderRename : public QObject
 
         services.messages.clear();
         services.labelAtMessage.clear();
+        services.confirmAnswers.enqueue(true); // the list of renames shown first is accepted
         QTest::mouseClick(dialog.btnGo, Qt::LeftButton);
         QCOMPARE(services.messages, QStringList{"The files in the folder have been processed"});
         QCOMPARE(services.labelAtMessage, QStringList{"File names already exist. Skipping some files."});
@@ -237,6 +238,102 @@ class TestFolderRename : public QObject
         QCOMPARE(dialog.lblFileCount->text(), QStringLiteral("There are 0 images in the folder."));
         dialog.btnGo->click();
         QCOMPARE(services.messages, QStringList{"Please select a folder containing valid images"});
+    }
+
+    // A sidecar moves with its picture; its new name must be free too, or the picture takes the next number.
+    void sidecarsFollowTheirPictures_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("sidecar renamed with its picture")
+            << QStringList{"a.jpg", "a.xmp", "b.png"}
+            << QStringList{"a.jpg → P1.jpg", "a.xmp → P1.xmp", "b.png → P2.png"}
+            << QStringList{"P1.jpg <- a.jpg", "P1.xmp <- a.xmp", "P2.png <- b.png"};
+        QTest::newRow("the sidecar's new name taken: the next number")
+            << QStringList{"a.jpg", "a.XMP", "P1.XMP"} << QStringList{"a.jpg → P2.jpg", "a.XMP → P2.XMP"}
+            << QStringList{"P1.XMP <- P1.XMP", "P2.XMP <- a.XMP", "P2.jpg <- a.jpg"};
+        QTest::newRow("one sidecar, two pictures of its name: the first takes it")
+            << QStringList{"a.jpg", "a.png", "a.xmp"}
+            << QStringList{"a.jpg → P1.jpg", "a.xmp → P1.xmp", "a.png → P2.png"}
+            << QStringList{"P1.jpg <- a.jpg", "P1.xmp <- a.xmp", "P2.png <- a.png"};
+    }
+    void sidecarsFollowTheirPictures()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, after);
+        QTemporaryDir dir;
+        makeFiles(dir.path(), files);
+        const QStringList listed = FileList(dir.path(), RenamePatterns(), true);
+        const RenamePlan plan = PlanFolderRename(dir.path(), listed, QStringLiteral("P"));
+        QCOMPARE(RenamePlanLines(plan), lines);
+        const QStringList before = contents(dir.path());
+        const RenameOutcome outcome = RunRenamePlan(dir.path(), plan, QStringLiteral("P"));
+        QCOMPARE(contents(dir.path()), after);
+        // Undo gives every file, sidecars included, its old name back.
+        const RenameUndoOutcome undone = UndoFolderRename(dir.path(), outcome.done);
+        QCOMPARE(undone.leftAlone, QStringList());
+        QCOMPARE(contents(dir.path()), before);
+    }
+
+    // Every picture type the program reads is renamed, HEIC, HEIF, AVIF and WebP too; the renames are shown
+    // and asked about once; declining leaves the folder as it is; undo takes back exactly those renames and
+    // refuses a file whose old name was taken since.
+    void previewAskUndoInTheDialog()
+    {
+        QTemporaryDir program;
+        QTemporaryDir pictures;
+        makeFiles(pictures.path(),
+                  {"a.jpg", "a.xmp", "b.heic", "c.webp", "d.avif", "e.heif", "notes.txt", "MyPictures3.png"});
+        SharedState state;
+        test::FakeServices services;
+        frmOptions dialog(state, services, program.filePath("system.txt"), QSize());
+        dialog.show();
+        QTest::mouseClick(dialog.btnMore, Qt::LeftButton);
+        dialog.CheckFolder->click();
+        services.folderAnswers.enqueue(pictures.path());
+        QTest::mouseClick(dialog.btnGetFolder, Qt::LeftButton);
+        QCOMPARE(dialog.lblFileCount->text(), QStringLiteral("There are 6 images in the folder."));
+        const QStringList untouched = contents(pictures.path());
+        const QStringList shown{"a.jpg → MyPictures1.jpg",   "a.xmp → MyPictures1.xmp",
+                                "b.heic → MyPictures2.heic", "c.webp → MyPictures3.webp",
+                                "d.avif → MyPictures4.avif", "e.heif → MyPictures5.heif"};
+
+        // Declined: nothing is renamed, and the tool still offers "commit!".
+        QTest::mouseClick(dialog.btnGo, Qt::LeftButton);
+        QCOMPARE(services.confirmRequests.size(), 1);
+        QCOMPARE(services.confirmRequests[0].lines, shown);
+        QCOMPARE(services.confirmRequests[0].acceptText, QStringLiteral("Rename"));
+        QCOMPARE(contents(pictures.path()), untouched);
+        QVERIFY(services.messages.isEmpty());
+        QVERIFY(dialog.btnGo->isVisible());
+        QVERIFY(!dialog.btnUndoRename->isVisible());
+
+        services.confirmAnswers.enqueue(true);
+        QTest::mouseClick(dialog.btnGo, Qt::LeftButton);
+        QCOMPARE(services.confirmRequests.size(), 2); // asked once for this run
+        QCOMPARE(services.messages, QStringList{"The files in the folder have been processed"});
+        const QStringList renamed{"MyPictures1.jpg <- a.jpg",   "MyPictures1.xmp <- a.xmp",
+                                  "MyPictures2.heic <- b.heic", "MyPictures3.png <- MyPictures3.png",
+                                  "MyPictures3.webp <- c.webp", "MyPictures4.avif <- d.avif",
+                                  "MyPictures5.heif <- e.heif", "notes.txt <- notes.txt"};
+        QCOMPARE(contents(pictures.path()), renamed);
+        QVERIFY(dialog.btnUndoRename->isVisible());
+
+        // Another file took one old name meanwhile: that one file keeps its new name.
+        makeFiles(pictures.path(), {"c.webp"});
+        services.messages.clear();
+        QTest::mouseClick(dialog.btnUndoRename, Qt::LeftButton);
+        QCOMPARE(
+            services.messages,
+            QStringList{"5 files have their old names back.\nThese were left as they are:\nMyPictures3.webp: "
+                        "its old name c.webp has been taken since; left as it is"});
+        QCOMPARE(contents(pictures.path()),
+                 QStringList({"MyPictures3.png <- MyPictures3.png", "MyPictures3.webp <- c.webp",
+                              "a.jpg <- a.jpg", "a.xmp <- a.xmp", "b.heic <- b.heic", "c.webp <- c.webp",
+                              "d.avif <- d.avif", "e.heif <- e.heif", "notes.txt <- notes.txt"}));
+        QVERIFY(!dialog.btnUndoRename->isVisible());
     }
 };
 

@@ -819,6 +819,56 @@ class TestFrmOptions : public QObject
         QCOMPARE(again.cboMetadata->currentText(), QStringLiteral("Remove everything"));
     }
 
+    // Kept dates and the logo: off at first, chosen on the second page (the logo's file through the open
+    // dialog), saved to brimvale.conf on "set options" and shown again at the next opening; "none" clears
+    // the logo.
+    void datesAndLogoAreSavedBesideTheSettings()
+    {
+        Session session;
+        frmOptions& dialog = *session.dialog;
+        QTest::mouseClick(dialog.btnMore, Qt::LeftButton);
+        QVERIFY(!dialog.chkKeepDates->isChecked());
+        QCOMPARE(dialog.chkKeepDates->accessibleName(), QStringLiteral("Keep the files' dates"));
+        QVERIFY(dialog.txtLogo->text().isEmpty());
+        QCOMPARE(dialog.cboLogoAnchor->currentText(), QStringLiteral("bottom right"));
+        QCOMPARE(dialog.spinLogoSize->value(), 20);
+
+        dialog.chkKeepDates->setFocus();
+        QTest::keyClick(dialog.chkKeepDates, Qt::Key_Space);
+        QTest::mouseClick(dialog.btnLogo, Qt::LeftButton); // cancelled: nothing chosen
+        QVERIFY(dialog.txtLogo->text().isEmpty());
+        session.services.openFileAnswers.enqueue(QStringLiteral("/marks/logo.svg"));
+        QTest::mouseClick(dialog.btnLogo, Qt::LeftButton);
+        QCOMPARE(session.services.openFileTitles.last(), QStringLiteral("Select a logo"));
+        QCOMPARE(dialog.txtLogo->text(), QStringLiteral("/marks/logo.svg"));
+        dialog.cboLogoAnchor->setCurrentIndex(0); // "top left"
+        dialog.spinLogoMargin->setValue(5);
+        dialog.spinLogoSize->setValue(12);
+        dialog.spinLogoOpacity->setValue(40);
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        QVERIFY(session.services.messages.isEmpty());
+
+        const ExtraSettings saved = ReadExtraSettings(session.dir.filePath(QStringLiteral("brimvale.conf")));
+        QVERIFY(saved.keepDates);
+        QCOMPARE(saved.logo.path, QStringLiteral("/marks/logo.svg"));
+        QVERIFY(saved.logo.anchor == LogoAnchor::TopLeft);
+        QCOMPARE(saved.logo.marginPercent, 5);
+        QCOMPARE(saved.logo.sizePercent, 12);
+        QCOMPARE(saved.logo.opacityPercent, 40);
+        QVERIFY(session.state.Extra == saved);
+
+        frmOptions& again = session.open();
+        QVERIFY(again.chkKeepDates->isChecked());
+        QCOMPARE(again.txtLogo->text(), QStringLiteral("/marks/logo.svg"));
+        QCOMPARE(again.cboLogoAnchor->currentText(), QStringLiteral("top left"));
+        QCOMPARE(again.spinLogoOpacity->value(), 40);
+        QTest::mouseClick(again.btnMore, Qt::LeftButton);
+        QTest::mouseClick(again.btnNoLogo, Qt::LeftButton);
+        QTest::mouseClick(again.btnOK, Qt::LeftButton);
+        QVERIFY(!session.state.Extra.logo.isOn());
+        QVERIFY(!ReadExtraSettings(session.dir.filePath(QStringLiteral("brimvale.conf"))).logo.isOn());
+    }
+
     void everyControlCanBeFoundAndNamed()
     {
         Session session;
@@ -874,7 +924,17 @@ class TestFrmOptions : public QObject
                                  "chkNeverEnlarge",
                                  "spinMaxKb",
                                  "chkTrash",
-                                 "cboMetadata"})
+                                 "cboMetadata",
+                                 "chkKeepDates",
+                                 "frmLogo",
+                                 "txtLogo",
+                                 "btnLogo",
+                                 "btnNoLogo",
+                                 "cboLogoAnchor",
+                                 "spinLogoMargin",
+                                 "spinLogoSize",
+                                 "spinLogoOpacity",
+                                 "btnUndoRename"})
             QVERIFY2(dialog.findChild<QWidget*>(QString::fromLatin1(name)), name);
         // Everything a person operates has a name a screen reader can say and takes keyboard focus.
         for (QWidget* widget : dialog.findChildren<QWidget*>()) {

@@ -43,6 +43,12 @@ class TestExtraSettings : public QObject
         chosen.keepReplacedInTrash = false;
         chosen.neverEnlarge = true;
         chosen.maxKb = 250;
+        chosen.keepDates = true;
+        chosen.logo.path = QStringLiteral("/pictures/ann's logo.svg");
+        chosen.logo.anchor = LogoAnchor::Top;
+        chosen.logo.marginPercent = 0;
+        chosen.logo.sizePercent = 100;
+        chosen.logo.opacityPercent = 35;
         for (MetadataChoice metadata :
              {MetadataChoice::KeepAll, MetadataChoice::RemoveAll, MetadataChoice::NoLocation}) {
             chosen.metadata = metadata;
@@ -54,6 +60,61 @@ class TestExtraSettings : public QObject
         QFile f(system);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), nineLines);
+    }
+
+    // The logo's numbers out of their ranges, and anchors not known, fall back to the defaults one by one.
+    void logoValuesOutOfRangeAreDefaults_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("opacity");
+        const int corner = int(LogoAnchor::BottomRight);
+        QTest::newRow("nothing set") << QByteArray("[Logo]\nPath=a.png\n") << corner << 3 << 20 << 70;
+        QTest::newRow("all set") << QByteArray("[Logo]\nAnchor=top-left\nMarginPercent=45\nSizePercent=1\n"
+                                               "OpacityPercent=100\n")
+                                 << int(LogoAnchor::TopLeft) << 45 << 1 << 100;
+        QTest::newRow("American centre")
+            << QByteArray("[Logo]\nAnchor=Center\n") << int(LogoAnchor::Centre) << 3 << 20 << 70;
+        QTest::newRow("out of range") << QByteArray("[Logo]\nAnchor=middle\nMarginPercent=46\nSizePercent=0\n"
+                                                    "OpacityPercent=101\n")
+                                      << corner << 3 << 20 << 70;
+        QTest::newRow("not numbers") << QByteArray(
+                                            "[Logo]\nMarginPercent=x\nSizePercent=-5\nOpacityPercent=\n")
+                                     << corner << 3 << 20 << 70;
+    }
+    void logoValuesOutOfRangeAreDefaults()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, anchor);
+        QFETCH(int, margin);
+        QFETCH(int, size);
+        QFETCH(int, opacity);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("brimvale.conf"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        const LogoSettings logo = ReadExtraSettings(path).logo;
+        QCOMPARE(int(logo.anchor), anchor);
+        QCOMPARE(logo.marginPercent, margin);
+        QCOMPARE(logo.sizePercent, size);
+        QCOMPARE(logo.opacityPercent, opacity);
+    }
+
+    // Kept dates and a logo are named in the summary only when chosen; the logo by its file's name.
+    void summaryNamesDatesAndLogo()
+    {
+        ExtraSettings extra;
+        QCOMPARE(ExtraSettingsSummary(extra), QStringList());
+        extra.keepDates = true;
+        QCOMPARE(ExtraSettingsSummary(extra), QStringList{"File dates kept"});
+        extra.logo.path = QStringLiteral("/home/ann/marks/studio logo.svg");
+        QCOMPARE(ExtraSettingsSummary(extra), (QStringList{"File dates kept", "Logo: studio logo.svg"}));
+        extra.keepDates = false;
+        QCOMPARE(ExtraSettingsSummary(extra), QStringList{"Logo: studio logo.svg"});
     }
 
     void valuesOutOfRangeAreDefaults_data()

@@ -66,4 +66,11 @@ void FakeServices::Warning(QWidget*, const QString& text, const QString& caption
     warningCaptions.append(caption);
 }
 
+bool FakeServices::ConfirmList(QWidget*, const QString& title, const QString& text, const QStringList& lines,
+                               const QString& acceptText)
+{
+    confirmRequests.append({title, text, lines, acceptText});
+    return !confirmAnswers.isEmpty() && confirmAnswers.dequeue();
+}
+
 } // namespace brimvale::test

@@ -56,6 +56,17 @@ class FakeServices : public Services
     QImage GrabScreen() override;
     void Warning(QWidget* parent, const QString& text, const QString& caption) override;
 
+    bool ConfirmList(QWidget* parent, const QString& title, const QString& text, const QStringList& lines,
+                     const QString& acceptText) override;
+
+    QQueue<bool> confirmAnswers; // true accepts; an empty queue cancels
+    struct ConfirmRequest {
+        QString title;
+        QString text;
+        QStringList lines;
+        QString acceptText;
+    };
+    QList<ConfirmRequest> confirmRequests;
     QStringList warnings;        // texts of warning boxes
     QStringList warningCaptions; // and their captions
 };

@@ -22,6 +22,9 @@ struct Request {
     int workers = 1;
     qint64 memoryBudget = 0; // bytes the files in progress may take together (0: no budget)
     QStringList inputs;      // files and folders, as given, then those of the --files-from lists
+    // Given names that are not valid UTF-8 text, as far as they can be shown: each is refused on its own
+    // (text would name another file), and the rest of the run goes on.
+    QStringList unnamableInputs;
     bool jsonReport = false; // one JSON line per file on standard output
     bool verbose = false;    // a refused file's message adds the image library's own words
     bool undoLast = false;   // take back the last run that replaced originals instead of converting

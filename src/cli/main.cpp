@@ -127,17 +127,14 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("brimvale"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BRIMVALE_VERSION));
 
-    // A name that is not valid UTF-8 would come back from text as another name: refuse it rather than
-    // act on a file or folder the user did not name.
+    // A name that is not valid UTF-8 would come back from text as another name: it is never acted on.
+    // Given as a file or folder it is refused on its own and the run goes on; as an option's value (a
+    // settings file, the output folder) the run cannot be what was asked, and stops before anything.
+    QStringList unnamable;
     for (int i = 1; i < argc; ++i) {
         const QByteArray raw(argv[i]);
-        if (!NameSurvivesAsText(raw)) {
-            printError(
-                QStringLiteral("the argument '%1' is not valid UTF-8 text, so the file or folder it names "
-                               "cannot be used exactly; rename it")
-                    .arg(cli::PrintablePath(QFile::decodeName(raw))));
-            return cli::kUsageError;
-        }
+        if (!NameSurvivesAsText(raw))
+            unnamable << QFile::decodeName(raw);
     }
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
@@ -148,7 +145,17 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "Try 'brimvale-cli --help' for more information.\n");
         return cli::kUsageError;
     }
-    const cli::Request& request = *parsed.request;
+    cli::Request request = *parsed.request;
+    for (const QString& name : std::as_const(unnamable)) {
+        if (request.inputs.removeAll(name) > 0) {
+            request.unnamableInputs << name;
+            continue;
+        }
+        printError(QStringLiteral("the argument '%1' is not valid UTF-8 text, so the file or folder it names "
+                                  "cannot be used exactly; rename it")
+                       .arg(cli::PrintablePath(name)));
+        return cli::kUsageError;
+    }
     if (request.showHelp) {
         std::fputs(cli::HelpText().toLocal8Bit().constData(), stdout);
         return cli::kAllConverted;
@@ -169,8 +176,11 @@ int main(int argc, char* argv[])
         }
         for (const QString& line : undone.leftAlone)
             printError(cli::PrintablePath(line));
-        std::fprintf(stderr, "%d of %d originals put back\n", undone.restored,
-                     undone.restored + int(undone.leftAlone.size()));
+        // The window's sentences, without their full stops, as the command line's lines have none.
+        for (QString line : UndoSummary(undone)) {
+            line.chop(1);
+            std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        }
         return undone.leftAlone.isEmpty() ? cli::kAllConverted : cli::kSomeNotConverted;
     }
 

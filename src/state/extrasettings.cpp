@@ -14,6 +14,7 @@ const QString kTrashKey = QStringLiteral("Modify/KeepReplacedInTrash");
 const QString kNeverEnlargeKey = QStringLiteral("Size/NeverEnlarge");
 const QString kMaxKbKey = QStringLiteral("Size/MaxKB");
 const QString kMetadataKey = QStringLiteral("Metadata/Keep");
+const QString kOutputFolderKey = QStringLiteral("Output/Folder");
 
 // The stored words for each metadata choice, as the command line spells them.
 QString metadataWord(MetadataChoice choice)
@@ -48,6 +49,10 @@ ExtraSettings ReadExtraSettings(const QString& path)
     bool ok = false;
     const int maxKb = file.value(kMaxKbKey, 0).toInt(&ok);
     settings.maxKb = ok && maxKb >= 0 && maxKb <= kMaxTargetKb ? maxKb : 0;
+    // Only an absolute path: a relative one would depend on wherever the program was started.
+    const QString outputFolder = file.value(kOutputFolderKey).toString();
+    if (QDir::isAbsolutePath(outputFolder))
+        settings.outputFolder = QDir::cleanPath(outputFolder);
     const QString metadata = file.value(kMetadataKey).toString();
     for (MetadataChoice choice : {MetadataChoice::KeepAll, MetadataChoice::RemoveAll}) {
         if (metadata == metadataWord(choice))
@@ -64,6 +69,7 @@ bool WriteExtraSettings(const QString& path, const ExtraSettings& settings)
     file.setValue(kNeverEnlargeKey, settings.neverEnlarge);
     file.setValue(kMaxKbKey, settings.maxKb);
     file.setValue(kMetadataKey, metadataWord(settings.metadata));
+    file.setValue(kOutputFolderKey, settings.outputFolder);
     file.sync();
     return file.status() == QSettings::NoError;
 }
@@ -81,6 +87,8 @@ QStringList ExtraSettingsSummary(const ExtraSettings& settings)
         lines << QStringLiteral("Metadata: all kept, location too");
     else if (settings.metadata == MetadataChoice::RemoveAll)
         lines << QStringLiteral("Metadata: all removed");
+    if (!settings.outputFolder.isEmpty())
+        lines << QStringLiteral("New files go to %1").arg(QDir::toNativeSeparators(settings.outputFolder));
     return lines;
 }
 

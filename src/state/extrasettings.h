@@ -20,6 +20,9 @@ struct ExtraSettings {
     bool neverEnlarge = false;       // a picture smaller than the target keeps its size
     int maxKb = 0; // JPEG and WebP outputs of at most this many KB (1000 bytes); 0: no limit
     MetadataChoice metadata = MetadataChoice::NoLocation;
+    // Where new files go, as the command line's --out sends them: under their own names, no "BV_" in
+    // front. Empty: beside the source, or a folder's resized-images folder.
+    QString outputFolder;
 
     bool operator==(const ExtraSettings& other) const = default;
 };

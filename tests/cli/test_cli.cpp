@@ -220,7 +220,7 @@ class TestCli : public QObject
         shell.start(
             QStringLiteral("/bin/sh"),
             {QStringLiteral("-c"),
-             QStringLiteral("exec \"$0\" --settings \"$1\" \"$(printf 'caf\351.jpg')\" NoSuchFolder ok.jpg"),
+             QStringLiteral("exec \"$0\" --settings \"$1\" \"$(printf 'caf\\351.jpg')\" NoSuchFolder ok.jpg"),
              QStringLiteral(BRIMVALE_CLI), m_settings});
         QVERIFY(shell.waitForFinished(kPromptMs));
         const QString err = QString::fromUtf8(shell.readAllStandardError());
@@ -243,6 +243,7 @@ class TestCli : public QObject
         struct stat st {
         };
         QVERIFY(::stat(odd.constData(), &st) == 0); // the original is where it was
+        QVERIFY(::unlink(odd.constData()) == 0);    // a name the temporary folder cannot remove as text
     }
 
     // Options over the settings file, for single files: BV_ beside the file, or the file itself.

@@ -515,6 +515,7 @@ class TestFrmMainBatch : public test::WindowTestBase
         QVERIFY2(seen.results.summary.endsWith(
                      QStringLiteral("2 images converted\r\n1 image could not be converted")),
                  qPrintable(seen.results.summary));
+        QVERIFY(::unlink(latin1.constData()) == 0); // a name the temporary folder cannot remove as text
     }
 
     // With no pictures Convert makes no folder and shows no results: it only says so.

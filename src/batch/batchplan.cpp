@@ -3,9 +3,12 @@
 #include "files/filelist.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace brimvale
 {
@@ -15,6 +18,66 @@ bool MakeFolder(const QString& folder)
     const QString path = QDir(folder).filePath(QLatin1String(kResizedFolderName));
     QDir().mkdir(path);
     return QFileInfo(path).isDir();
+}
+
+namespace
+{
+
+constexpr const char* kElsewhere = " Choose a folder for the new files in the options.";
+
+// A folder whose mode has no write bit is read-only for everyone: the conversion respects it even as
+// root, so the check does too.
+bool readOnlyFolder(const QByteArray& native)
+{
+    struct stat st {
+    };
+    return ::stat(native.constData(), &st) == 0 && (st.st_mode & 0222) == 0;
+}
+
+} // namespace
+
+QString PrepareNewFilesFolder(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString elsewhere = QLatin1String(kElsewhere);
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        // The nearest folder that is there tells why the rest cannot be made.
+        QString above = QFileInfo(QDir::cleanPath(info.absoluteFilePath())).absolutePath();
+        while (!QFileInfo(above).exists() && above != QDir::rootPath())
+            above = QFileInfo(above).absolutePath();
+        const QByteArray native = QFile::encodeName(above);
+        if (!QDir().mkpath(path) || !QFileInfo(path).isDir()) {
+            if (!QFileInfo(above).isDir())
+                return QStringLiteral("The folder %1 could not be created because %2 is a file, so no images "
+                                      "were converted.")
+                           .arg(shown, QDir::toNativeSeparators(above)) +
+                       elsewhere;
+            if (readOnlyFolder(native))
+                return QStringLiteral("The folder %1 could not be created because %2 is read-only, so no "
+                                      "images were converted.")
+                           .arg(shown, QDir::toNativeSeparators(above)) +
+                       elsewhere;
+            return QStringLiteral("The folder %1 could not be created because you may not write in %2, so no "
+                                  "images were converted.")
+                       .arg(shown, QDir::toNativeSeparators(above)) +
+                   elsewhere;
+        }
+        return QString();
+    }
+    if (!info.isDir())
+        return QStringLiteral("The folder %1 could not be created because a file of that name is in the way, "
+                              "so no images were converted.")
+                   .arg(shown) +
+               elsewhere;
+    const QByteArray native = QFile::encodeName(path);
+    if (readOnlyFolder(native))
+        return QStringLiteral("The folder %1 is read-only, so no images were converted.").arg(shown) +
+               elsewhere;
+    if (::access(native.constData(), W_OK | X_OK) != 0)
+        return QStringLiteral("You may not write in the folder %1, so no images were converted.").arg(shown) +
+               elsewhere;
+    return QString();
 }
 
 FolderPlan PlanFolder(const QString& folder)

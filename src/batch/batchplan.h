@@ -14,6 +14,11 @@ namespace brimvale
 // fine); false when it cannot be made, for example because a file of that name is in the way.
 bool MakeFolder(const QString& folder);
 
+// Makes the folder new files go to, `path` (and any folders above it), and checks that it can be written
+// to. Empty when it can; otherwise the message for the user, which says why (a read-only folder above it,
+// a file in the way, no permission) and where else the files can go.
+QString PrepareNewFilesFolder(const QString& path);
+
 // A folder's images as the batch sees them.
 struct FolderPlan {
     bool ok = false;   // false when the folder cannot be listed

@@ -569,26 +569,20 @@ void addOptions(QCommandLineParser& parser)
         parser.addOption(QCommandLineOption(row.names, row.help, row.valueName));
 }
 
-// Adds a listed name as the program's text for it; one that does not survive as text is refused, as the
-// same name given as an argument is, before anything is touched.
-bool takeName(const QByteArray& name, QStringList& names, QString* error)
+// Adds a listed name as the program's text for it; one that does not survive as text goes to `unnamable`
+// instead, to be refused on its own (as the same name given as an argument is), never acted on by another
+// name.
+void takeName(const QByteArray& name, QStringList& names, QStringList& unnamable)
 {
-    const QString text = QFile::decodeName(name);
-    if (!NameSurvivesAsText(name)) {
-        *error = QStringLiteral("the name '%1' is not valid UTF-8 text, so the file it names cannot be used "
-                                "exactly; rename it")
-                     .arg(PrintablePath(text));
-        return false;
-    }
-    names.append(text);
-    return true;
+    (NameSurvivesAsText(name) ? names : unnamable).append(QFile::decodeName(name));
 }
 
 // The names of a --files-from list ("-": standard input), or nothing with the reason in `error`. The list
 // may be a pipe or a terminal, so it is read as it comes, without a size limit; empty names are passed
 // over. Opening a FIFO waits for its writer and reading waits for data: Ctrl+C still ends the program
 // here, as nothing is written yet.
-std::optional<QStringList> readFileList(const QString& path, bool nulls, QString* error)
+std::optional<QStringList> readFileList(const QString& path, bool nulls, QStringList& unnamable,
+                                        QString* error)
 {
     const bool standardInput = path == QLatin1String("-");
     const int fd = standardInput
@@ -626,8 +620,8 @@ std::optional<QStringList> readFileList(const QString& path, bool nulls, QString
             }
             if (!found)
                 break;
-            if (!name.isEmpty() && !takeName(name, names, error))
-                break;
+            if (!name.isEmpty())
+                takeName(name, names, unnamable);
             name.clear();
             next = found + 1;
         }
@@ -638,8 +632,8 @@ std::optional<QStringList> readFileList(const QString& path, bool nulls, QString
         ::close(fd);
     if (!error->isEmpty())
         return std::nullopt;
-    if (!name.isEmpty() && !takeName(name, names, error)) // the last name, without a separator after it
-        return std::nullopt;
+    if (!name.isEmpty()) // the last name, without a separator after it
+        takeName(name, names, unnamable);
     return names;
 }
 
@@ -844,13 +838,13 @@ QString takeInputs(const QCommandLineParser& parser, Request& request)
     request.inputs = parser.positionalArguments();
     for (const QString& list : parser.values(QStringLiteral("files-from"))) {
         QString problem;
-        const std::optional<QStringList> names = readFileList(list, nulls, &problem);
+        const std::optional<QStringList> names = readFileList(list, nulls, request.unnamableInputs, &problem);
         if (!names)
             return QStringLiteral("cannot read the file list '%1': %2").arg(PrintablePath(list), problem);
         request.inputs += *names;
     }
     // An empty list is a script's "nothing to do", not a mistake.
-    if (request.inputs.isEmpty() && !lists)
+    if (request.inputs.isEmpty() && request.unnamableInputs.isEmpty() && !lists)
         return QStringLiteral("no input files or folders given");
     return QString();
 }
@@ -1044,6 +1038,10 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
             made = JobsOf(input, plan, [&](const QString& name) {
                 return targetOf(input, name, request.format, QString());
             });
+        } else if (!info.exists() && !info.isSymLink()) {
+            // Planned as a file it would get an output name of its own, and its refusal would name that
+            // output: a mistyped folder is said not to exist, in the loader's words.
+            jobs.append({input, QString(), QStringLiteral("does not exist")});
         } else {
             made.append({input, targetOf(input, info.fileName(), request.format, QString()), QString()});
         }
@@ -1059,6 +1057,9 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
         }
         jobs += made;
     }
+
+    for (const QString& name : request.unnamableInputs)
+        jobs.append({name, QString(), UnnamableReason()});
 
     RefuseCollidingOutputs(jobs, request.modify);
     return jobs;

@@ -22,6 +22,9 @@ struct Request {
     int workers = 1;
     qint64 memoryBudget = 0; // bytes the files in progress may take together (0: no budget)
     QStringList inputs;      // files and folders, as given, then those of the --files-from lists
+    // Given names that are not valid UTF-8 text, as far as they can be shown: each is refused on its own
+    // (text would name another file), and the rest of the run goes on.
+    QStringList unnamableInputs;
     // The outputs made of each picture (--output), each with its own size, fit, format and quality; empty:
     // one output by the settings and `format`. With several, each output's name carries its label.
     QList<OutputSpec> outputs;

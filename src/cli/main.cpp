@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -132,28 +133,46 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(BRIMVALE_VERSION));
     brimvale::InstallTranslations();
 
-    // A name that is not valid UTF-8 would come back from text as another name: refuse it rather than
-    // act on a file or folder the user did not name.
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray raw(argv[i]);
-        if (!NameSurvivesAsText(raw)) {
-            printError(
-                QStringLiteral("the argument '%1' is not valid UTF-8 text, so the file or folder it names "
-                               "cannot be used exactly; rename it")
-                    .arg(cli::PrintablePath(QFile::decodeName(raw))));
-            return cli::kUsageError;
-        }
-    }
+    // A name that is not valid UTF-8 would come back from text as another name: it is never acted on.
+    // Given as a file or folder it is refused on its own and the run goes on; as an option's value (a
+    // settings file, the output folder) the run cannot be what was asked, and stops before anything. Each
+    // such argument is replaced by a marker no path can be, so the parser tells where it stood.
     QStringList arguments = QCoreApplication::arguments();
+    QHash<QString, QString> unnamable; // marker -> the name as far as it can be shown
+    for (int i = 1; i < argc && i < arguments.size(); ++i) {
+        const QByteArray raw(argv[i]);
+        if (NameSurvivesAsText(raw))
+            continue;
+        const QString marker = QStringLiteral("\u0001unnamable argument %1").arg(i);
+        unnamable.insert(marker, QFile::decodeName(raw));
+        arguments[i] = marker;
+    }
+    const auto refuseArgument = [](const QString& shown) {
+        printError(QStringLiteral("the argument '%1' is not valid UTF-8 text, so the file or folder it names "
+                                  "cannot be used exactly; rename it")
+                       .arg(cli::PrintablePath(shown)));
+        return int(cli::kUsageError);
+    };
     arguments.removeFirst();
     const AppPaths paths = AppPaths::Detect();
     const cli::ParseResult parsed = cli::ParseArguments(arguments, paths.settingsFile, paths.recipeFolder);
     if (!parsed.request) {
+        for (auto marker = unnamable.cbegin(); marker != unnamable.cend(); ++marker) {
+            if (parsed.error.contains(marker.key()) ||
+                parsed.error.contains(cli::PrintablePath(marker.key())))
+                return refuseArgument(marker.value());
+        }
         printError(parsed.error);
         std::fprintf(stderr, "Try 'brimvale-cli --help' for more information.\n");
         return cli::kUsageError;
     }
-    const cli::Request& request = *parsed.request;
+    cli::Request request = *parsed.request;
+    for (auto marker = unnamable.cbegin(); marker != unnamable.cend(); ++marker) {
+        if (request.inputs.removeAll(marker.key()) > 0)
+            request.unnamableInputs << marker.value();
+        else
+            return refuseArgument(marker.value());
+    }
     if (request.showHelp) {
         std::fputs(cli::HelpText().toLocal8Bit().constData(), stdout);
         return cli::kAllConverted;
@@ -184,8 +203,11 @@ int main(int argc, char* argv[])
         }
         for (const QString& line : undone.leftAlone)
             printError(cli::PrintablePath(line));
-        std::fprintf(stderr, "%d of %d originals put back\n", undone.restored,
-                     undone.restored + int(undone.leftAlone.size()));
+        // The window's sentences, without their full stops, as the command line's lines have none.
+        for (QString line : UndoSummary(undone)) {
+            line.chop(1);
+            std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        }
         return undone.leftAlone.isEmpty() ? cli::kAllConverted : cli::kSomeNotConverted;
     }
 

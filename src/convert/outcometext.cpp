@@ -41,6 +41,13 @@ QString dropped(const FileOutcome& outcome, OutcomeReader reader,
     return QStringLiteral("%1: converted, but it %2").arg(nameOf(outcome.source), outcome.dropped);
 }
 
+// A note that changes what the user expects of the written file; "already at size" and the quality a
+// limit took are merely informative.
+bool mustBeTold(const FileOutcome& outcome)
+{
+    return outcome.overTarget || outcome.besideOriginal || outcome.replacedExisting;
+}
+
 QString note(const FileOutcome& outcome, OutcomeReader reader,
              const std::function<QString(const QString&)>& nameOf)
 {
@@ -49,10 +56,14 @@ QString note(const FileOutcome& outcome, OutcomeReader reader,
         // Listed under the heading of notes on the converted files: every note is worth a line.
         return QStringLiteral("%1: %2").arg(nameOf(outcome.source), outcome.note);
     case OutcomeReader::Window:
+        // What the command line says on standard error is said in the window too, in the same words: a
+        // missed file-size limit, an original kept beside its output, a file taken over.
+        if (mustBeTold(outcome))
+            return QStringLiteral("%1 was converted; %2.").arg(nameOf(outcome.source), outcome.note);
         return QString();
     case OutcomeReader::Terminal:
         // Only what a script's user must know is said on standard error; the rest is in the JSON report.
-        if (outcome.overTarget || outcome.besideOriginal || outcome.replacedExisting)
+        if (mustBeTold(outcome))
             return QStringLiteral("%1: converted; %2").arg(nameOf(outcome.source), outcome.note);
         return QString();
     }
@@ -76,6 +87,31 @@ OutcomeSentences DescribeOutcome(const FileOutcome& outcome, OutcomeReader reade
     if (!outcome.note.isEmpty())
         said.note = note(outcome, reader, nameOf);
     return said;
+}
+
+QStringList UndoSummary(const UndoReport& report)
+{
+    const int originals = report.restored + int(report.leftAlone.size()) - (report.created - report.removed);
+    QStringList said;
+    if (originals > 0 || report.created == 0)
+        said << QStringLiteral("%1 of %2 originals put back.").arg(report.restored).arg(originals);
+    if (report.created > 0)
+        said << QStringLiteral("%1 of %2 files written beside their originals moved to the Trash.")
+                    .arg(report.removed)
+                    .arg(report.created);
+    return said;
+}
+
+QString UndoMessage(const UndoReport& report)
+{
+    if (!report.found)
+        return report.problem.isEmpty()
+                   ? QStringLiteral("Nothing to undo: no run has replaced originals since the last undo.")
+                   : QStringLiteral("Nothing was put back: %1.").arg(report.problem);
+    QString text = UndoSummary(report).join(QLatin1Char('\n'));
+    if (!report.leftAlone.isEmpty())
+        text += QStringLiteral("\n\nLeft as they are:\n") + report.leftAlone.join(QLatin1Char('\n'));
+    return text;
 }
 
 } // namespace brimvale

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "convert/conversion.h"
+#include "convert/undojournal.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace brimvale
@@ -29,5 +31,13 @@ struct OutcomeSentences {
 OutcomeSentences DescribeOutcome(const FileOutcome& outcome, OutcomeReader reader,
                                  const std::function<QString(const QString&)>& nameOf,
                                  bool libraryWords = false);
+
+// What an undo did, in sentences: how many originals were put back and how many files made beside their
+// originals went to the Trash (each only when the run had any), without the files left alone.
+QStringList UndoSummary(const UndoReport& report);
+
+// The whole message after an undo, for a window: the summary and each file left alone, or why nothing
+// was put back (no run to take back, a journal refused).
+QString UndoMessage(const UndoReport& report);
 
 } // namespace brimvale

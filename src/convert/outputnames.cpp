@@ -83,7 +83,7 @@ QString NewFileName(const QString& title)
 
 ConvertedTarget ConvertedTargetFor(const QString& sourcePath, const QString& sourceTitle,
                                    const QString& modifyFlag, const QString& targetFormat,
-                                   const QString& desktopFolder)
+                                   const QString& desktopFolder, const QString& outputFolder)
 {
     if (sourceTitle == QLatin1String(kCaptureTitle)) {
         if (desktopFolder.isEmpty())
@@ -93,10 +93,18 @@ ConvertedTarget ConvertedTargetFor(const QString& sourcePath, const QString& sou
             folder += QLatin1Char('/');
         return {folder + QLatin1String(kCaptureTitle), OutputFormat::Jpeg};
     }
+    // No format chosen yet is the picture's own default, as for a batch (a HEIC's is "jpg").
+    const QString format = targetFormat.isEmpty() || targetFormat == QLatin1String("keep")
+                               ? DefaultTargetFormat(FileSuffix(sourceTitle))
+                               : targetFormat;
+    if (modifyFlag != QLatin1String("m") && !outputFolder.isEmpty()) {
+        const QString path = TargetInFolder(outputFolder, sourceTitle, format);
+        return {path, FormatForExtension(FileSuffix(path))};
+    }
     const QString path =
         modifyFlag == QLatin1String("m")
-            ? FolderOf(sourcePath) + OutputTitle(sourcePath.mid(FolderOf(sourcePath).size()), targetFormat)
-            : FolderOf(sourcePath) + NewFileName(OutputTitle(sourceTitle, targetFormat));
+            ? FolderOf(sourcePath) + OutputTitle(sourcePath.mid(FolderOf(sourcePath).size()), format)
+            : FolderOf(sourcePath) + NewFileName(OutputTitle(sourceTitle, format));
     return {path, FormatForExtension(FileSuffix(path))};
 }
 
@@ -115,13 +123,23 @@ QString ResizedFolderOf(const QString& folderPath)
 }
 
 QString BatchTargetPath(const QString& folder, const QString& name, const QString& modifyFlag,
-                        const QString& format, const QString& label)
+                        const QString& format, const QString& label, const QString& outputFolder)
 {
     const QDir dir(folder);
     const QString output = OutputNameFor(name, format, label);
     if (modifyFlag == QLatin1String("m"))
         return dir.filePath(output);
-    return QDir(dir.filePath(QLatin1String(kResizedFolderName))).filePath(output);
+    return QDir(NewFilesFolder(folder, outputFolder)).filePath(output);
+}
+
+QString NewFilesFolder(const QString& folderPath, const QString& outputFolder)
+{
+    return outputFolder.isEmpty() ? ResizedFolderOf(folderPath) : QDir::cleanPath(outputFolder);
+}
+
+QString TargetInFolder(const QString& outputFolder, const QString& name, const QString& format)
+{
+    return QDir(outputFolder).filePath(OutputNameFor(name, format));
 }
 
 } // namespace brimvale

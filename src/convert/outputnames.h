@@ -66,10 +66,11 @@ struct ConvertedTarget {
 
 // Where a single-image conversion writes: "BV_" + the output title beside the source, or the source
 // itself renamed to the output extension with `modifyFlag` "m"; a file titled exactly "screen.jpg"
-// goes to `desktopFolder` as screen.jpg, as JPEG, whatever the flag says.
+// goes to `desktopFolder` as screen.jpg, as JPEG, whatever the flag says. A new file with an
+// `outputFolder` goes there under the output title alone, as the command line's --out writes it.
 ConvertedTarget ConvertedTargetFor(const QString& sourcePath, const QString& sourceTitle,
                                    const QString& modifyFlag, const QString& targetFormat,
-                                   const QString& desktopFolder);
+                                   const QString& desktopFolder, const QString& outputFolder = QString());
 
 // The new file beside a picture given by path: "BV_" + its name in the same folder.
 QString NewFileBeside(const QString& sourcePath);
@@ -79,8 +80,16 @@ QString ResizedFolderOf(const QString& folderPath);
 
 // Where a batch writes the file `name` of `folder` in `format` (see OutputNameFor): with ModifyFlag "m"
 // over the source itself (beside it when the output's type differs), with any other value (the safe
-// choice) under the output's name in the resized-images folder.
+// choice) under the output's name in NewFilesFolder.
 QString BatchTargetPath(const QString& folder, const QString& name, const QString& modifyFlag,
-                        const QString& format = QString(), const QString& label = QString());
+                        const QString& format = QString(), const QString& label = QString(),
+                        const QString& outputFolder = QString());
+
+// The folder a batch of `folderPath` writes its new files to: `outputFolder` when one is chosen,
+// otherwise the resized-images folder inside it.
+QString NewFilesFolder(const QString& folderPath, const QString& outputFolder);
+
+// Where an output named as OutputNameFor(name, format) goes in a chosen output folder.
+QString TargetInFolder(const QString& outputFolder, const QString& name, const QString& format = QString());
 
 } // namespace brimvale

@@ -64,7 +64,14 @@ QStringList beyondTheFormat(const PictureHeader& header, OutputFormat format)
     else if (header.pages > PagesToRead(header))
         lost << QStringLiteral("has %1, and only the first %2 are kept").arg(pages).arg(PagesToRead(header));
     else if (header.pages > 1 && !header.pagesTogether)
-        lost << QStringLiteral("has %1 of different sizes or too many pixels together").arg(pages);
+        // Only the first page is written: the user is told which one, and its size, to find it again.
+        lost << (header.pagesDiffer
+                     ? QStringLiteral("has %1 of different sizes, and only the first (%2 by %3) is kept")
+                     : QStringLiteral("has %1 with too many pixels together, and only the first (%2 by %3) "
+                                      "is kept"))
+                    .arg(pages)
+                    .arg(header.width)
+                    .arg(header.height);
     if (header.deep && !HoldsDeepSamples(format))
         lost << QStringLiteral("has 16 bits a sample, and a %1 file holds 8").arg(FormatName(format));
     return lost;

@@ -28,7 +28,7 @@ struct ConversionPlan {
     PictureHeader header;                 // the source file's header (an edited picture's source: empty)
     QSize size;                           // the upright size the picture is converted to
     QSize resize; // the size the whole picture is scaled to first; larger than `size` when its centre is cut
-    bool withinMaxKb = false; // a target file size applies to the target's format
+    bool withinMaxKb = false;               // a target file size applies to the target's format
     std::optional<timespec> sourceModified; // the time the output is given, when the file dates are kept
 };
 

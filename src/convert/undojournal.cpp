@@ -105,6 +105,7 @@ FileIdentity identityIn(const QJsonObject& line, const QString& prefix)
 
 // One replaced file as the journal records it.
 struct Entry {
+    bool created = false; // a new file beside an original of another type (a HEIC's JPEG): undo removes it
     QString path;
     FileIdentity written;
     QByteArray writtenSum;
@@ -126,9 +127,20 @@ QJsonObject lineFor(const FileOutcome& outcome, const FileIdentity& kept, const 
     return line;
 }
 
+// A file the run made beside its original: nothing was replaced, so only what was written is recorded.
+QJsonObject createdLineFor(const FileOutcome& outcome, const QByteArray& writtenSum)
+{
+    QJsonObject line{{QStringLiteral("created"), true},
+                     {QStringLiteral("path"), QFileInfo(outcome.target).absoluteFilePath()},
+                     {QStringLiteral("sha256"), QString::fromLatin1(writtenSum)}};
+    putIdentity(line, QString(), outcome.writtenFile);
+    return line;
+}
+
 Entry entryIn(const QJsonObject& line)
 {
-    return {line.value(QStringLiteral("path")).toString(),
+    return {line.value(QStringLiteral("created")).toBool(),
+            line.value(QStringLiteral("path")).toString(),
             identityIn(line, QString()),
             line.value(QStringLiteral("sha256")).toString().toLatin1(),
             {line.value(QStringLiteral("trashFile")).toString(),
@@ -189,6 +201,41 @@ void keepAttributes(const QString& path, const struct stat& original)
     ::futimens(fd, times);
     ::fsync(fd);
     ::close(fd);
+}
+
+// Moves the file the run made at `entry.path` to the Trash, when it is still exactly what was written.
+QString takeAway(const Entry& entry)
+{
+    const QString& path = entry.path;
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+        return QStringLiteral("the journal does not name a file; left as it is");
+    const std::optional<FileIdentity> now = IdentityOf(path);
+    if (!now || !(*now == entry.written) || entry.writtenSum.isEmpty() ||
+        checksumOf(path) != entry.writtenSum)
+        return QStringLiteral("changed since the run; left as it is");
+    const QFileInfo info(path);
+    const int folder =
+        ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return QStringLiteral("its folder cannot be opened; left as it is");
+    QString problem;
+    const std::optional<TrashEntry> kept =
+        KeepCopyInTrash(folder, info.absolutePath(), info.fileName(), entry.written, &problem);
+    if (!kept) {
+        ::close(folder);
+        return problem == ChangedWhileConvertedReason()
+                   ? QStringLiteral("changed since the run; left as it is")
+                   : problem;
+    }
+    // Removed only while the name still leads to the file kept: never another file put there meanwhile.
+    const QByteArray name = QFile::encodeName(info.fileName());
+    const bool removed =
+        IdentityOf(path) == std::optional(entry.written) && ::unlinkat(folder, name.constData(), 0) == 0;
+    if (!removed)
+        RemoveFromTrash(*kept);
+    ::fsync(folder);
+    ::close(folder);
+    return removed ? QString() : QStringLiteral("could not be moved to the Trash; left as it is");
 }
 
 // Puts the original kept at `entry.kept` back at `entry.path`, in place of the picture written there.
@@ -263,7 +310,10 @@ UndoJournal::UndoJournal(QString folder) : m_folder(std::move(folder)) {}
 
 bool UndoJournal::record(const FileOutcome& outcome)
 {
-    if (!outcome.written || outcome.trashedOriginal.isNull())
+    // A file replaced (its old bytes kept in the Trash), or a new file beside an original that stays:
+    // both are this run's doing, and both are taken back.
+    const bool created = outcome.besideOriginal && outcome.trashedOriginal.isNull();
+    if (!outcome.written || (outcome.trashedOriginal.isNull() && !created))
         return true;
     if (m_path.isEmpty()) {
         // The first replaced original makes this run's journal; the oldest beyond the last few go.
@@ -280,11 +330,13 @@ bool UndoJournal::record(const FileOutcome& outcome)
         return false;
     struct stat st {
     };
-    const std::optional<FileIdentity> kept = IdentityOf(outcome.trashedOriginal.file);
+    const std::optional<FileIdentity> kept =
+        created ? std::nullopt : IdentityOf(outcome.trashedOriginal.file);
     // One whole line per write: a run killed in between leaves every earlier line readable.
     const QByteArray line =
-        QJsonDocument(lineFor(outcome, kept.value_or(FileIdentity{}),
-                              checksumOf(outcome.trashedOriginal.file), checksumOf(outcome.target)))
+        QJsonDocument(created ? createdLineFor(outcome, checksumOf(outcome.target))
+                              : lineFor(outcome, kept.value_or(FileIdentity{}),
+                                        checksumOf(outcome.trashedOriginal.file), checksumOf(outcome.target)))
             .toJson(QJsonDocument::Compact) +
         '\n';
     const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
@@ -313,9 +365,11 @@ UndoReport UndoLastRun(const QString& path)
     // Latest first: a file converted twice in one run gets back its oldest bytes last.
     for (auto line = lines->crbegin(); line != lines->crend(); ++line) {
         const Entry entry = entryIn(*line);
-        const QString problem = putBack(entry);
+        if (entry.created)
+            ++report.created;
+        const QString problem = entry.created ? takeAway(entry) : putBack(entry);
         if (problem.isEmpty())
-            ++report.restored;
+            ++(entry.created ? report.removed : report.restored);
         else
             report.leftAlone.append(entry.path + QStringLiteral(": ") + problem);
     }

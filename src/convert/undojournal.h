@@ -20,7 +20,8 @@ class UndoJournal
     explicit UndoJournal(QString folder);
 
     // Notes a file that replaced another (its original, or a file already at a new file's name) whose
-    // old bytes are kept in the Trash; others are passed over. False when the journal cannot be written.
+    // old bytes are kept in the Trash, and a file written beside an original that stays (a HEIC's JPEG in
+    // modify mode); others are passed over. False when the journal cannot be written.
     bool record(const FileOutcome& outcome);
     // Files recorded so far.
     int entries() const { return m_entries; }
@@ -44,10 +45,13 @@ struct UndoReport {
     bool found = false;    // there was a run to take back
     QString problem;       // why the journal was not read, when it was refused
     int restored = 0;      // originals put back
+    int created = 0;       // files the run made beside their originals (a HEIC's JPEG), taken back or not
+    int removed = 0;       // of those, the ones moved to the Trash
     QStringList leftAlone; // "<path>: <reason>" for each file left as it is
 };
 
-// Takes back the run of the journal at `path`: each original recorded there goes back to its place,
+// Takes back the run of the journal at `path`: each file the run made beside an original of another type
+// goes to the Trash, and each original recorded there goes back to its place,
 // replacing the picture written over it (which goes to the Trash in turn, so nothing is lost), with its
 // mode, owner (where allowed) and times. Only a journal that is a regular file of the user's own, written
 // by no one else (not group- or world-writable) and of a sane size is read, and only files the run

@@ -247,6 +247,7 @@ void frmWorkImage::Form_Load()
 {
     // Every opening starts with fresh controls: no image, no working area, no crop rectangle, nothing
     // selected.
+    m_formatOnOpening = m_state.TargetFormat;
     Imaging1 = Imaging();
     forgetCropRectangle();
     oGdViewer->showPicture(QImage());
@@ -445,8 +446,13 @@ void frmWorkImage::setEditRunning(bool running)
 
 void frmWorkImage::done(int result)
 {
-    if (!m_editRunning)
-        QDialog::done(result);
+    if (m_editRunning)
+        return;
+    // Cancel, Escape or the window's close button: the format chosen in here goes too, so the main
+    // window converts (and its status line promises) what it did before the editor opened.
+    if (result == QDialog::Rejected)
+        m_state.TargetFormat = m_formatOnOpening;
+    QDialog::done(result);
 }
 
 void frmWorkImage::btnPrint_Click()

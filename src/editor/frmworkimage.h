@@ -126,6 +126,7 @@ class frmWorkImage : public QDialog
     Services& m_services;
     QString m_sourcePath;
     QPointer<QLabel> m_statusLine;
+    QString m_formatOnOpening; // TargetFormat as the main window had it; a cancel puts it back
     std::array<QRadioButton*, 7> m_formatOptions{};
     bool m_cropRunning = false;
     bool m_editRunning = false;

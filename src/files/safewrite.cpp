@@ -194,9 +194,11 @@ WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
     struct stat folderStat {
     };
     // A folder marked read-only is respected even by root, as a read-only file is.
+    // The folder is named: its files are writable, and calling them read-only sends the user to the wrong
+    // place.
     if (::fstat(folder, &folderStat) == 0 && (folderStat.st_mode & 0222) == 0) {
         ::close(folder);
-        return {false, QStringLiteral("read-only")};
+        return {false, QStringLiteral("the folder is read-only")};
     }
 
     // A new name, created here and never a name someone else put in place (no link is followed).

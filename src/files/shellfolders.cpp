@@ -1,5 +1,6 @@
 #include "files/shellfolders.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -14,6 +15,22 @@ QString GetSpecialFolderPath(int folderCode)
     // then fail, so a missing folder counts as not found.
     const QString path = TrimAtNull(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
     return !path.isEmpty() && QFileInfo(path).isDir() ? path : QString();
+}
+
+QString CaptureFolder()
+{
+    // Many desktops have no desktop folder (a tiling window manager, a fresh account): the capture
+    // still needs a place the user will find it.
+    const QString desktop = GetSpecialFolderPath(kDesktopFolderCode);
+    if (!desktop.isEmpty())
+        return desktop;
+    for (const QString& path :
+         {QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), QDir::homePath()}) {
+        const QString folder = TrimAtNull(path);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QString();
 }
 
 QString TrimAtNull(const QString& text)

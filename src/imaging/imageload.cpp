@@ -343,9 +343,10 @@ PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy)
             if (header.pages > 1) {
                 const QByteArray name = QByteArray(loader).toLower();
                 header.animation = name.contains("gif") || name.contains("webp");
+                header.pagesDiffer = !pagesOfOneSize(native, header.height, PagesToRead(header));
                 header.pagesTogether =
-                    !overLimits(header.width, qint64(header.height) * PagesToRead(header), policy) &&
-                    pagesOfOneSize(native, header.height, PagesToRead(header));
+                    !header.pagesDiffer &&
+                    !overLimits(header.width, qint64(header.height) * PagesToRead(header), policy);
             }
         } catch (const vips::VError&) {
             vips_error_clear();

@@ -61,6 +61,7 @@ struct PictureHeader {
     int pages = 1; // pages of a document or frames of an animation, the first one `width` by `height`
                    // (all of them, as the file says; see PagesToRead)
     bool pagesTogether = true; // every page can be read at once: all of one size, together within the limit
+    bool pagesDiffer = false;  // the pages are not all of the first page's size
     bool animation = false;    // the pages are frames (GIF, WebP)
     bool deep = false;         // 16 bits a sample (PNG, TIFF)
     qint64 decoderBytes = 0;   // memory the decoder holds on its own: a whole progressive JPEG's

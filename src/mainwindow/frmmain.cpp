@@ -3,6 +3,7 @@
 #include "artwork/artwork.h"
 #include "batch/batchengine.h"
 #include "convert/conversion.h"
+#include "convert/outcometext.h"
 #include "convert/undojournal.h"
 #include "files/filelist.h"
 #include "mainwindow/statustext.h"
@@ -20,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -213,6 +215,26 @@ void frmMain::buildControls()
                            QRect(kWindowWidth - 192, kWindowHeight - 30, 24, 24));
     imgUpdate->setPicture(artwork::UpdatePicture(ratio));
 
+    // In the bottom bar, clear of its squares and its web address.
+    btnUndoLast = new QPushButton(QStringLiteral("Undo last run"), this);
+    btnUndoLast->setObjectName(QStringLiteral("btnUndoLast"));
+    btnUndoLast->setGeometry(96, kWindowHeight - 31, 140, 26);
+    btnUndoLast->setToolTip(
+        QStringLiteral("Put back the originals the last run replaced and move what it wrote "
+                       "beside them to the Trash (Ctrl+Z)"));
+    btnUndoLast->setAccessibleDescription(btnUndoLast->toolTip());
+    btnUndoLast->setStyleSheet(
+        QStringLiteral("QPushButton { color: #e6eef2; background: #2c3e47; border: 1px solid #46606c; "
+                       "border-radius: 4px; padding: 0 8px; } QPushButton:hover { border-color: #4fb3a2; } "
+                       "QPushButton:focus { border: 2px solid #4fb3a2; }"));
+    connect(btnUndoLast, &QPushButton::clicked, this, &frmMain::btnUndoLast_Click);
+    auto* undoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    undoKey->setObjectName(QStringLiteral("shortcutUndoLast"));
+    connect(undoKey, &QShortcut::activated, this, [this] {
+        if (btnUndoLast->isVisible() && btnUndoLast->isEnabled())
+            btnUndoLast->click();
+    });
+
     // Frameless window: it needs its own way to close.
     btnClose = makeButton("btnClose", QStringLiteral("Close"), 0, QRect(kWindowWidth - 26, 6, 20, 20));
     btnClose->setPicture(artwork::ClosePicture(false, ratio));
@@ -299,6 +321,23 @@ void frmMain::Form_Load()
     lblLCD[2]->setText(InitialStatusText());
     m_state.KeepAspect = 1;
     GetOptions();
+    refreshUndoLast();
+}
+
+void frmMain::refreshUndoLast()
+{
+    btnUndoLast->setVisible(!LastUndoableRun(m_paths.journalFolder).isEmpty());
+}
+
+void frmMain::btnUndoLast_Click()
+{
+    if (m_commandRunning)
+        return;
+    const UndoReport report = UndoLastRun(LastUndoableRun(m_paths.journalFolder));
+    // The run's own undo is gone with it: the next results window offers none.
+    m_undoJournal.reset();
+    refreshUndoLast();
+    m_services.Message(this, UndoMessage(report));
 }
 
 QString frmMain::undoJournalToOffer() const
@@ -314,7 +353,8 @@ void frmMain::GetOptions()
 
 void frmMain::ShowStatus(const QString& keyword)
 {
-    const std::optional<QString> text = StatusText(keyword, m_state, Imaging1.width(), Imaging1.height());
+    const std::optional<QString> text = StatusText(keyword, m_state, Imaging1.width(), Imaging1.height(),
+                                                   QLocale::system(), promisedOutput());
     if (!text)
         return;
     lblLCD[2]->setText(*text);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "convert/outputnames.h"
 #include "files/apppaths.h"
 #include "imaging/imaging.h"
+#include "mainwindow/statustext.h"
 
 #include <QImage>
 #include <QPointer>
@@ -14,6 +16,7 @@
 class QGroupBox;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace brimvale
 {
@@ -70,6 +73,12 @@ class frmMain : public QWidget
     PictureButton* imgHelp = nullptr;
     PictureButton* imgUpdate = nullptr;
     QProgressBar* prgBatch = nullptr; // fills beside the batch's "N of M images"
+    // Takes back the last run that replaced originals (or wrote beside them), as --undo-last does; shown
+    // only while there is such a run.
+    QPushButton* btnUndoLast = nullptr;
+    void btnUndoLast_Click();
+    // Shows btnUndoLast exactly while a run can be taken back.
+    void refreshUndoLast();
 
     // Start-up sequence (runs once, from the constructor).
     void Form_Load();
@@ -153,6 +162,11 @@ class frmMain : public QWidget
     void selectImage(const QString& given = QString());
     void reset();
     void showThumbnail();
+    // Where Convert would write the loaded picture now, decided by the same call the write makes, so the
+    // status line never promises another name.
+    ConvertedTarget plannedTarget() const;
+    // plannedTarget with the file it reads, for the status line; nothing while no file is chosen.
+    std::optional<PromisedOutput> promisedOutput() const;
     // Runs the conversion step on the working image, writing `target`.
     // `preview`: the program's own preview file, which simply replaces the last one (nothing to keep).
     FileOutcome convertWorkingImage(const QString& target, bool preview = false);
@@ -175,9 +189,13 @@ class frmMain : public QWidget
     int m_windowMoveRequests = 0;
     bool m_commandRunning = false;
     bool m_pictureEdited = false; // the working image came back from the editor, so its file is stale
+    // A conversion has finished and dropped its picture. WorkMode stays "image" (the results window reads
+    // it), but nothing is loaded any more: no line may name that file as the one being worked on.
+    bool m_convertedPictureDropped = false;
     bool m_batchRunning = false;
     bool m_resizedFolderMade = false; // the running batch made its output folder (it was not there)
     QStringList m_batchNotes;         // notes on files the running batch converted (what they lost, ...)
+    QStringList m_batchWritten;       // the files the running batch wrote
     int m_batchWorkers = 0;           // 0: one per processor core
     // The journal of a modify run in progress or just done, for the results window's Undo.
     std::unique_ptr<UndoJournal> m_undoJournal;

@@ -6,6 +6,7 @@
 
 #include "convert/outcometext.h"
 #include "convert/undojournal.h"
+#include "files/fileops.h"
 #include "results/frmfinished.h"
 #include "state/sharedstate.h"
 #include "widgets/imageviewer.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace brimvale
 {
@@ -47,7 +49,8 @@ void frmMain::setBatchBlocked(bool blocked)
     m_batchRunning = blocked;
     m_commandRunning = blocked;
     // Visible but unavailable, so the folder, its list and the settings stay as the batch found them.
-    for (QWidget* control : std::initializer_list<QWidget*>{btnFolder, btnOptions, GdViewerPreview})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{btnFolder, btnOptions, GdViewerPreview, btnUndoLast})
         control->setEnabled(!blocked);
 }
 
@@ -85,20 +88,26 @@ void frmMain::Timer1_Timer()
         return;
     }
     const bool modify = m_state.ModifyFlag == QLatin1String("m");
-    m_resizedFolderMade = !modify && !QFileInfo(ResizedFolderOf(folder)).exists();
-    if (!modify && !MakeFolder(folder)) {
-        returnToFolderChosen(
-            QStringLiteral("The folder %1 could not be created, so no images were converted.")
-                .arg(QDir(folder).filePath(QLatin1String(kResizedFolderName))));
-        return;
+    const QString outputFolder = m_state.Extra.outputFolder;
+    const QString newFiles = NewFilesFolder(folder, outputFolder);
+    m_resizedFolderMade = !modify && !QFileInfo(newFiles).exists();
+    // Checked before any file: a folder that cannot take the new files says why, and where else they
+    // can go, instead of failing every file alike.
+    if (!modify) {
+        if (const QString problem = PrepareNewFilesFolder(newFiles); !problem.isEmpty()) {
+            returnToFolderChosen(problem);
+            return;
+        }
     }
 
-    QList<BatchJob> jobs = JobsOf(
-        folder, plan, [&](const QString& name) { return BatchTargetPath(folder, name, m_state.ModifyFlag); });
+    QList<BatchJob> jobs = JobsOf(folder, plan, [&](const QString& name) {
+        return BatchTargetPath(folder, name, m_state.ModifyFlag, QString(), QString(), outputFolder);
+    });
     // Two pictures of one name (a phone's HEIC and its JPEG) would make one output: the second is refused
     // and named, never written over the first.
     RefuseCollidingOutputs(jobs, modify);
     m_batchNotes.clear();
+    m_batchWritten.clear();
     // A run keeps a journal of its own for its Undo, made when the first file is replaced: an original,
     // or a file already at a new file's name.
     m_undoJournal = std::make_unique<UndoJournal>(m_paths.journalFolder);
@@ -126,6 +135,8 @@ void frmMain::batchFileReported(int index, int total, const FileOutcome& outcome
     FileIndex = index + 1;
     if (m_undoJournal)
         m_undoJournal->record(outcome);
+    if (outcome.written)
+        m_batchWritten << outcome.target;
     lblLCD[1]->setText(QStringLiteral("%1 of %2 images").arg(FileIndex).arg(total));
     prgBatch->setRange(0, total);
     prgBatch->setValue(FileIndex);
@@ -161,11 +172,19 @@ void frmMain::batchFinished(const BatchSummary& summary)
     counts.cancelled = summary.cancelled;
     counts.total = summary.total;
     counts.folderCreated = m_resizedFolderMade;
+    if (m_state.ModifyFlag != QLatin1String("m") && !m_state.Extra.outputFolder.isEmpty())
+        counts.newFilesFolder = NewFilesFolder(m_state.FolderPath, m_state.Extra.outputFolder);
     const QDir folder(m_state.FolderPath);
     for (const FileOutcome& failure : summary.failures)
         counts.failures << listSentences(failure, folder).failure;
     counts.notes = m_batchNotes;
+    // The output folder may hold an earlier run's files: its new size is what this run wrote.
+    qint64 writtenBytes = 0;
+    for (const QString& written : std::as_const(m_batchWritten))
+        writtenBytes += FileBytes(written).value_or(0);
+    counts.writtenBytes = writtenBytes;
     frmFinished::ShowModal(m_state, m_services, this, counts, undoJournalToOffer());
+    refreshUndoLast();
 }
 
 } // namespace brimvale

@@ -62,9 +62,12 @@ void frmMain::chooseFolder(const QString& folder)
     for (PictureButton* button : {btnPreview, btnWorkImage, btnSingle, btnGetScreen})
         button->hide();
     m_state.WorkMode = QStringLiteral("folder");
-    FileIndex = qint32(plan.names.size());
+    // Pictures whose names are not text are counted too: the batch reports each of them, so the count
+    // here must add up with the results.
+    const qsizetype pictures = plan.names.size() + plan.unnamable.size();
+    FileIndex = qint32(pictures);
     m_state.FolderKb = plan.FolderKb;
-    lblLCD[1]->setText(QString::number(plan.names.size()) + QStringLiteral(" images in folder"));
+    lblLCD[1]->setText(QString::number(pictures) + QStringLiteral(" images in folder"));
     GdViewerPreview->showPicture(Image1);
     GdViewerPreview->refresh();
     ShowStatus(QStringLiteral("pickfolder"));

@@ -15,15 +15,17 @@ namespace brimvale
 void frmMain::btnOptions_Click()
 {
     // Held by a QPointer: the dialog may be gone when exec() returns (for example when the program quits).
-    QPointer<frmOptions> dialog = new frmOptions(m_state, m_services, m_paths.settingsFile,
-                                                 QSize(Imaging1.width(), Imaging1.height()), this);
+    // After a conversion nothing is held: the dialog is given no size to name.
+    const QSize held = m_convertedPictureDropped ? QSize() : QSize(Imaging1.width(), Imaging1.height());
+    QPointer<frmOptions> dialog = new frmOptions(m_state, m_services, m_paths.settingsFile, held, this);
     // "set and preview" runs the preview with the dialog still open above.
     dialog->runPreview = [this] { btnPreview_Click(); };
     const QString initialModifyFlag = dialog->InitialModifyFlag;
     dialog->optionsSet = [this, initialModifyFlag] {
         lblLCD[0]->setText(SettingsSummary(m_state, SummaryMoment::OptionsConfirmed));
-        if (m_state.WorkMode == QLatin1String("image") && m_state.ModifyFlag != initialModifyFlag)
-            lblLCD[2]->setText(ModifyChoiceStatusText(m_state));
+        if (m_state.WorkMode == QLatin1String("image") && !m_convertedPictureDropped &&
+            m_state.ModifyFlag != initialModifyFlag)
+            lblLCD[2]->setText(ModifyChoiceStatusText(m_state, QLocale::system(), promisedOutput()));
     };
     dialog->exec();
     delete dialog;

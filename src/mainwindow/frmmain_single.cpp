@@ -17,6 +17,7 @@
 #include "widgets/services.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QScopedValueRollback>
@@ -95,6 +96,7 @@ void frmMain::selectImage(const QString& given)
     lblLCD[1]->setText(QString());
     CD1.FileName = path;
     m_pictureEdited = false;
+    m_convertedPictureDropped = false;
     m_state.SourceTitle = title;
     Imaging1.select(loaded);
     CurrentImageId = Imaging1.currentId();
@@ -223,23 +225,40 @@ void frmMain::btnDoIt_Click()
     btnGetScreen->show();
     lblLCD[1]->setText(QString());
     ClearPreview();
+    m_convertedPictureDropped = true;
     frmFinished::ShowModal(m_state, m_services, this, std::nullopt, undoJournalToOffer());
+    refreshUndoLast();
+}
+
+ConvertedTarget frmMain::plannedTarget() const
+{
+    const QString title = m_state.SourceTitle.toText();
+    const bool capture = title == QLatin1String(kCaptureTitle);
+    return ConvertedTargetFor(CD1.FileName, title, m_state.ModifyFlag, m_state.TargetFormat,
+                              capture ? CaptureFolder() : QString(), m_state.Extra.outputFolder);
+}
+
+std::optional<PromisedOutput> frmMain::promisedOutput() const
+{
+    if (CD1.FileName.isEmpty())
+        return std::nullopt;
+    return PromisedOutput{CD1.FileName, plannedTarget().path};
 }
 
 WriteResult frmMain::SaveConvertedImage()
 {
-    const QString title = m_state.SourceTitle.toText();
-    const bool capture = title == QLatin1String(kCaptureTitle);
-    if (capture)
-        m_state.DesktopPath = GetSpecialFolderPath(kDesktopFolderCode);
-    const ConvertedTarget target =
-        ConvertedTargetFor(CD1.FileName, title, m_state.ModifyFlag, m_state.TargetFormat,
-                           capture ? m_state.DesktopPath.toText() : QString());
+    // DesktopPath holds the folder the capture really goes to: the desktop, or its stand-in without one.
+    if (m_state.SourceTitle.toText() == QLatin1String(kCaptureTitle))
+        m_state.DesktopPath = CaptureFolder();
+    const ConvertedTarget target = plannedTarget();
     if (target.path.isEmpty())
         return {false, QStringLiteral("the desktop folder cannot be found")};
+    // A chosen output folder that is not there yet is made; one that cannot be says so in the write.
+    QDir().mkpath(FolderOf(target.path));
     const FileOutcome outcome = convertWorkingImage(target.path);
     m_undoJournal.reset();
-    if (outcome.written && !outcome.trashedOriginal.isNull()) {
+    // A replaced file, or a JPEG made beside a HEIC in modify mode: either can be taken back.
+    if (outcome.written && (!outcome.trashedOriginal.isNull() || outcome.besideOriginal)) {
         m_undoJournal = std::make_unique<UndoJournal>(m_paths.journalFolder);
         m_undoJournal->record(outcome);
     }
@@ -250,8 +269,14 @@ WriteResult frmMain::SaveConvertedImage()
     m_state.TargetPath = target.path;
     m_state.ResultWidth = outcome.size.width();
     m_state.ResultHeight = outcome.size.height();
-    if (!said.dropped.isEmpty())
-        m_services.Message(this, said.dropped);
+    // One box for everything the user is told about the written file.
+    QStringList told;
+    for (const QString& sentence : {said.dropped, said.note}) {
+        if (!sentence.isEmpty())
+            told << sentence;
+    }
+    if (!told.isEmpty())
+        m_services.Message(this, told.join(QLatin1Char('\n')));
     return {true, QString()};
 }
 

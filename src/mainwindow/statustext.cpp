@@ -17,22 +17,51 @@ QString InitialStatusText()
         "single image.");
 }
 
+PromisedOutput PromisedOutputOf(const SharedState& state)
+{
+    const QString title = state.SourceTitle.toText();
+    return {title, ConvertedTargetFor(title, title, state.ModifyFlag, state.TargetFormat, QString()).path};
+}
+
+QString PromisedName(const PromisedOutput& promised)
+{
+    if (promised.targetPath.isEmpty())
+        return QFileInfo(promised.sourcePath).fileName();
+    if (FolderOf(promised.targetPath) == FolderOf(promised.sourcePath))
+        return QFileInfo(promised.targetPath).fileName();
+    return QDir::toNativeSeparators(promised.targetPath);
+}
+
 std::optional<QString> StatusText(const QString& keyword, const SharedState& state, int width, int height,
-                                  const QLocale& locale)
+                                  const QLocale& locale, const std::optional<PromisedOutput>& promised)
 {
     const QString title = state.SourceTitle.toText();
     // A single file's kilobytes are bytes / 1000; the folder's FolderKb is already in 1024-byte units.
     const QString kb = FormatFileKb(qint64(state.SourceBytes.toNumber()), locale);
-    if (keyword == QLatin1String("newimage"))
+    // Without the window's own answer, the keyword says which choice is in force.
+    SharedState chosen;
+    chosen.SourceTitle = state.SourceTitle;
+    chosen.TargetFormat = state.TargetFormat;
+    chosen.ModifyFlag = keyword == QLatin1String("replaceimage") ? QStringLiteral("m") : QStringLiteral("n");
+    const PromisedOutput output = promised ? *promised : PromisedOutputOf(chosen);
+    const bool overwritesSource = output.targetPath == output.sourcePath;
+    // Modify mode that writes another file (a HEIC's JPEG, a capture's desktop copy) leaves the
+    // original as it is: the line then names the new file, as for a new image.
+    if (keyword == QLatin1String("newimage") ||
+        (keyword == QLatin1String("replaceimage") && !overwritesSource))
         return title + QStringLiteral(" ( ") + QString::number(width) + QStringLiteral(" by ") +
                QString::number(height) + QStringLiteral("   ") + kb + QStringLiteral(" kb)  ===>  ") +
-               NewFileName(title);
+               PromisedName(output);
     if (keyword == QLatin1String("replaceimage"))
         return QStringLiteral("Caution: the original file: ") + title + QStringLiteral(" size ") + kb +
                QStringLiteral(" kb will be modified");
-    if (keyword == QLatin1String("pickfolder"))
+    if (keyword == QLatin1String("pickfolder")) {
+        // FormatGrouped leaves a zero out (a file's size under 1000 bytes shows as " kb"); a folder's total
+        // is a figure of its own and says 0.
+        const qint64 folderKb = qint64(std::floor(state.FolderKb));
         return state.FolderPath + QStringLiteral("... total size = ") +
-               FormatGrouped(qint64(std::floor(state.FolderKb)), locale) + QStringLiteral("kb");
+               (folderKb == 0 ? QStringLiteral("0") : FormatGrouped(folderKb, locale)) + QStringLiteral("kb");
+    }
     if (keyword == QLatin1String("reset"))
         return InitialStatusText();
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "options/frmoptions.h"
 
+#include "batch/selectfolder.h"
+#include "convert/outputnames.h"
 #include "options/keypressfilter.h"
 #include "options/optionsconfirm.h"
 #include "state/settingsfile.h"
@@ -92,6 +94,11 @@ void frmOptions::buildControls()
 
     buildButtons();
     layout->addWidget(Frame1);
+
+    // The newer choices explain themselves on hover too, in the words a screen reader gives.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{chkNeverEnlarge, spinMaxKb, chkTrash, cboMetadata})
+        control->setToolTip(control->accessibleDescription());
 }
 
 QGroupBox* frmOptions::buildMetadataSection()
@@ -266,6 +273,38 @@ QWidget* frmOptions::buildFirstPage()
         QStringLiteral("Each original a conversion replaces goes to the desktop's Trash, where it can be "
                        "restored"));
     choice->addWidget(chkTrash);
+    // Where new files go: a folder that cannot take them (the pictures' own folder read-only, a card
+    // that is full) need not stop the work.
+    lblOutFolder = new QLabel(QStringLiteral("New files go to:"), frmNew);
+    lblOutFolder->setObjectName(QStringLiteral("lblOutFolder"));
+    txtOutFolder = new QLineEdit(frmNew);
+    txtOutFolder->setObjectName(QStringLiteral("txtOutFolder"));
+    txtOutFolder->setReadOnly(true);
+    txtOutFolder->setPlaceholderText(QStringLiteral("the folder of each original"));
+    txtOutFolder->setAccessibleName(QStringLiteral("Folder for new files"));
+    const QString outFolderHelp =
+        QStringLiteral("New files are written to this folder under their own names, as --out does on the "
+                       "command line. When it is empty they go beside each original, and a folder's into its "
+                       "\"%1\" folder.")
+            .arg(QLatin1String(kResizedFolderName));
+    txtOutFolder->setToolTip(outFolderHelp);
+    txtOutFolder->setAccessibleDescription(outFolderHelp);
+    lblOutFolder->setBuddy(txtOutFolder);
+    btnOutFolder = new QPushButton(QStringLiteral("Choose..."), frmNew);
+    btnOutFolder->setObjectName(QStringLiteral("btnOutFolder"));
+    btnOutFolder->setAccessibleName(QStringLiteral("Choose the folder for new files"));
+    btnOutFolder->setToolTip(outFolderHelp);
+    btnOutFolderClear = new QPushButton(QStringLiteral("Beside the originals"), frmNew);
+    btnOutFolderClear->setObjectName(QStringLiteral("btnOutFolderClear"));
+    btnOutFolderClear->setToolTip(QStringLiteral("New files go beside each original again."));
+    auto* outRow = new QHBoxLayout;
+    outRow->addWidget(lblOutFolder);
+    outRow->addWidget(txtOutFolder, 1);
+    outRow->addWidget(btnOutFolder);
+    outRow->addWidget(btnOutFolderClear);
+    choice->addLayout(outRow);
+    connect(btnOutFolder, &QPushButton::clicked, this, &frmOptions::btnOutFolder_Click);
+    connect(btnOutFolderClear, &QPushButton::clicked, this, [this] { txtOutFolder->clear(); });
     column->addWidget(frmNew);
     column->addStretch(1);
 
@@ -332,7 +371,9 @@ void frmOptions::applyStyle()
 
 void frmOptions::Form_Load()
 {
-    if (m_state.WorkMode == QLatin1String("image")) {
+    // A picture size that is not valid means the main window holds no picture any more (its conversion
+    // is done), whatever WorkMode still says.
+    if (m_state.WorkMode == QLatin1String("image") && !m_picture.isEmpty()) {
         frmRes->setTitle(frmRes->title() + QStringLiteral(" Current image is ") +
                          QString::number(m_picture.width()) + QStringLiteral(" by ") +
                          QString::number(m_picture.height()));
@@ -373,6 +414,14 @@ void frmOptions::Form_Load()
     cboMetadata->setCurrentIndex(int(m_state.Extra.metadata));
     chkKeepDates->setChecked(m_state.Extra.keepDates);
     showLogoSettings(m_state.Extra.logo);
+    txtOutFolder->setText(QDir::toNativeSeparators(m_state.Extra.outputFolder));
+}
+
+void frmOptions::btnOutFolder_Click()
+{
+    const QString folder = SelectFolder(m_services, this, QStringLiteral("Select the folder for new files"));
+    if (!folder.isEmpty())
+        txtOutFolder->setText(QDir::toNativeSeparators(folder));
 }
 
 void frmOptions::setTypedSizeLook(bool active)
@@ -483,6 +532,7 @@ void frmOptions::btnOK_Click()
     m_state.Extra.metadata = MetadataChoice(cboMetadata->currentIndex());
     m_state.Extra.keepDates = chkKeepDates->isChecked();
     m_state.Extra.logo = shownLogoSettings();
+    m_state.Extra.outputFolder = QDir::fromNativeSeparators(txtOutFolder->text());
 
     // The entry's English caption, not the text shown, so the file reads the same in every language.
     const int entry = CB->currentIndex();

@@ -82,6 +82,10 @@ class frmOptions : public QDialog
     QGroupBox* frmNew = nullptr;
     std::array<QRadioButton*, 2> optNew{};
     QCheckBox* chkTrash = nullptr; // modify mode keeps the replaced originals in the Trash
+    QLabel* lblOutFolder = nullptr;
+    QLineEdit* txtOutFolder = nullptr; // the folder new files go to; empty: beside their originals
+    QPushButton* btnOutFolder = nullptr;
+    QPushButton* btnOutFolderClear = nullptr;
 
     // Buttons below the pages.
     QFrame* Frame1 = nullptr;
@@ -162,6 +166,7 @@ class frmOptions : public QDialog
     void btnGo_Click();
     void btnBrowse_Click();
     void btnUndoRename_Click();
+    void btnOutFolder_Click();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

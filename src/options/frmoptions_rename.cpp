@@ -80,7 +80,7 @@ QGroupBox* frmOptions::buildRenameSection()
         [this] {
             m_services.Message(this, QStringLiteral("only alphanumeric characters are allowed in filenames"));
         },
-        this));
+        this, true));
     Label10->setBuddy(txtNewname);
     btnGetFolder = new QPushButton(QStringLiteral("folder"), frnFolder);
     btnGetFolder->setObjectName(QStringLiteral("btnGetFolder"));

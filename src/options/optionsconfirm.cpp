@@ -15,15 +15,17 @@ std::optional<QString> TypedSizeProblem(const QString& width, const QString& hei
     return std::nullopt;
 }
 
-QString ModifyChoiceStatusText(const SharedState& state, const QLocale& locale)
+QString ModifyChoiceStatusText(const SharedState& state, const QLocale& locale,
+                               const std::optional<PromisedOutput>& promised)
 {
     const QString title = state.SourceTitle.toText();
     const QString kb = FormatFileKb(qint64(state.SourceBytes.toNumber()), locale);
-    if (state.ModifyFlag == QLatin1String("m"))
+    const PromisedOutput output = promised.value_or(PromisedOutputOf(state));
+    if (state.ModifyFlag == QLatin1String("m") && output.targetPath == output.sourcePath)
         return QStringLiteral("Caution: the original file: ") + title + QStringLiteral(" size ") + kb +
                QStringLiteral(" kb will be modified");
     // Unlike the line written when the image is loaded, this one names no pixel size.
-    return title + QStringLiteral(" (") + kb + QStringLiteral(" kb)  ===>  ") + NewFileName(title);
+    return title + QStringLiteral(" (") + kb + QStringLiteral(" kb)  ===>  ") + PromisedName(output);
 }
 
 } // namespace brimvale

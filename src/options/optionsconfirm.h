@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/statustext.h"
 #include "state/sharedstate.h"
 
 #include <QLocale>
@@ -14,7 +15,9 @@ namespace brimvale
 std::optional<QString> TypedSizeProblem(const QString& width, const QString& height);
 
 // The main window's line for the loaded file after the new-or-modify choice was changed in the options
-// dialog: the caution line for "m", the planned new file's name for any other choice.
-QString ModifyChoiceStatusText(const SharedState& state, const QLocale& locale = QLocale::system());
+// dialog: the caution line when the original itself is overwritten, otherwise the name of the file the
+// conversion writes (`promised`, or PromisedOutputOf the state when none is given).
+QString ModifyChoiceStatusText(const SharedState& state, const QLocale& locale = QLocale::system(),
+                               const std::optional<PromisedOutput>& promised = std::nullopt);
 
 } // namespace brimvale

@@ -45,7 +45,9 @@ FolderResultTexts FolderResults(const QString& modifyFlag, const QString& folder
                           "Original images were modified according to the settings in the options menu"),
                 QStringLiteral("Click 'Browse' to browse the folder: ") + folderPath};
     const bool created = !counts || counts->folderCreated;
-    return {ResizedFolderOf(folderPath) + (created ? QStringLiteral(" was created") : QString()),
+    const QString newFiles =
+        counts && !counts->newFilesFolder.isEmpty() ? counts->newFilesFolder : ResizedFolderOf(folderPath);
+    return {newFiles + (created ? QStringLiteral(" was created") : QString()),
             QStringLiteral("New folder size: ") + FormatGrouped(folderBytes / 1024, locale) +
                 QStringLiteral(" kb"),
             QString()};

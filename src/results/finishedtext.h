@@ -29,6 +29,10 @@ struct BatchCounts {
     bool folderCreated = true; // the resized-images folder was made by this batch (new-files mode)
     QStringList failures;      // one line per file not converted: its name and why
     QStringList notes;         // one line per file converted without what its format cannot hold
+    // The bytes of the files this run wrote into the resized-images folder; without it the whole folder
+    // is measured, files of earlier runs included.
+    std::optional<qint64> writtenBytes;
+    QString newFilesFolder; // where the new files went; empty: the folder's resized-images folder
 };
 
 // The headline of the results window: the processing completed, or was cancelled after so many files.

@@ -1,6 +1,7 @@
 #include "results/frmfinished.h"
 
 #include "artwork/artwork.h"
+#include "convert/outcometext.h"
 #include "convert/outputnames.h"
 #include "convert/undojournal.h"
 #include "files/fileops.h"
@@ -26,7 +27,9 @@ namespace
 
 constexpr int kWidth = 440;
 constexpr int kHeight = 256;
-constexpr int kFailuresHeight = 132; // added below the rest when files were not converted
+constexpr int kUndoRowHeight = 36; // the Undo button's row, below the usual window
+constexpr int kHeadingHeight = 18; // a list's heading
+constexpr int kListHeight = 96;    // a list of failures or notes
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QString& description,
                   QRect geometry)
@@ -129,21 +132,32 @@ void frmFinished::buildControls()
     Label2 = makeLabel(Picture2, QStringLiteral("Label2"), QString(), QStringLiteral("hint line"),
                        QRect(6, 2, 396, 36));
 
-    lblFailures = makeLabel(this, QStringLiteral("lblFailures"), QStringLiteral("Files not converted:"),
-                            QStringLiteral("heading of the list of files not converted"),
-                            QRect(16, kHeight - 2, 408, 18));
-    txtFailures = new QPlainTextEdit(this);
-    txtFailures->setObjectName(QStringLiteral("txtFailures"));
-    txtFailures->setAccessibleName(QStringLiteral("Files not converted"));
-    txtFailures->setAccessibleDescription(QStringLiteral("one line per file, with the reason"));
-    txtFailures->setReadOnly(true);
-    txtFailures->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    txtFailures->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtFailures->setGeometry(16, kHeight + 18, 408, kFailuresHeight - 28);
-    txtFailures->setStyleSheet(
-        QStringLiteral("QPlainTextEdit { background: #142027; color: #e6eef2; border: 1px solid #46606c; }"));
+    // Files not converted and notes on converted ones are two lists with headings of their own: a
+    // failure must not be taken for a note, nor the other way round. Long reasons wrap rather than run
+    // out of sight.
+    const auto makeList = [this](const QString& name, const QString& accessibleName) {
+        auto* list = new QPlainTextEdit(this);
+        list->setObjectName(name);
+        list->setAccessibleName(accessibleName);
+        list->setAccessibleDescription(QStringLiteral("one line per file, with the reason"));
+        list->setReadOnly(true);
+        list->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        list->setStyleSheet(QStringLiteral(
+            "QPlainTextEdit { background: #142027; color: #e6eef2; border: 1px solid #46606c; }"));
+        list->hide();
+        return list;
+    };
+    lblFailures =
+        makeLabel(this, QStringLiteral("lblFailures"), QStringLiteral("Files not converted:"),
+                  QStringLiteral("heading of the list of files not converted"), QRect(16, kHeight, 408, 18));
+    txtFailures = makeList(QStringLiteral("txtFailures"), QStringLiteral("Files not converted"));
+    lblNotes = makeLabel(this, QStringLiteral("lblNotes"), QStringLiteral("Notes on the converted files:"),
+                         QStringLiteral("heading of the list of notes on the converted files"),
+                         QRect(16, kHeight, 408, 18));
+    txtNotes = makeList(QStringLiteral("txtNotes"), QStringLiteral("Notes on the converted files"));
     lblFailures->hide();
-    txtFailures->hide();
+    lblNotes->hide();
 
     Image1 = new PictureButton(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -196,7 +210,7 @@ bool frmFinished::singleMode() const
 bool frmFinished::Form_Load()
 {
     btnUndo->setVisible(!UndoJournal.isEmpty());
-    setFixedSize(kWidth, UndoJournal.isEmpty() ? kHeight : kHeight + 36);
+    setFixedSize(kWidth, UndoJournal.isEmpty() ? kHeight : kHeight + kUndoRowHeight);
     if (singleMode()) {
         Label2->setText(SingleResultHint());
         btnView->show();
@@ -218,8 +232,11 @@ bool frmFinished::Form_Load()
     btnView->hide();
     btnCopy->hide();
     qint64 folderBytes = 0;
-    if (m_state.ModifyFlag != QLatin1String("m")) {
-        const std::optional<qint64> measured = FolderBytes(ResizedFolderOf(m_state.FolderPath));
+    if (m_state.ModifyFlag != QLatin1String("m") && Counts && Counts->writtenBytes) {
+        folderBytes = *Counts->writtenBytes;
+    } else if (m_state.ModifyFlag != QLatin1String("m")) {
+        const std::optional<qint64> measured =
+            FolderBytes(NewFilesFolder(m_state.FolderPath, m_state.Extra.outputFolder));
         if (!measured)
             return false;
         folderBytes = *measured;
@@ -233,16 +250,27 @@ bool frmFinished::Form_Load()
     lblLCD[1]->setText(Counts ? texts.summary + QStringLiteral("\r\n\r\n") + BatchCountText(*Counts)
                               : texts.summary);
     Label2->setText(texts.hint);
-    if (Counts && !(Counts->failures.isEmpty() && Counts->notes.isEmpty())) {
-        setFixedSize(kWidth, kHeight + kFailuresHeight);
-        if (Counts->failures.isEmpty())
-            lblFailures->setText(QStringLiteral("Notes on the converted files:"));
-        else if (!Counts->notes.isEmpty())
-            lblFailures->setText(QStringLiteral("Files not converted, then notes on the converted ones:"));
-        txtFailures->setPlainText((Counts->failures + Counts->notes).join(QLatin1Char('\n')));
-        lblFailures->show();
-        txtFailures->show();
+    // Below the usual window, top to bottom: Undo, the failures, the notes; the window grows to hold
+    // them, so nothing covers anything.
+    int bottom = UndoJournal.isEmpty() ? kHeight : kHeight + kUndoRowHeight;
+    if (Counts) {
+        const struct {
+            QLabel* heading;
+            QPlainTextEdit* list;
+            const QStringList& lines;
+        } sections[] = {{lblFailures, txtFailures, Counts->failures}, {lblNotes, txtNotes, Counts->notes}};
+        for (const auto& section : sections) {
+            if (section.lines.isEmpty())
+                continue;
+            section.heading->setGeometry(16, bottom, 408, kHeadingHeight);
+            section.list->setGeometry(16, bottom + kHeadingHeight + 2, 408, kListHeight);
+            section.list->setPlainText(section.lines.join(QLatin1Char('\n')));
+            section.heading->show();
+            section.list->show();
+            bottom += kHeadingHeight + 2 + kListHeight + 8;
+        }
     }
+    setFixedSize(kWidth, bottom);
     return true;
 }
 
@@ -263,8 +291,9 @@ QString frmFinished::browseFolder() const
 {
     if (singleMode())
         return ResultFolder;
-    return m_state.ModifyFlag == QLatin1String("m") ? m_state.FolderPath
-                                                    : ResizedFolderOf(m_state.FolderPath);
+    return m_state.ModifyFlag == QLatin1String("m")
+               ? m_state.FolderPath
+               : NewFilesFolder(m_state.FolderPath, m_state.Extra.outputFolder);
 }
 
 void frmFinished::btnBrowse_Click()
@@ -298,15 +327,7 @@ void frmFinished::btnUndo_Click()
 {
     const UndoReport report = UndoLastRun(UndoJournal);
     btnUndo->setEnabled(false);
-    if (!report.found && !report.problem.isEmpty()) {
-        m_services.Message(this, QStringLiteral("Nothing was put back: %1.").arg(report.problem));
-        return;
-    }
-    const int total = report.restored + int(report.leftAlone.size());
-    QString text = QStringLiteral("%1 of %2 originals put back.").arg(report.restored).arg(total);
-    if (!report.leftAlone.isEmpty())
-        text += QStringLiteral("\n\nLeft as they are:\n") + report.leftAlone.join(QLatin1Char('\n'));
-    m_services.Message(this, text);
+    m_services.Message(this, UndoMessage(report));
 }
 
 void frmFinished::Image1_Click()

@@ -32,6 +32,7 @@ int numberIn(const QSettings& file, const QString& key, int low, int high, int f
     const int value = file.value(key, fallback).toInt(&ok);
     return ok && value >= low && value <= high ? value : fallback;
 }
+const QString kOutputFolderKey = QStringLiteral("Output/Folder");
 
 // The stored words for each metadata choice, as the command line spells them.
 QString metadataWord(MetadataChoice choice)
@@ -83,6 +84,10 @@ ExtraSettings ReadExtraSettings(const QString& path)
     bool ok = false;
     const int maxKb = file.value(kMaxKbKey, 0).toInt(&ok);
     settings.maxKb = ok && maxKb >= 0 && maxKb <= kMaxTargetKb ? maxKb : 0;
+    // Only an absolute path: a relative one would depend on wherever the program was started.
+    const QString outputFolder = file.value(kOutputFolderKey).toString();
+    if (QDir::isAbsolutePath(outputFolder))
+        settings.outputFolder = QDir::cleanPath(outputFolder);
     const QString metadata = file.value(kMetadataKey).toString();
     for (MetadataChoice choice : {MetadataChoice::KeepAll, MetadataChoice::RemoveAll}) {
         if (metadata == metadataWord(choice))
@@ -114,6 +119,7 @@ bool WriteExtraSettings(const QString& path, const ExtraSettings& settings)
     file.setValue(kLogoMarginKey, settings.logo.marginPercent);
     file.setValue(kLogoSizeKey, settings.logo.sizePercent);
     file.setValue(kLogoOpacityKey, settings.logo.opacityPercent);
+    file.setValue(kOutputFolderKey, settings.outputFolder);
     file.sync();
     return file.status() == QSettings::NoError;
 }
@@ -135,6 +141,8 @@ QStringList ExtraSettingsSummary(const ExtraSettings& settings)
         lines << QStringLiteral("File dates kept");
     if (settings.logo.isOn())
         lines << QStringLiteral("Logo: %1").arg(QFileInfo(settings.logo.path).fileName());
+    if (!settings.outputFolder.isEmpty())
+        lines << QStringLiteral("New files go to %1").arg(QDir::toNativeSeparators(settings.outputFolder));
     return lines;
 }
 

@@ -62,6 +62,9 @@ struct ExtraSettings {
     MetadataChoice metadata = MetadataChoice::NoLocation;
     bool keepDates = false; // each output gets its source's modification time
     LogoSettings logo;
+    // Where new files go, as the command line's --out sends them: under their own names, no "BV_" in
+    // front. Empty: beside the source, or a folder's resized-images folder.
+    QString outputFolder;
 
     bool operator==(const ExtraSettings& other) const = default;
 };

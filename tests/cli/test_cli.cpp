@@ -202,6 +202,50 @@ class TestCli : public QObject
                  QStringList{QStringLiteral("Brimvale Resized Images")});
     }
 
+    // One input that cannot be used never ends the run: a name that is not UTF-8, as an argument or in a
+    // -0 list, is refused on its own, a missing folder is said not to exist (not given an output name), and
+    // every other input is converted.
+    void oneBadInputNeverEndsTheRun()
+    {
+        QTemporaryDir dir;
+        QVERIFY(test::makePicture(dir.filePath(QStringLiteral("ok.jpg")), 400, 300));
+        QVERIFY(test::makePicture(dir.filePath(QStringLiteral("fine.jpg")), 400, 300));
+        QVERIFY(test::makePicture(dir.filePath(QStringLiteral("tmp.jpg")), 400, 300));
+        const QByteArray odd = QFile::encodeName(dir.path()) + "/caf\xe9.jpg";
+        QVERIFY(::rename(QFile::encodeName(dir.filePath(QStringLiteral("tmp.jpg"))).constData(),
+                         odd.constData()) == 0);
+
+        QProcess shell;
+        shell.setWorkingDirectory(dir.path());
+        shell.start(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"),
+             QStringLiteral("exec \"$0\" --settings \"$1\" \"$(printf 'caf\\351.jpg')\" NoSuchFolder ok.jpg"),
+             QStringLiteral(BRIMVALE_CLI), m_settings});
+        QVERIFY(shell.waitForFinished(kPromptMs));
+        const QString err = QString::fromUtf8(shell.readAllStandardError());
+        QCOMPARE(shell.exitCode(), 1);
+        QVERIFY2(err.contains(QStringLiteral("its name is not valid UTF-8 text; rename it to convert it")),
+                 qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral("NoSuchFolder: does not exist")), qPrintable(err));
+        QVERIFY2(!err.contains(QStringLiteral("BV_NoSuchFolder")), qPrintable(err));
+        QCOMPARE(test::decodedSize(dir.filePath(QStringLiteral("BV_ok.jpg"))), QSize(200, 150));
+
+        const test::CliRun listed = test::runCliProcess(
+            {QStringLiteral("--settings"), m_settings, QStringLiteral("-0"), QStringLiteral("--files-from"),
+             QStringLiteral("-")},
+            odd + '\0' + QFile::encodeName(dir.filePath(QStringLiteral("fine.jpg"))) + '\0', kPromptMs);
+        QCOMPARE(listed.exitCode, 1);
+        QVERIFY2(
+            listed.err.contains(QStringLiteral("its name is not valid UTF-8 text; rename it to convert it")),
+            qPrintable(listed.err));
+        QCOMPARE(test::decodedSize(dir.filePath(QStringLiteral("BV_fine.jpg"))), QSize(200, 150));
+        struct stat st {
+        };
+        QVERIFY(::stat(odd.constData(), &st) == 0); // the original is where it was
+        QVERIFY(::unlink(odd.constData()) == 0);    // a name the temporary folder cannot remove as text
+    }
+
     // Options over the settings file, for single files: BV_ beside the file, or the file itself.
     void singleFilesWithOptions_data()
     {

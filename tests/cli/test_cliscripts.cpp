@@ -135,7 +135,8 @@ class TestCliScripts : public QObject
         const test::CliRun run =
             test::runCliProcess({QStringLiteral("--settings"), m_settings, QStringLiteral("--modify"),
                                  QStringLiteral("--null"), QStringLiteral("--files-from"), listFile});
-        QCOMPARE(run.exitCode, 2);
+        // Refused on its own: the run goes on (here with nothing else to do) and reports it not converted.
+        QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(QStringLiteral("is not valid UTF-8")), qPrintable(run.err));
         QCOMPARE(test::readBytes(lookalike), lookalikeBytes);
         struct stat st {

@@ -699,6 +699,24 @@ class TestConversion : public QObject
             QVERIFY2(outcome.dropped.contains(dropped), qPrintable(outcome.dropped));
     }
 
+    // Pages of different sizes cannot be written together: the first is written, and the note says which
+    // page that is and its size, since the new file holds that page only.
+    void pagesOfDifferentSizesSayWhichPageIsKept()
+    {
+        QTemporaryDir dir;
+        const QString scan = dir.filePath(QStringLiteral("scan.tif"));
+        QVERIFY(test::writeTiffPages(scan, {QSize(60, 40), QSize(30, 50), QSize(44, 44)}));
+        const QString written = dir.filePath(QStringLiteral("new.tif"));
+        const FileOutcome outcome = ConvertFile(scan, written, sized(9999, 0, true));
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        QCOMPARE(outcome.dropped,
+                 QStringLiteral("has 3 pages of different sizes, and only the first (60 by 40) "
+                                "is kept"));
+        const Layout layout = layoutOf(written);
+        QCOMPARE(layout.pages, 1);
+        QCOMPARE(layout.page, QSize(60, 40));
+    }
+
     // The watermark lands on every frame, and on deep samples without taking them down to 8 bits.
     void marksEveryPageAndKeepsDepth()
     {

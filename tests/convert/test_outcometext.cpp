@@ -146,6 +146,18 @@ class TestOutcomeText : public QObject
             << over << kTerminal << false
             << QStringList{"", "trip/IMG_1.heic: converted, but it has 2 frames, and a JPEG file holds one",
                            "trip/IMG_1.heic: converted; larger than 50 KB even at quality 10"};
+        // The window says what the terminal says, as a sentence of its own.
+        QTest::newRow("over the target size, window")
+            << over << kWindow << false
+            << QStringList{"", "IMG_1.heic was converted, but it has 2 frames, and a JPEG file holds one.",
+                           "IMG_1.heic was converted; larger than 50 KB even at quality 10."};
+        QTest::newRow("beside the original, window")
+            << beside << kWindow << false
+            << QStringList{"", "",
+                           "IMG_1.heic was converted; the original is kept; written beside it as IMG_1.jpg."};
+        QTest::newRow("within the target size, window")
+            << written(QString(), QStringLiteral("quality 40 for at most 50 KB")) << kWindow << false
+            << QStringList{"", "", ""};
     }
     void sentences()
     {

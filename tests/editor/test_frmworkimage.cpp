@@ -488,7 +488,7 @@ class TestWorkImage : public QObject
         editor.click("btncancel");
         QVERIFY(!editor.window->isVisible());
         QCOMPARE(test::maxDifference(editor.state.SourcePicture.image(), m_picture), 0.0);
-        QCOMPARE(editor.state.TargetFormat, QStringLiteral("png")); // the option's choice stays
+        QCOMPARE(editor.state.TargetFormat, QStringLiteral("jpg")); // the option's choice is undone too
         QCOMPARE(editor.statusLine.text(), QStringLiteral("status before"));
     }
 

@@ -99,7 +99,7 @@ const Expectation kCorpus[] = {
     {"locked.jpg", "permission denied", "permission denied", {}, 64, true},
     {"sealed/behind a locked door.jpg", "permission denied", "permission denied", {}, 64, true},
     {"read-only.jpg", nullptr, "read-only", kSmall},
-    {"read-only folder/inside.jpg", nullptr, "read-only", kSmall},
+    {"read-only folder/inside.jpg", nullptr, "the folder is read-only", kSmall},
 };
 
 const Expectation* expectationFor(const QString& name)

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <memory>
 #include <unistd.h>
 
@@ -156,7 +157,7 @@ class TestFrmMainBatch : public test::WindowTestBase
         QTest::newRow("three files of 600 bytes") << "600"
                                                   << "3 images in folder" << 1.0 << "1kb";
         QTest::newRow("empty folder") << "empty"
-                                      << "0 images in folder" << 0.0 << "kb";
+                                      << "0 images in folder" << 0.0 << "0kb";
     }
     void folderChoice()
     {
@@ -415,7 +416,8 @@ class TestFrmMainBatch : public test::WindowTestBase
                      seen.results.failures.contains(QStringLiteral("is already the output of")),
                  qPrintable(seen.results.failures));
         QVERIFY(seen.results.summary.contains(QStringLiteral("1 image could not be converted")) ||
-                seen.results.summary.contains(QStringLiteral("1 images could not be converted")));
+                seen.results.summary.endsWith(
+                    QStringLiteral("2 images converted\r\n1 image could not be converted")));
         QVERIFY(QFileInfo::exists(out("IMG_1.jpg")));
     }
 
@@ -431,7 +433,9 @@ class TestFrmMainBatch : public test::WindowTestBase
         QVERIFY(QFile::rename(pic("anim.gif"), pic("anim.png")));
         chooseFolder(m_pics->path());
         const BatchSeen seen = convert();
-        QCOMPARE(seen.results.failures,
+        // A converted file's loss is a note, listed apart from the files not converted.
+        QVERIFY(seen.results.failures.isEmpty());
+        QCOMPARE(seen.results.notes,
                  QStringLiteral("anim.png: converted, but it has 3 frames, and a PNG file holds one"));
         const vips::VImage scan = vips::VImage::new_from_file(QFile::encodeName(out("scan.tif")).constData(),
                                                               vips::VImage::option()->set("n", -1));
@@ -447,6 +451,71 @@ class TestFrmMainBatch : public test::WindowTestBase
         const BatchSeen seen = convert();
         QCOMPARE(seen.results.path, pic(kResized));
         QCOMPARE(test::decodedSize(out("a.jpg")), QSize(64, 48));
+    }
+
+    // Files an earlier run left in the output folder are not counted as this run's new folder size.
+    void newFolderSizeCountsOnlyThisRun()
+    {
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("a.jpg")));
+        QVERIFY(QDir(m_pics->path()).mkdir(kResized));
+        QVERIFY(test::writeBytes(out("earlier.dat"), QByteArray(300 * 1024, 'x')));
+        chooseFolder(m_pics->path());
+        const BatchSeen seen = convert();
+        const qint64 bytes = QFileInfo(out("a.jpg")).size();
+        QVERIFY(bytes > 0 && bytes < 1024 * 100);
+        QVERIFY2(seen.results.summary.startsWith(
+                     QStringLiteral("New folder size: %1 kb\r\n")
+                         .arg(bytes >= 1024 ? QString::number(bytes / 1024) : QString())),
+                 qPrintable(seen.results.summary));
+    }
+
+    // New files go to the output folder chosen in the options, under their own names (as --out writes
+    // them), and the results name that folder; a read-only one stops the batch before any file, saying so.
+    void chosenOutputFolderTakesTheNewFiles()
+    {
+        QTemporaryDir elsewhere;
+        const QString outFolder = elsewhere.filePath(QStringLiteral("mail/this week"));
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("a.jpg")));
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("b.heic")));
+        m_state->Extra.outputFolder = outFolder;
+        chooseFolder(m_pics->path());
+        const BatchSeen seen = convert();
+        QVERIFY(seen.results.opened);
+        QCOMPARE(entries(outFolder), (QStringList{"a.jpg", "b.jpg"}));
+        QCOMPARE(test::decodedSize(QDir(outFolder).filePath(QStringLiteral("a.jpg"))), QSize(64, 48));
+        QVERIFY(!QFileInfo::exists(pic(kResized)));
+        QCOMPARE(seen.results.path, outFolder + QStringLiteral(" was created"));
+
+        const QString sealed = elsewhere.filePath(QStringLiteral("sealed"));
+        QVERIFY(QDir().mkpath(sealed));
+        QVERIFY(QFile::setPermissions(sealed, QFile::ReadOwner | QFile::ExeOwner));
+        m_state->Extra.outputFolder = sealed;
+        const BatchSeen refused = convert();
+        QVERIFY(!refused.results.opened);
+        QCOMPARE(m_services->messages,
+                 QStringList{"The folder " + sealed +
+                             " is read-only, so no images were converted. Choose a folder "
+                             "for the new files in the options."});
+        QVERIFY(entries(sealed).isEmpty());
+        QVERIFY(QFile::setPermissions(sealed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    // A picture whose name is not text is counted when the folder is chosen, so the count adds up with
+    // the results (it is reported as not converted, never left out).
+    void unnamablePicturesAreCountedUpFront()
+    {
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("a.jpg")));
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("b.jpg")));
+        const QByteArray latin1 = QFile::encodeName(m_pics->path()) + "/caf\xe9.jpg";
+        QVERIFY(QFile::copy(pic("a.jpg"), pic("copy.jpg")));
+        QVERIFY(::rename(QFile::encodeName(pic("copy.jpg")).constData(), latin1.constData()) == 0);
+        chooseFolder(m_pics->path());
+        QCOMPARE(m_window->lblLCD[1]->text(), QStringLiteral("3 images in folder"));
+        const BatchSeen seen = convert();
+        QVERIFY2(seen.results.summary.endsWith(
+                     QStringLiteral("2 images converted\r\n1 image could not be converted")),
+                 qPrintable(seen.results.summary));
+        QVERIFY(::unlink(latin1.constData()) == 0); // a name the temporary folder cannot remove as text
     }
 
     // With no pictures Convert makes no folder and shows no results: it only says so.
@@ -532,8 +601,10 @@ class TestFrmMainBatch : public test::WindowTestBase
         const BatchSeen seen = convert();
         QVERIFY(seen.progress.isEmpty());
         QVERIFY(!seen.results.opened);
-        QCOMPARE(m_services->messages, QStringList{"The folder " + pic(kResized) +
-                                                   " could not be created, so no images were converted."});
+        QCOMPARE(m_services->messages,
+                 QStringList{"The folder " + pic(kResized) +
+                             " could not be created because a file of that name is in the way, so no images "
+                             "were converted. Choose a folder for the new files in the options."});
         // Back where Convert was pressed, ready for another try.
         QCOMPARE(test::visibleButtons(*m_window), kFolderChosen);
         QVERIFY(!m_window->batchRunning());

@@ -72,8 +72,9 @@ class TestFrmMainCapture : public QObject
         const qint64 bytes = QFileInfo(captureFile()).size();
         QVERIFY(m_state->SourceBytes.equals(double(bytes)));
         QCOMPARE(m_window->lblLCD[2]->text(),
-                 QStringLiteral("screen.jpg ( 320 by 200   %1 kb)  ===>  BV_screen.jpg")
-                     .arg(bytes < 1000 ? QString() : QString::number(bytes / 1000)));
+                 QStringLiteral("screen.jpg ( 320 by 200   %1 kb)  ===>  %2")
+                     .arg(bytes < 1000 ? QString() : QString::number(bytes / 1000),
+                          QDir(m_desktop).filePath(QStringLiteral("screen.jpg"))));
         QCOMPARE(test::visibleButtons(*m_window), test::kImageLoaded);
 
         // A second capture replaces the first file.
@@ -116,16 +117,31 @@ class TestFrmMainCapture : public QObject
                  QStringLiteral("file screen.jpg has been created in ") + m_desktop);
     }
 
-    void missingDesktopIsReported()
+    // Without a desktop folder the capture goes to the pictures folder, and without that to the home
+    // folder; the status line promises the place it is then written to.
+    void missingDesktopFallsBackToPicturesThenHome()
     {
-        m_services->screen = desktopPicture(320, 200);
-        QTest::mouseClick(m_window->btnGetScreen, Qt::LeftButton);
+        // The folders below are the user's own outside the test's private home: never touch them there.
+        if (!QDir::homePath().endsWith(QStringLiteral("/home/test_frmmain_capture")))
+            QSKIP("needs the private home folder the test runner gives");
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QVERIFY(QDir().mkpath(pictures));
         QVERIFY(QDir(m_desktop).removeRecursively());
-        const test::ResultsSeen results =
-            test::runClosingResults([this] { QTest::mouseClick(m_window->btnDoIt, Qt::LeftButton); });
-        QVERIFY(!results.opened);
-        QCOMPARE(m_window->lblLCD[2]->text(),
-                 QStringLiteral("file screen.jpg was not converted: the desktop folder cannot be found"));
+        for (const QString& folder : {pictures, QDir::homePath()}) {
+            m_services->screen = desktopPicture(320, 200);
+            QTest::mouseClick(m_window->btnGetScreen, Qt::LeftButton);
+            const QString written = QDir(folder).filePath(QStringLiteral("screen.jpg"));
+            QVERIFY2(m_window->lblLCD[2]->text().endsWith(QStringLiteral("===>  ") + written),
+                     qPrintable(m_window->lblLCD[2]->text()));
+            const test::ResultsSeen results =
+                test::runClosingResults([this] { QTest::mouseClick(m_window->btnDoIt, Qt::LeftButton); });
+            QVERIFY(results.opened);
+            QCOMPARE(test::decodedSize(written), QSize(320, 200));
+            QCOMPARE(m_window->lblLCD[2]->text(),
+                     QStringLiteral("file screen.jpg has been created in ") + folder);
+            QVERIFY(QFile::remove(written));
+            QVERIFY(QDir(pictures).removeRecursively());
+        }
     }
 
     void refusedCaptureChangesNothing()

@@ -69,6 +69,46 @@ class TestFrmMainEditor : public QObject
         QCOMPARE(test::formatOf(pics.filePath(QStringLiteral("BV_photo.png"))), QStringLiteral("png"));
         QCOMPARE(test::decodedSize(pics.filePath(QStringLiteral("BV_photo.png"))), QSize(40, 60));
     }
+
+    // A format ticked in the editor and then cancelled is not written, and the status line keeps
+    // promising the file that is written; a cancel after an accepted format keeps that format.
+    void cancelTakesBackTheFormatChosenInTheEditor()
+    {
+        QTemporaryDir pics;
+        QTemporaryDir data;
+        SharedState state;
+        test::FakeServices services;
+        frmMain window(state, services, AppPaths::InFolder(data.path()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString good = pics.filePath(QStringLiteral("good.jpg"));
+        QVERIFY(test::writePicture(test::makeTestImage(120, 80), good));
+        state.NewWidth = 40;
+        state.KeepAspect = 1;
+        state.ModifyFlag = QStringLiteral("n");
+        services.openFileAnswers.enqueue(good);
+        QTest::mouseClick(window.GdViewerPreview, Qt::LeftButton);
+        const QString promise = window.lblLCD[2]->text();
+        QVERIFY2(promise.endsWith(QStringLiteral("===>  BV_good.jpg")), qPrintable(promise));
+
+        editWith(window, {"OptionPNG", "btncancel"});
+        QCOMPARE(state.TargetFormat, QStringLiteral("jpg"));
+        QCOMPARE(window.lblLCD[2]->text(), promise);
+        test::runClosingResults([&] { QTest::mouseClick(window.btnDoIt, Qt::LeftButton); });
+        QCOMPARE(test::formatOf(pics.filePath(QStringLiteral("BV_good.jpg"))), QStringLiteral("jpeg"));
+        QVERIFY(!QFileInfo::exists(pics.filePath(QStringLiteral("BV_good.png"))));
+
+        services.openFileAnswers.enqueue(good);
+        QTest::mouseClick(window.GdViewerPreview, Qt::LeftButton);
+        editWith(window, {"OptionPNG", "btnOK"});
+        QCOMPARE(state.TargetFormat, QStringLiteral("png"));
+        // Opening the editor selects the file's own format; cancelling must not leave that behind either.
+        editWith(window, {"OptionGIF", "btncancel"});
+        QCOMPARE(state.TargetFormat, QStringLiteral("png"));
+        test::runClosingResults([&] { QTest::mouseClick(window.btnDoIt, Qt::LeftButton); });
+        QCOMPARE(test::formatOf(pics.filePath(QStringLiteral("BV_good.png"))), QStringLiteral("png"));
+        QVERIFY(!QFileInfo::exists(pics.filePath(QStringLiteral("BV_good.gif"))));
+    }
 };
 
 BRIMVALE_TEST_MAIN(TestFrmMainEditor)

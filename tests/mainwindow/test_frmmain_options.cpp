@@ -5,6 +5,7 @@
 #include "state/sharedstate.h"
 #include "testsupport.h"
 #include "widgets/picturebutton.h"
+#include "windowdriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,6 +88,48 @@ class TestFrmMainOptions : public QObject
         QVERIFY(throughOptions(*window.main, [&](frmOptions& dialog) { caption = dialog.frmRes->title(); }));
         QCOMPARE(caption,
                  QStringLiteral("Scale - what size do want the image to be? Current image is 120 by 80"));
+    }
+
+    // A converted picture is dropped: the options no longer name its size, and a change to modify mode
+    // does not caution about a file that is no longer loaded.
+    void nothingStaleAfterAConversion()
+    {
+        Window window;
+        window.state.NewWidth = 60;
+        window.state.NewHeight = 40;
+        window.state.KeepAspect = 1;
+        window.state.ModifyFlag = QStringLiteral("n");
+        const QString photo = window.dir.filePath(QStringLiteral("photo.png"));
+        QVERIFY(test::writeImage(test::makeTestImage(120, 80), photo));
+        window.services.openFileAnswers.enqueue(photo);
+        window.main->GdViewerPreview_Click();
+        QVERIFY(
+            test::runClosingResults([&] { QTest::mouseClick(window.main->btnDoIt, Qt::LeftButton); }).opened);
+        const QString done = window.main->lblLCD[2]->text();
+        QCOMPARE(done, QStringLiteral("file BV_photo.png has been created in the same folder"));
+
+        QString caption;
+        QVERIFY(throughOptions(*window.main, [&](frmOptions& dialog) {
+            caption = dialog.frmRes->title();
+            dialog.optNew[1]->setChecked(true);
+            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        }));
+        QCOMPARE(caption, QStringLiteral("Scale - what size do want the image to be?"));
+        QCOMPARE(window.state.ModifyFlag, QStringLiteral("m"));
+        QCOMPARE(window.main->lblLCD[2]->text(), done);
+
+        // The next picture is named again.
+        window.services.openFileAnswers.enqueue(photo);
+        window.main->GdViewerPreview_Click();
+        QVERIFY(throughOptions(*window.main, [&](frmOptions& dialog) {
+            caption = dialog.frmRes->title();
+            dialog.optNew[0]->setChecked(true);
+            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        }));
+        QCOMPARE(caption,
+                 QStringLiteral("Scale - what size do want the image to be? Current image is 120 by 80"));
+        QVERIFY2(window.main->lblLCD[2]->text().endsWith(QStringLiteral("===>  BV_photo.png")),
+                 qPrintable(window.main->lblLCD[2]->text()));
     }
 
     void setOptionsRewritesTheSummary_data()

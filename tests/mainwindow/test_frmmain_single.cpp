@@ -129,6 +129,17 @@ class TestFrmMainSingle : public test::WindowTestBase
                                            << ""
                                            << "BV_IMG_0001.jpg"
                                            << "jpeg";
+        // Modify mode keeps a phone's picture and writes its JPEG beside it.
+        QTest::newRow("phone heic, modify") << "IMG_0001.heic"
+                                            << "m"
+                                            << ""
+                                            << "IMG_0001.jpg"
+                                            << "jpeg";
+        QTest::newRow("avif as jpg") << "phone.avif"
+                                     << "n"
+                                     << ""
+                                     << "BV_phone.jpg"
+                                     << "jpeg";
     }
     void namingTable()
     {
@@ -141,6 +152,15 @@ class TestFrmMainSingle : public test::WindowTestBase
         const QByteArray original = test::readBytes(pic(source));
         m_state->ModifyFlag = modifyFlag;
         load(pic(source));
+        // The line written on loading promises the file the conversion below writes, no other.
+        const QString promise = m_window->lblLCD[2]->text();
+        if (output == source)
+            QVERIFY2(promise.startsWith(QStringLiteral("Caution: the original file: %1 size ").arg(source)),
+                     qPrintable(promise));
+        else if (editorFormat.isEmpty())
+            QVERIFY2(promise.startsWith(source + QStringLiteral(" ( 120 by 90 ")) &&
+                         promise.endsWith(QStringLiteral(" kb)  ===>  ") + output),
+                     qPrintable(promise));
         if (!editorFormat.isEmpty()) {
             m_window->runEditor = [&] { m_state->TargetFormat = editorFormat; };
             QTest::mouseClick(m_window->btnWorkImage, Qt::LeftButton);
@@ -153,8 +173,9 @@ class TestFrmMainSingle : public test::WindowTestBase
         QCOMPARE(m_state->TargetPath, pic(output));
         QVERIFY(results.opened);
         QCOMPARE(results.path, pic(output));
-        // Only a replaced original can be taken back.
-        QCOMPARE(results.undoOffered, output == source);
+        // Only a replaced original, or the JPEG written beside a phone's picture that modify mode keeps,
+        // can be taken back.
+        QCOMPARE(results.undoOffered, output == source || (modifyFlag == "m" && editorFormat.isEmpty()));
         // The status names the file really written: a new format shows in its name, and an original of
         // another format is not called modified.
         QCOMPARE(m_window->lblLCD[2]->text(),
@@ -270,6 +291,89 @@ class TestFrmMainSingle : public test::WindowTestBase
                  QStringLiteral(
                      "Picture (*.bmp *.dib *.rle *.gif *.jpg *.jpeg *.jpe *.jfif *.tif *.tiff *.exif *.png "
                      "*.ico *.pcx *.emf *.wmf *.pnm *.ppm *.pbm *.pgm *.pam *.heic *.heif *.avif *.webp)"));
+    }
+
+    // A file-size limit even quality 10 cannot meet is reported in the window, in the command line's words.
+    void aMissedFileSizeLimitIsReported()
+    {
+        const QString noise = pic(QStringLiteral("noise.jpg"));
+        QVERIFY(test::writePicture(
+            vips::VImage::gaussnoise(300, 300, vips::VImage::option()->set("sigma", 80))
+                .bandjoin({vips::VImage::gaussnoise(300, 300), vips::VImage::gaussnoise(300, 300)})
+                .cast(VIPS_FORMAT_UCHAR),
+            noise));
+        setSize(300, 300, 1);
+        m_state->Extra.maxKb = 2;
+        load(noise);
+        QVERIFY(convert().opened);
+        QVERIFY(QFileInfo(pic(QStringLiteral("BV_noise.jpg"))).size() > 2000);
+        QCOMPARE(m_services->messages,
+                 QStringList{QStringLiteral("noise.jpg was converted; over 2 KB even at quality 10.")});
+
+        // Within the limit nothing is said.
+        m_services->messages.clear();
+        QVERIFY(QFile::remove(pic(QStringLiteral("BV_noise.jpg")))); // else its replacement is reported
+        m_state->Extra.maxKb = 500;
+        load(noise);
+        QVERIFY(convert().opened);
+        QVERIFY2(m_services->messages.isEmpty(), qPrintable(m_services->messages.join('|')));
+    }
+
+    // With an output folder chosen, a new file goes there under its own name, and the status line says so
+    // before and after; modify mode still works on the original.
+    void chosenOutputFolderTakesTheNewFile()
+    {
+        QTemporaryDir elsewhere;
+        const QString outFolder = elsewhere.filePath(QStringLiteral("out"));
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("phone.heic")));
+        m_state->Extra.outputFolder = outFolder;
+        load(pic("phone.heic"));
+        const QString written = QDir(outFolder).filePath(QStringLiteral("phone.jpg"));
+        QVERIFY2(m_window->lblLCD[2]->text().endsWith(QStringLiteral("===>  ") + written),
+                 qPrintable(m_window->lblLCD[2]->text()));
+        const test::ResultsSeen results = convert();
+        QVERIFY(results.opened);
+        QCOMPARE(results.path, written);
+        QCOMPARE(test::formatOf(written), QStringLiteral("jpeg"));
+        QCOMPARE(m_window->lblLCD[2]->text(),
+                 QStringLiteral("file phone.jpg has been created in ") + outFolder);
+        QCOMPARE(QDir(m_pics->path()).entryList(QDir::Files), QStringList{"phone.heic"});
+    }
+
+    // "Undo last run" in the main window takes back the last run as --undo-last does, after the results
+    // window has closed: the replaced original comes back, and the JPEG a HEIC got beside it goes to the
+    // Trash. It is offered only while there is such a run.
+    void undoLastRunFromTheMainWindow()
+    {
+        QVERIFY(!m_window->btnUndoLast->isVisible());
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("photo.jpg")));
+        QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("phone.heic")));
+        const QByteArray photo = test::readBytes(pic("photo.jpg"));
+        const QByteArray phone = test::readBytes(pic("phone.heic"));
+        m_state->ModifyFlag = QStringLiteral("m");
+
+        load(pic("photo.jpg"));
+        QVERIFY(convert().undoOffered);
+        QVERIFY(test::readBytes(pic("photo.jpg")) != photo);
+        QVERIFY(m_window->btnUndoLast->isVisible());
+        QTest::mouseClick(m_window->btnUndoLast, Qt::LeftButton);
+        QCOMPARE(m_services->messages, QStringList{"1 of 1 originals put back."});
+        QCOMPARE(test::readBytes(pic("photo.jpg")), photo);
+        QVERIFY(!m_window->btnUndoLast->isVisible());
+
+        m_services->messages.clear();
+        load(pic("phone.heic"));
+        QVERIFY(convert().undoOffered);
+        QVERIFY(QFileInfo::exists(pic("phone.jpg")));
+        m_services->messages.clear(); // the note that the original is kept
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_services->messages,
+                 QStringList{"1 of 1 files written beside their originals moved to the Trash."});
+        QVERIFY(!QFileInfo::exists(pic("phone.jpg")));
+        QCOMPARE(test::readBytes(pic("phone.heic")), phone);
+        QVERIFY(!m_window->btnUndoLast->isVisible());
     }
 
     void visibilityThroughLoadConvertReset()

@@ -25,7 +25,7 @@ class TestStatusText : public QObject
         QTest::newRow("pickfolder") << "pickfolder" << qint64(0) << 2048.0
                                     << "/home/ann/pics... total size = 2,048kb";
         QTest::newRow("pickfolder empty")
-            << "pickfolder" << qint64(0) << 0.0 << "/home/ann/pics... total size = kb";
+            << "pickfolder" << qint64(0) << 0.0 << "/home/ann/pics... total size = 0kb";
         QTest::newRow("reset") << "reset" << qint64(0) << 0.0
                                << "   Click on 'Folder' to process all images in a folder or click on the "
                                   "image to work on a single image.";
@@ -74,6 +74,75 @@ class TestStatusText : public QObject
         QFETCH(QString, source);
         QFETCH(QString, target);
         QTEST(ConvertedStatusText(source, target), "expected");
+    }
+
+    // The name after the arrow is the file the conversion writes, as the naming code decides it.
+    void promisedName_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("targetFormat");
+        QTest::addColumn<QString>("targetPath"); // empty: as PromisedOutputOf the state decides
+        QTest::addColumn<QString>("expected");
+        const QString size = QStringLiteral(" ( 2560 by 1600   264 kb)  ===>  ");
+        QTest::newRow("avif becomes jpg") << "newimage"
+                                          << "phone.avif"
+                                          << "jpg"
+                                          << ""
+                                          << "phone.avif" + size + "BV_phone.jpg";
+        QTest::newRow("heic, nothing chosen yet") << "newimage"
+                                                  << "IMG_1.HEIC"
+                                                  << ""
+                                                  << ""
+                                                  << "IMG_1.HEIC" + size + "BV_IMG_1.jpg";
+        QTest::newRow("png chosen") << "newimage"
+                                    << "photo.jpg"
+                                    << "png"
+                                    << ""
+                                    << "photo.jpg" + size + "BV_photo.png";
+        // The HEIC stays; its JPEG is written beside it, so nothing is said to be modified.
+        QTest::newRow("heic in modify mode") << "replaceimage"
+                                             << "phone.heic"
+                                             << "jpg"
+                                             << ""
+                                             << "phone.heic" + size + "phone.jpg";
+        QTest::newRow("modify, same file") << "replaceimage"
+                                           << "photo.jpeg"
+                                           << "jpg"
+                                           << ""
+                                           << "Caution: the original file: photo.jpeg size 264 kb will be "
+                                              "modified";
+        // A capture goes to another folder: the line says where.
+        QTest::newRow("capture") << "newimage"
+                                 << "screen.jpg"
+                                 << "jpg"
+                                 << "/home/ann/Desktop/screen.jpg"
+                                 << "screen.jpg" + size + "/home/ann/Desktop/screen.jpg";
+        QTest::newRow("capture in modify mode") << "replaceimage"
+                                                << "screen.jpg"
+                                                << "jpg"
+                                                << "/home/ann/Desktop/screen.jpg"
+                                                << "screen.jpg" + size + "/home/ann/Desktop/screen.jpg";
+    }
+    void promisedName()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QString, title);
+        QFETCH(QString, targetFormat);
+        QFETCH(QString, targetPath);
+        SharedState state;
+        state.SourceTitle = title;
+        state.SourceBytes = 264999.0;
+        state.TargetFormat = targetFormat;
+        state.ModifyFlag =
+            keyword == QLatin1String("replaceimage") ? QStringLiteral("m") : QStringLiteral("n");
+        std::optional<PromisedOutput> promised;
+        if (!targetPath.isEmpty())
+            promised = PromisedOutput{QStringLiteral("/home/ann/.cache/brimvale/") + title, targetPath};
+        const auto text = StatusText(keyword, state, 2560, 1600,
+                                     QLocale(QLocale::English, QLocale::UnitedStates), promised);
+        QVERIFY(text.has_value());
+        QTEST(*text, "expected");
     }
 
     void unknownKeywordChangesNothing()

@@ -87,6 +87,7 @@ struct ResultsSeen {
     QString path;
     QString summary;
     QString failures;         // the list of files not converted; empty when the window has none
+    QString notes;            // the list of notes on converted files; empty when the window has none
     bool undoOffered = false; // its Undo button was shown
 };
 
@@ -105,6 +106,9 @@ inline ResultsSeen runClosingResults(const std::function<void()>& action)
             const auto* failures = window->findChild<QPlainTextEdit*>(QStringLiteral("txtFailures"));
             if (failures && failures->isVisibleTo(window))
                 seen.failures = failures->toPlainText();
+            const auto* notes = window->findChild<QPlainTextEdit*>(QStringLiteral("txtNotes"));
+            if (notes && notes->isVisibleTo(window))
+                seen.notes = notes->toPlainText();
             seen.undoOffered = window->btnUndo->isVisible();
             window->close();
         }

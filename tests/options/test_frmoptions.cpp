@@ -781,6 +781,42 @@ class TestFrmOptions : public QObject
         QCOMPARE(session.services.messages.size(), refused ? 1 : 0);
     }
 
+    // Editing shortcuts are no typing: Ctrl+A selects everything (so retyping replaces the quality instead
+    // of adding to it), Ctrl+C, Ctrl+V and Ctrl+Z work, and the rename box no longer calls Ctrl+A a wrong
+    // character. The key events carry the control characters a desktop sends with them.
+    void editingShortcutsPassTheKeyFilters()
+    {
+        Session session;
+        frmOptions& dialog = *session.dialog;
+        choose(dialog, 12); // "Specify my own size": the size boxes take typing
+        dialog.txtW->clear();
+        const auto shortcut = [](QLineEdit* box, Qt::Key key, char control) {
+            box->setFocus();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, QString(QChar(control)));
+            QApplication::sendEvent(box, &press);
+        };
+        QLineEdit* quality = dialog.txtSlider;
+        quality->setText(QStringLiteral("70"));
+        shortcut(quality, Qt::Key_A, 0x01);
+        QTest::keyClicks(quality, QStringLiteral("10"));
+        QCOMPARE(quality->text(), QStringLiteral("10"));
+        shortcut(quality, Qt::Key_A, 0x01);
+        shortcut(quality, Qt::Key_C, 0x03);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("10"));
+        shortcut(dialog.txtW, Qt::Key_V, 0x16);
+        QCOMPARE(dialog.txtW->text(), QStringLiteral("10"));
+        shortcut(dialog.txtW, Qt::Key_Z, 0x1a);
+        QCOMPARE(dialog.txtW->text(), QString());
+        QVERIFY(session.services.messages.isEmpty());
+
+        dialog.txtNewname->setText(QStringLiteral("Holiday"));
+        shortcut(dialog.txtNewname, Qt::Key_A, 0x01);
+        QCOMPARE(dialog.txtNewname->selectedText(), QStringLiteral("Holiday"));
+        shortcut(dialog.txtNewname, Qt::Key_C, 0x03);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Holiday"));
+        QVERIFY(session.services.messages.isEmpty());
+    }
+
     // The choices beyond system.txt: shown as brimvale.conf has them, saved there on "set options" and
     // shown again at the next opening; system.txt keeps its nine lines.
     void newChoicesAreSavedBesideTheSettings()
@@ -869,6 +905,51 @@ class TestFrmOptions : public QObject
         QVERIFY(!ReadExtraSettings(session.dir.filePath(QStringLiteral("brimvale.conf"))).logo.isOn());
     }
 
+    // The folder for new files is chosen through the folder browser, kept in brimvale.conf, shown again
+    // at the next opening, and given up with its own button; Cancel keeps what was there.
+    void outputFolderIsChosenAndRemembered()
+    {
+        Session session;
+        QTemporaryDir elsewhere;
+        session.services.folderAnswers.enqueue(elsewhere.path());
+        QTest::mouseClick(session.dialog->btnOutFolder, Qt::LeftButton);
+        QCOMPARE(session.services.folderTitles, QStringList{"Select the folder for new files"});
+        QCOMPARE(session.dialog->txtOutFolder->text(), elsewhere.path());
+        QTest::mouseClick(session.dialog->btnOK, Qt::LeftButton);
+        QCOMPARE(session.state.Extra.outputFolder, elsewhere.path());
+        QCOMPARE(ReadExtraSettings(session.dir.filePath(QStringLiteral("brimvale.conf"))).outputFolder,
+                 elsewhere.path());
+
+        frmOptions& again = session.open();
+        QCOMPARE(again.txtOutFolder->text(), elsewhere.path());
+        QTest::mouseClick(again.btnOutFolderClear, Qt::LeftButton);
+        QTest::mouseClick(again.btnCancel, Qt::LeftButton);
+        QCOMPARE(session.state.Extra.outputFolder, elsewhere.path());
+
+        frmOptions& third = session.open();
+        QTest::mouseClick(third.btnOutFolderClear, Qt::LeftButton);
+        QVERIFY(third.txtOutFolder->text().isEmpty());
+        QTest::mouseClick(third.btnOK, Qt::LeftButton);
+        QVERIFY(session.state.Extra.outputFolder.isEmpty());
+        QVERIFY(
+            ReadExtraSettings(session.dir.filePath(QStringLiteral("brimvale.conf"))).outputFolder.isEmpty());
+    }
+
+    // The newer controls say on hover what they do, as they tell a screen reader.
+    void newerControlsHaveHoverHelp()
+    {
+        Session session;
+        frmOptions& dialog = *session.dialog;
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{dialog.chkNeverEnlarge, dialog.spinMaxKb, dialog.chkTrash,
+                                             dialog.cboMetadata, dialog.txtOutFolder, dialog.btnOutFolder}) {
+            QVERIFY2(control->toolTip().size() > 20, qPrintable(control->objectName()));
+        }
+        for (QWidget* control : std::initializer_list<QWidget*>{dialog.chkNeverEnlarge, dialog.spinMaxKb,
+                                                                dialog.chkTrash, dialog.cboMetadata})
+            QCOMPARE(control->toolTip(), control->accessibleDescription());
+    }
+
     void everyControlCanBeFoundAndNamed()
     {
         Session session;
@@ -934,7 +1015,10 @@ class TestFrmOptions : public QObject
                                  "spinLogoMargin",
                                  "spinLogoSize",
                                  "spinLogoOpacity",
-                                 "btnUndoRename"})
+                                 "btnUndoRename",
+                                 "txtOutFolder",
+                                 "btnOutFolder",
+                                 "btnOutFolderClear"})
             QVERIFY2(dialog.findChild<QWidget*>(QString::fromLatin1(name)), name);
         // Everything a person operates has a name a screen reader can say and takes keyboard focus.
         for (QWidget* widget : dialog.findChildren<QWidget*>()) {

@@ -10,6 +10,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -331,6 +333,56 @@ class TestFrmFinished : public QObject
         QTest::keyClicks(window.txtFailures, "xyz");
         QCOMPARE(window.txtFailures->toPlainText(),
                  QStringLiteral("cut.jpg: the picture is damaged\nb.jpg: permission denied"));
+    }
+
+    // With Undo, failures and notes all shown, nothing covers anything: Undo, the failures under their
+    // heading, the notes under theirs, each inside the window; a long reason wraps instead of running out
+    // of sight.
+    void undoFailuresAndNotesEachHaveTheirPlace()
+    {
+        const QString folder = path("mixed");
+        QVERIFY(QDir().mkpath(folder + "/Brimvale Resized Images"));
+        SharedState state;
+        batch(state, folder, QStringLiteral("m"));
+        test::FakeServices services;
+        BatchCounts counts = counted(2, 1);
+        const QString longReason =
+            QStringLiteral("IMG_20240101_120000.jpg: the folder is read-only, and this reason goes on long "
+                           "past the width of the window so that it has to wrap onto a second line");
+        counts.failures = QStringList{longReason};
+        counts.notes = QStringList{"scan.tif: converted, but it has 3 pages, and a JPEG file holds one"};
+        frmFinished window(state, services);
+        window.Counts = counts;
+        window.UndoJournal = path("journal");
+        QVERIFY(window.Form_Load());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QList<QWidget*> below{window.btnUndo, window.lblFailures, window.txtFailures, window.lblNotes,
+                                    window.txtNotes};
+        for (QWidget* widget : below) {
+            QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+            QVERIFY2(window.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
+        }
+        for (qsizetype i = 0; i < below.size(); ++i) {
+            for (qsizetype j = i + 1; j < below.size(); ++j)
+                QVERIFY2(!below[i]->geometry().intersects(below[j]->geometry()),
+                         qPrintable(below[i]->objectName() + " / " + below[j]->objectName()));
+        }
+        QCOMPARE(window.lblFailures->text(), QStringLiteral("Files not converted:"));
+        QCOMPARE(window.lblNotes->text(), QStringLiteral("Notes on the converted files:"));
+        QCOMPARE(window.txtFailures->toPlainText(), longReason);
+        QCOMPARE(window.txtNotes->toPlainText(), counts.notes.constFirst());
+        QCOMPARE(window.txtFailures->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY(window.txtFailures->horizontalScrollBar()->maximum() == 0);
+
+        // Notes alone: only their list.
+        BatchCounts notesOnly = counted(2, 0);
+        notesOnly.notes = counts.notes;
+        frmFinished quiet(state, services);
+        quiet.Counts = notesOnly;
+        QVERIFY(quiet.Form_Load());
+        QVERIFY(!quiet.txtFailures->isVisibleTo(&quiet));
+        QVERIFY(quiet.txtNotes->isVisibleTo(&quiet));
     }
 
     void folderResultWithoutOutputFolderIsNotShown()

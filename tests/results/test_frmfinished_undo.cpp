@@ -4,6 +4,7 @@
 #include "convert/undojournal.h"
 #include "fakeservices.h"
 #include "fixtures.h"
+#include "imaging/imagewriter.h"
 #include "results/frmfinished.h"
 #include "state/sharedstate.h"
 #include "testsupport.h"
@@ -73,6 +74,56 @@ class TestFrmFinishedUndo : public QObject
         QCOMPARE(test::readBytes(first), firstBytes);
         QCOMPARE(test::readBytes(second), changedBytes);
         QVERIFY(!window.btnUndo->isEnabled());
+    }
+
+    // A modify run keeps a phone's picture and writes its JPEG beside it: that JPEG is the run's doing, so
+    // Undo moves it to the Trash; one changed since the run is left and named.
+    void undoRemovesTheJpegWrittenBesideAPhonePicture()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("phone"));
+        QDir().mkpath(folder);
+        QStringList sources;
+        for (const char* name : {"a.avif", "b.avif"}) {
+            sources << QDir(folder).filePath(QString::fromLatin1(name));
+            QVERIFY(test::writeBytes(sources.last(),
+                                     EncodeImage(test::makeTestImage(120, 90), OutputFormat::Avif, 60)));
+        }
+        const QByteArray original = test::readBytes(sources[0]);
+        ConversionSettings settings;
+        settings.width = 60;
+        UndoJournal journal(m_dir.filePath(QStringLiteral("cache-phone")));
+        const QString jpegA = QDir(folder).filePath(QStringLiteral("a.jpg"));
+        const QString jpegB = QDir(folder).filePath(QStringLiteral("b.jpg"));
+        BatchRun run({{sources[0], jpegA, QString()}, {sources[1], jpegB, QString()}}, settings, 1);
+        run.run([&](int, int, const FileOutcome& outcome) {
+            QVERIFY(outcome.besideOriginal);
+            QVERIFY(journal.record(outcome));
+        });
+        QCOMPARE(journal.entries(), 2);
+        QVERIFY(test::writeBytes(jpegB, "changed by the user"));
+
+        SharedState state;
+        state.WorkMode = QStringLiteral("folder");
+        state.ModifyFlag = QStringLiteral("m");
+        state.FolderPath = folder;
+        test::FakeServices services;
+        frmFinished window(state, services);
+        window.UndoJournal = journal.path();
+        QVERIFY(window.Form_Load());
+        window.show();
+        QTest::mouseClick(window.btnUndo, Qt::LeftButton);
+        QCOMPARE(
+            services.messages,
+            QStringList{QStringLiteral("1 of 2 files written beside their originals moved to the Trash.\n\n"
+                                       "Left as they are:\n%1: changed since the run; left as it is")
+                            .arg(jpegB)});
+        QVERIFY(!QFileInfo::exists(jpegA));
+        QCOMPARE(test::readBytes(jpegB), QByteArray("changed by the user"));
+        QCOMPARE(test::readBytes(sources[0]), original);
+        // In the Trash, where it can be restored from.
+        const QDir trash(m_dir.filePath(QStringLiteral("data/Trash/files")));
+        QVERIFY2(trash.entryList(QDir::Files).contains(QStringLiteral("a.jpg")),
+                 qPrintable(trash.entryList(QDir::Files).join(", ")));
     }
 
     // Without a run to take back there is no Undo, and the window keeps its size.

@@ -117,6 +117,27 @@ class TestExtraSettings : public QObject
         QCOMPARE(ExtraSettingsSummary(extra), QStringList{"Logo: studio logo.svg"});
     }
 
+    // The remembered output folder survives a restart exactly, spaces and accents included; a relative
+    // path (hand-edited) would depend on where the program starts, so it is not taken.
+    void outputFolderIsRemembered()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("brimvale.conf"));
+        ExtraSettings chosen;
+        chosen.outputFolder = QStringLiteral("/home/ann/Résultats du mois, 1");
+        QVERIFY(WriteExtraSettings(path, chosen));
+        QCOMPARE(ReadExtraSettings(path).outputFolder, chosen.outputFolder);
+        chosen.outputFolder.clear();
+        QVERIFY(WriteExtraSettings(path, chosen));
+        QCOMPARE(ReadExtraSettings(path).outputFolder, QString());
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[Output]\nFolder=pictures/out\n");
+        file.close();
+        QCOMPARE(ReadExtraSettings(path).outputFolder, QString());
+    }
+
     void valuesOutOfRangeAreDefaults_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <QTest>
 #include <vips/vips8>
@@ -24,6 +26,9 @@ QImage readWithQt(const QString& path);
 
 // The size of a TIFF as libtiff (not libvips) decodes it; an invalid size when decoding fails.
 QSize tiffSize(const QString& path);
+
+// Writes a TIFF of one RGB page of each size, in order, through libtiff; false when it cannot.
+bool writeTiffPages(const QString& path, const QList<QSize>& pages);
 
 // The largest difference between two pictures' samples; a huge value when their width, height or
 // number of bands differ, so pictures of another shape never pass as equal.

@@ -64,6 +64,36 @@ QSize tiffSize(const QString& path)
     return decoded ? QSize(int(width), int(height)) : QSize();
 }
 
+bool writeTiffPages(const QString& path, const QList<QSize>& pages)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tiff)
+        return false;
+    bool ok = true;
+    for (const QSize& page : pages) {
+        TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(page.width()));
+        TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(page.height()));
+        TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(3));
+        TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
+        TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_RGB));
+        TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, uint16_t(PLANARCONFIG_CONTIG));
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(page.height()));
+        TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, uint32_t(FILETYPE_PAGE));
+        std::vector<uint8_t> row(size_t(page.width()) * 3);
+        for (int y = 0; y < page.height() && ok; ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                row[size_t(x) * 3] = uint8_t(x * 255 / std::max(1, page.width() - 1));
+                row[size_t(x) * 3 + 1] = uint8_t(y * 255 / std::max(1, page.height() - 1));
+                row[size_t(x) * 3 + 2] = 128;
+            }
+            ok = TIFFWriteScanline(tiff, row.data(), uint32_t(y), 0) == 1;
+        }
+        ok = ok && TIFFWriteDirectory(tiff) == 1;
+    }
+    TIFFClose(tiff);
+    return ok;
+}
+
 double maxDifference(const vips::VImage& a, const vips::VImage& b)
 {
     if (a.width() != b.width() || a.height() != b.height() || a.bands() != b.bands())

@@ -22,8 +22,8 @@ namespace
 {
 
 // The quantisation table N. Robidoux tuned for photographs, in natural order. It spends fewer bits than
-// the standard tables on the highest frequencies and more on the middle ones, and serves brightness and
-// colour alike; the quality number scales it as it scales the standard tables.
+// the standard tables on the highest frequencies and more on the middle ones; the quality number scales
+// it as it scales the standard tables.
 constexpr unsigned int kRobidoux[DCTSIZE2] = {
     16, 16, 16,  18,  25,  37,  56,  85,  16, 17, 20,  27,  34,  40,  53,  75,  //
     16, 20, 24,  31,  43,  62,  91,  135, 18, 27, 31,  40,  53,  74,  106, 156, //
@@ -196,9 +196,15 @@ std::optional<QByteArray> EncodeCompactJpeg(const vips::VImage& image, int quali
     cinfo->input_components = image.bands();
     cinfo->in_color_space = image.bands() == 1 ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(cinfo);
+    // The standard tables scaled for the quality first; brightness then takes the photographic table.
+    // Colour takes it too where it is kept at half resolution; kept at full resolution, colour keeps
+    // the standard table, whose coarser steps there save bytes on detail nobody sees (at quality 95
+    // about an eighth of the file, at the same look).
+    jpeg_set_quality(cinfo, std::clamp(quality, 1, 100), TRUE);
     jpeg_add_quant_table(cinfo, 0, kRobidoux, scale, TRUE);
-    jpeg_add_quant_table(cinfo, 1, kRobidoux, scale, TRUE);
-    if (quality >= kFullColourQuality) {
+    if (quality < kFullColourQuality) {
+        jpeg_add_quant_table(cinfo, 1, kRobidoux, scale, TRUE);
+    } else {
         for (int i = 0; i < cinfo->num_components; ++i)
             cinfo->comp_info[i].h_samp_factor = cinfo->comp_info[i].v_samp_factor = 1;
     }

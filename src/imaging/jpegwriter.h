@@ -7,9 +7,9 @@
 namespace brimvale
 {
 
-// The JPEG of `image` at `quality` (1..100, clamped) made with libjpeg itself: one quantisation table
-// tuned for photographs for brightness and colour alike, Huffman tables fitted to the picture,
-// progressive scans, colour at half resolution below quality 90. At the same quality number it looks as
+// The JPEG of `image` at `quality` (1..100, clamped) made with libjpeg itself: a quantisation table
+// tuned for photographs (for colour too while colour is at half resolution, below quality 90), Huffman
+// tables fitted to the picture, progressive scans. At the same quality number it looks as
 // libvips' own JPEG does in noticeably fewer bytes. The file carries the markers libvips' writer would
 // (EXIF with the picture's size and orientation brought up to date, XMP, IPTC, the colour profile)
 // unless `strip`.

@@ -228,6 +228,14 @@ class TestCliChoices : public QObject
                                                       << QSize(200, 133) << "quality 75 for at most 400 KB";
         QTest::newRow("--max-kb 0 overrides brimvale.conf")
             << QByteArray("[Size]\nMaxKB=400\n") << QStringList{"--max-kb", "0"} << QSize(200, 133) << "";
+        const QString kept = QStringLiteral("kept the original's bytes: the new file would have been larger");
+        QTest::newRow("--never-larger") << QByteArray() << QStringList{"--never-larger", "--keep-size", "--quality", "100"}
+                                        << QSize(150, 100) << kept;
+        QTest::newRow("never larger in brimvale.conf")
+            << QByteArray("[Size]\nNeverLarger=true\n") << QStringList{"--keep-size", "--quality", "100"}
+            << QSize(150, 100) << kept;
+        QTest::newRow("larger without it") << QByteArray() << QStringList{"--keep-size", "--quality", "100"}
+                                           << QSize(150, 100) << "";
     }
     void sizeChoices()
     {
@@ -248,8 +256,10 @@ class TestCliChoices : public QObject
         QCOMPARE(test::decodedSize(output), size);
         const QJsonObject line = QJsonDocument::fromJson(run.outBytes).object();
         QCOMPARE(line.value(QStringLiteral("note")).toString(), note);
-        if (note == QLatin1String("already at size"))
+        if (note == QLatin1String("already at size") || note.startsWith(QLatin1String("kept the original")))
             QCOMPARE(test::readBytes(output), test::readBytes(photo));
+        if (QByteArray(QTest::currentDataTag()) == "larger without it")
+            QVERIFY(test::readBytes(output).size() > test::readBytes(photo).size());
     }
 
     // --undo-last takes back the last modify run made with the same settings: the originals return, a

@@ -28,7 +28,7 @@ struct ConversionPlan {
     PictureHeader header;                 // the source file's header (an edited picture's source: empty)
     QSize size;                           // the upright size the picture is converted to
     bool withinMaxKb = false;             // a target file size applies to the target's format
-    bool sourceIfSmaller = false; // the source's own bytes are kept when the new file would be larger
+    bool sourceIfSmaller = false;         // the source's own bytes are kept when the new file would be larger
 };
 
 // Decides, before any pixel is decoded, whether the picture of `source` is refused (no writer for the

@@ -103,8 +103,8 @@ int webpQualityFor(int quality)
     constexpr int kWebpAnchor = 82;
     if (asked <= kJpegAnchor)
         return std::clamp((asked * kWebpAnchor + kJpegAnchor / 2) / kJpegAnchor, 1, 100);
-    return kWebpAnchor + ((asked - kJpegAnchor) * (100 - kWebpAnchor) + (100 - kJpegAnchor) / 2) /
-                             (100 - kJpegAnchor);
+    return kWebpAnchor +
+           ((asked - kJpegAnchor) * (100 - kWebpAnchor) + (100 - kJpegAnchor) / 2) / (100 - kJpegAnchor);
 }
 
 // The rows a filter choice is tried on: a band of rows from each eighth of the picture, stacked. A
@@ -192,8 +192,8 @@ QByteArray encode(const vips::VImage& source, OutputFormat format, int quality)
     case OutputFormat::Pdf:
         return encodePdf(image);
     case OutputFormat::Webp: {
-        const QByteArray file = fromBlob(
-            image.webpsave_buffer(vips::VImage::option()->set("Q", webpQualityFor(quality))->set("strip", strip)));
+        const QByteArray file = fromBlob(image.webpsave_buffer(
+            vips::VImage::option()->set("Q", webpQualityFor(quality))->set("strip", strip)));
         return strip ? withoutWebpMetadata(file) : file;
     }
     case OutputFormat::Avif:

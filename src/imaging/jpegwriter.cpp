@@ -24,11 +24,14 @@ namespace
 // The quantisation table N. Robidoux tuned for photographs, in natural order. It spends fewer bits than
 // the standard tables on the highest frequencies and more on the middle ones; the quality number scales
 // it as it scales the standard tables.
-constexpr unsigned int kRobidoux[DCTSIZE2] = {
-    16, 16, 16,  18,  25,  37,  56,  85,  16, 17, 20,  27,  34,  40,  53,  75,  //
-    16, 20, 24,  31,  43,  62,  91,  135, 18, 27, 31,  40,  53,  74,  106, 156, //
-    25, 34, 43,  53,  69,  94,  131, 189, 37, 40, 62,  74,  94,  124, 169, 238, //
-    56, 53, 91,  106, 131, 169, 226, 311, 85, 75, 135, 156, 189, 238, 311, 418};
+constexpr unsigned int kRobidoux[DCTSIZE2] = {16, 16, 16,  18,  25,  37,  56,  85,  //
+                                              16, 17, 20,  27,  34,  40,  53,  75,  //
+                                              16, 20, 24,  31,  43,  62,  91,  135, //
+                                              18, 27, 31,  40,  53,  74,  106, 156, //
+                                              25, 34, 43,  53,  69,  94,  131, 189, //
+                                              37, 40, 62,  74,  94,  124, 169, 238, //
+                                              56, 53, 91,  106, 131, 169, 226, 311, //
+                                              85, 75, 135, 156, 189, 238, 311, 418};
 
 // Above this quality colour keeps its full resolution, as in libvips' own writer: a file asked to be
 // that good should not lose colour detail to save bytes.

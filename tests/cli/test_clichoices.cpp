@@ -229,13 +229,14 @@ class TestCliChoices : public QObject
         QTest::newRow("--max-kb 0 overrides brimvale.conf")
             << QByteArray("[Size]\nMaxKB=400\n") << QStringList{"--max-kb", "0"} << QSize(200, 133) << "";
         const QString kept = QStringLiteral("kept the original's bytes: the new file would have been larger");
-        QTest::newRow("--never-larger") << QByteArray() << QStringList{"--never-larger", "--keep-size", "--quality", "100"}
-                                        << QSize(150, 100) << kept;
+        QTest::newRow("--never-larger")
+            << QByteArray() << QStringList{"--never-larger", "--keep-size", "--quality", "100"}
+            << QSize(150, 100) << kept;
         QTest::newRow("never larger in brimvale.conf")
             << QByteArray("[Size]\nNeverLarger=true\n") << QStringList{"--keep-size", "--quality", "100"}
             << QSize(150, 100) << kept;
-        QTest::newRow("larger without it") << QByteArray() << QStringList{"--keep-size", "--quality", "100"}
-                                           << QSize(150, 100) << "";
+        QTest::newRow("larger without it")
+            << QByteArray() << QStringList{"--keep-size", "--quality", "100"} << QSize(150, 100) << "";
     }
     void sizeChoices()
     {

@@ -862,7 +862,8 @@ class TestConversion : public QObject
         QVERIFY(test::makePicture(source, 300, 200)); // libvips' writer at quality 75
         const QByteArray original = test::readBytes(source);
         const std::optional<FileIdentity> before = IdentityOf(source);
-        ConversionSettings settings = sized(change == QLatin1String("size") ? 299 : kKeepOriginalSize, 0, true);
+        ConversionSettings settings =
+            sized(change == QLatin1String("size") ? 299 : kKeepOriginalSize, 0, true);
         settings.quality = quality;
         settings.extra.neverLarger = change != QLatin1String("off");
         if (change == QLatin1String("watermark")) {
@@ -872,12 +873,14 @@ class TestConversion : public QObject
             mark.sizePoints = 20;
             settings.watermark = mark;
         }
-        const QString target = change == QLatin1String("modify") ? source : dir.filePath(QStringLiteral("out.jpg"));
+        const QString target =
+            change == QLatin1String("modify") ? source : dir.filePath(QStringLiteral("out.jpg"));
         const FileOutcome outcome = ConvertFile(source, target, settings);
         QVERIFY2(outcome.written, qPrintable(outcome.reason));
         QCOMPARE(outcome.keptSourceBytes, kept);
-        QCOMPARE(outcome.note, kept ? QStringLiteral("kept the original's bytes: the new file would have been larger")
-                                    : QString());
+        QCOMPARE(outcome.note,
+                 kept ? QStringLiteral("kept the original's bytes: the new file would have been larger")
+                      : QString());
         QCOMPARE(test::readBytes(target) == original, kept);
         if (kept)
             QCOMPARE(outcome.size, QSize(300, 200));

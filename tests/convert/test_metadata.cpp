@@ -6,13 +6,13 @@
 #include "imaging/metadata.h"
 
 #include <QColorSpace>
-#include <cctype>
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cctype>
 #include <libheif/heif.h>
 
 using namespace brimvale;
@@ -264,10 +264,12 @@ QStringList jpegBlocks(const QByteArray& file)
         qsizetype letters = 0;
         while (letters < body.size() && (std::isalpha(uint8_t(body[letters])) || body[letters] == '_'))
             ++letters;
-        const QString name = marker == 0xFE ? QStringLiteral("COM") : QStringLiteral("APP%1").arg(marker - 0xE0);
+        const QString name =
+            marker == 0xFE ? QStringLiteral("COM") : QStringLiteral("APP%1").arg(marker - 0xE0);
         blocks << QStringLiteral("%1 %2 %3")
                       .arg(name, QString::fromLatin1(body.left(letters)),
-                           QString::fromLatin1(QCryptographicHash::hash(body, QCryptographicHash::Sha1).toHex()));
+                           QString::fromLatin1(
+                               QCryptographicHash::hash(body, QCryptographicHash::Sha1).toHex()));
     }
     return blocks;
 }
@@ -362,14 +364,17 @@ class TestMetadata : public QObject
         const QString exif = QStringLiteral("APP1 Exif");
         const QString xmp = QStringLiteral("APP1 http");
         const QString icc = QStringLiteral("APP2 ICC_PROFILE");
-        QTest::newRow("travel keep") << "travel.jpg" << int(MetadataChoice::KeepAll) << QStringList{exif, xmp, icc};
+        QTest::newRow("travel keep") << "travel.jpg" << int(MetadataChoice::KeepAll)
+                                     << QStringList{exif, xmp, icc};
         QTest::newRow("travel no location")
             << "travel.jpg" << int(MetadataChoice::NoLocation) << QStringList{exif, icc};
         QTest::newRow("travel strip") << "travel.jpg" << int(MetadataChoice::RemoveAll) << QStringList();
-        QTest::newRow("giving away keep")
-            << "where.jpg" << int(MetadataChoice::KeepAll) << QStringList{exif, xmp, QStringLiteral("APP13 Photoshop")};
-        QTest::newRow("giving away no location") << "where.jpg" << int(MetadataChoice::NoLocation) << QStringList{exif};
-        QTest::newRow("turned no location") << "turned.jpg" << int(MetadataChoice::NoLocation) << QStringList{exif};
+        QTest::newRow("giving away keep") << "where.jpg" << int(MetadataChoice::KeepAll)
+                                          << QStringList{exif, xmp, QStringLiteral("APP13 Photoshop")};
+        QTest::newRow("giving away no location")
+            << "where.jpg" << int(MetadataChoice::NoLocation) << QStringList{exif};
+        QTest::newRow("turned no location")
+            << "turned.jpg" << int(MetadataChoice::NoLocation) << QStringList{exif};
         QTest::newRow("turned strip") << "turned.jpg" << int(MetadataChoice::RemoveAll) << QStringList();
     }
     void jpegBlocksAsLibvipsWritesThem()
@@ -379,11 +384,11 @@ class TestMetadata : public QObject
         QFETCH(QStringList, kinds);
         const QString file = path(QStringLiteral("blocks-") + source);
         if (!QFileInfo::exists(file)) {
-            const QString problem = source == QLatin1String("travel.jpg") ? makeTravelPhoto(file)
-                                    : source == QLatin1String("where.jpg")
-                                        ? makeGivingAwayPicture(file)
-                                        : (test::makeTurnedPicture(file, 60, 40, 6) ? QString()
-                                                                                    : QStringLiteral("not made"));
+            const QString problem =
+                source == QLatin1String("travel.jpg") ? makeTravelPhoto(file)
+                : source == QLatin1String("where.jpg")
+                    ? makeGivingAwayPicture(file)
+                    : (test::makeTurnedPicture(file, 60, 40, 6) ? QString() : QStringLiteral("not made"));
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
         ConversionSettings settings;

@@ -34,10 +34,12 @@ vips::VImage photoLike(int width, int height)
     const VImage y = xy.extract_band(1);
     std::vector<VImage> bands;
     for (int band = 0; band < 3; ++band) {
-        const VImage fine = VImage::gaussnoise(width, height, VImage::option()->set("sigma", 18)->set("seed", 7 + band))
-                                .gaussblur(0.8);
+        const VImage fine =
+            VImage::gaussnoise(width, height, VImage::option()->set("sigma", 18)->set("seed", 7 + band))
+                .gaussblur(0.8);
         const VImage coarse =
-            VImage::gaussnoise(width, height, VImage::option()->set("sigma", 60)->set("seed", 17 + band)).gaussblur(6);
+            VImage::gaussnoise(width, height, VImage::option()->set("sigma", 60)->set("seed", 17 + band))
+                .gaussblur(6);
         const VImage light = x * (120.0 / width) + y * ((40.0 + 30 * band) / height) + 40;
         const VImage edges = (((x / 37).floor() + (y / 53).floor()) % 2.0) * (25.0 - 10 * band);
         bands.push_back(light + fine + coarse - 128 + edges);
@@ -61,7 +63,8 @@ vips::VImage dithered(int width, int height)
 // The peak signal-to-noise ratio of a decoded file against the picture it was made from, in dB.
 double psnr(const vips::VImage& decoded, const vips::VImage& original)
 {
-    const double meanSquare = (decoded.cast(VIPS_FORMAT_FLOAT) - original.cast(VIPS_FORMAT_FLOAT)).pow(2).avg();
+    const double meanSquare =
+        (decoded.cast(VIPS_FORMAT_FLOAT) - original.cast(VIPS_FORMAT_FLOAT)).pow(2).avg();
     return 10 * std::log10(255.0 * 255.0 / meanSquare);
 }
 
@@ -258,8 +261,10 @@ class TestImageWriter : public QObject
         const vips::VImage decoded = decode(file);
         QTEST(decoded.bands(), "bands");
         QCOMPARE(decoded.width(), 200);
-        const vips::VImage expected = kind == QLatin1String("grey") ? photo.colourspace(VIPS_INTERPRETATION_B_W) : photo;
-        QVERIFY2(psnr(decoded.colourspace(decoded.bands() == 1 ? VIPS_INTERPRETATION_B_W : VIPS_INTERPRETATION_sRGB),
+        const vips::VImage expected =
+            kind == QLatin1String("grey") ? photo.colourspace(VIPS_INTERPRETATION_B_W) : photo;
+        QVERIFY2(psnr(decoded.colourspace(decoded.bands() == 1 ? VIPS_INTERPRETATION_B_W
+                                                               : VIPS_INTERPRETATION_sRGB),
                       expected) > 28,
                  qPrintable(kind));
     }
@@ -305,16 +310,18 @@ class TestImageWriter : public QObject
         }
         const double jpeg = ssim(decode(EncodeImage(photo, OutputFormat::Jpeg, 75)), photo);
         const double webp = ssim(decode(EncodeImage(photo, OutputFormat::Webp, 75)), photo);
-        const double webpAsBefore = ssim(decode([&] {
-                                             VipsBlob* blob = photo.webpsave_buffer(vips::VImage::option()->set("Q", 75));
-                                             size_t length = 0;
-                                             const void* data = vips_blob_get(blob, &length);
-                                             QByteArray bytes(static_cast<const char*>(data), qsizetype(length));
-                                             vips_area_unref(VIPS_AREA(blob));
-                                             return bytes;
-                                         }()),
-                                         photo);
-        QVERIFY2(webp > webpAsBefore, qPrintable(QStringLiteral("%1 against %2").arg(webp).arg(webpAsBefore)));
+        const double webpAsBefore =
+            ssim(decode([&] {
+                     VipsBlob* blob = photo.webpsave_buffer(vips::VImage::option()->set("Q", 75));
+                     size_t length = 0;
+                     const void* data = vips_blob_get(blob, &length);
+                     QByteArray bytes(static_cast<const char*>(data), qsizetype(length));
+                     vips_area_unref(VIPS_AREA(blob));
+                     return bytes;
+                 }()),
+                 photo);
+        QVERIFY2(webp > webpAsBefore,
+                 qPrintable(QStringLiteral("%1 against %2").arg(webp).arg(webpAsBefore)));
         QVERIFY2(webp > jpeg - 0.01, qPrintable(QStringLiteral("%1 against %2").arg(webp).arg(jpeg)));
     }
 
@@ -346,9 +353,11 @@ class TestImageWriter : public QObject
         const qsizetype plain = qsizetype(length);
         const QByteArray plainBytes(static_cast<const char*>(data), plain);
         vips_area_unref(VIPS_AREA(blob));
-        QVERIFY2(ours.size() <= plain, qPrintable(QStringLiteral("%1 against %2").arg(ours.size()).arg(plain)));
+        QVERIFY2(ours.size() <= plain,
+                 qPrintable(QStringLiteral("%1 against %2").arg(ours.size()).arg(plain)));
         if (smaller)
-            QVERIFY2(ours.size() < plain * 0.9, qPrintable(QStringLiteral("%1 against %2").arg(ours.size()).arg(plain)));
+            QVERIFY2(ours.size() < plain * 0.9,
+                     qPrintable(QStringLiteral("%1 against %2").arg(ours.size()).arg(plain)));
         else
             QCOMPARE(ours, plainBytes);
         QCOMPARE(test::maxDifference(decode(ours), image), 0.0);

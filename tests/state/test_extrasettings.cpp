@@ -93,8 +93,8 @@ class TestExtraSettings : public QObject
         QTest::newRow("defaults") << true << false << 0 << noLocation << "Maintain aspect ratio";
         QTest::newRow("never enlarge")
             << true << true << 0 << noLocation << "Maintain aspect ratio\r\nNever enlarge";
-        QTest::newRow("never larger") << true << false << 0 << noLocation
-                                      << "Maintain aspect ratio\r\nNever larger than the original";
+        QTest::newRow("never larger")
+            << true << false << 0 << noLocation << "Maintain aspect ratio\r\nNever larger than the original";
         QTest::newRow("metadata kept") << true << false << 0 << int(MetadataChoice::KeepAll)
                                        << "Maintain aspect ratio\r\nMetadata: all kept, location too";
         QTest::newRow("all set") << false << true << 200 << int(MetadataChoice::RemoveAll)

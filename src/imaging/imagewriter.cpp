@@ -132,20 +132,27 @@ QByteArray savePng(const vips::VImage& image, bool strip, bool everyFilter)
 }
 
 // libpng trying every row filter shrinks photographs by about a third, while flat graphics (screenshots,
-// drawings) grow with it. A sample of rows tells which the picture is; only where the filters promise to
-// pay is the whole picture encoded both ways, and the smaller file kept, so a PNG never comes out larger
-// than with libvips' default filter.
+// drawings) grow with it. A sample of rows tells which the picture is. Where the filters lose on it,
+// libvips' default is kept; where they win by a wide margin, they are used alone (encoding with every
+// filter costs twice the default's time, and a sample that clear does not mislead); in between, the
+// whole picture is encoded both ways and the smaller file kept.
 QByteArray encodePng(const vips::VImage& image, bool strip)
 {
-    const QByteArray plain = savePng(image, strip, false);
     const vips::VImage sample = filterSample(image);
-    if (sample.width() == image.width() && sample.height() == image.height()) {
-        const QByteArray filtered = savePng(image, strip, true);
-        return filtered.size() < plain.size() ? filtered : plain;
+    const bool whole = sample.width() == image.width() && sample.height() == image.height();
+    qsizetype sampledPlain = 0;
+    qsizetype sampledFiltered = 0;
+    if (!whole) {
+        sampledPlain = savePng(sample, true, false).size();
+        sampledFiltered = savePng(sample, true, true).size();
+        if (sampledFiltered >= sampledPlain)
+            return savePng(image, strip, false);
     }
-    if (savePng(sample, true, true).size() >= savePng(sample, true, false).size())
-        return plain;
     const QByteArray filtered = savePng(image, strip, true);
+    constexpr int kClearWinPercent = 80;
+    if (!whole && sampledFiltered * 100 <= sampledPlain * kClearWinPercent)
+        return filtered;
+    const QByteArray plain = savePng(image, strip, false);
     return filtered.size() < plain.size() ? filtered : plain;
 }
 

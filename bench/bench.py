@@ -7,6 +7,14 @@ time (user + system) and peak memory (largest resident set), the median of the p
 time to vipsthumbnail's, and the mean SSIM of each tool's outputs against a reference made at full
 resolution with Lanczos 3 (luminance, 11x11 Gaussian window).
 
+A second table per corpus sets bytes against look for brimvale-cli, vipsthumbnail and ImageMagick: the
+outputs' bytes with metadata left out (a JPEG's APPn and comment blocks, a PNG's ancillary chunks but
+transparency), their ratio to vipsthumbnail's, and butteraugli's distance from the same lossless
+reference (mean over the pictures of each one's largest distance; lower looks closer; 1.0 is about the
+edge of a visible difference), on the real photos only (by default): butteraugli takes about ten seconds
+a picture of 1024 pixels. Luma SSIM judges the resizer more than the encoder, so it is no verdict on
+bytes.
+
 With --window, the main window's batch (brimvale-windowbatch: the real window on the offscreen platform,
 Folder and Convert clicked) and brimvale-cli convert the camera corpus in alternating rounds, so a load
 from elsewhere on the machine hits both alike. The window's time runs from the Convert click to the
@@ -15,6 +23,7 @@ per-round ratio window / command line.
 """
 
 import argparse
+import concurrent.futures
 import os
 import shutil
 import statistics
@@ -205,6 +214,62 @@ def mean_ssim(corpus, out, reference):
     return statistics.mean(scores)
 
 
+LOOK_TOOLS = ("brimvale-cli", "vipsthumbnail", "magick mogrify")
+
+
+def bytes_without_metadata(path):
+    """A JPEG without its APPn and comment blocks, a PNG with only its critical and transparency chunks."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:2] == b"\xff\xd8":
+        total, at = 2, 2
+        while at + 4 <= len(data) and data[at] == 0xFF:
+            marker, length = data[at + 1], int.from_bytes(data[at + 2:at + 4], "big")
+            if marker == 0xDA:
+                return total + len(data) - at
+            if not (0xE0 <= marker <= 0xEF or marker == 0xFE):
+                total += 2 + length
+            at += 2 + length
+        return total + len(data) - at
+    if data[:8] == b"\x89PNG\r\n\x1a\n":
+        total, at = 8, 8
+        while at + 8 <= len(data):
+            length, kind = int.from_bytes(data[at:at + 4], "big"), data[at + 4:at + 8]
+            if kind in (b"IHDR", b"PLTE", b"tRNS", b"IDAT", b"IEND"):
+                total += 12 + length
+            at += 12 + length
+        return total
+    return len(data)
+
+
+def butteraugli(reference, result, scratch):
+    """butteraugli's distance of `result` from `reference`, both cut to the size they share."""
+    with Image.open(reference) as a, Image.open(result) as b:
+        w, h = min(a.size[0], b.size[0]), min(a.size[1], b.size[1])
+        pair = (os.path.join(scratch, "a.png"), os.path.join(scratch, "b.png"))
+        a.convert("RGB").crop((0, 0, w, h)).save(pair[0], compress_level=1)
+        b.convert("RGB").crop((0, 0, w, h)).save(pair[1], compress_level=1)
+    printed = subprocess.run(["butteraugli", pair[0], pair[1]], capture_output=True, text=True, check=True)
+    return float(printed.stdout.split()[0])
+
+
+def bytes_and_look(corpus, out, reference, work, distances):
+    names = sorted(os.listdir(corpus))
+    size = sum(bytes_without_metadata(os.path.join(out, n)) for n in names)
+    if not distances or not shutil.which("butteraugli"):
+        return size, None
+
+    def one(index):
+        scratch = os.path.join(work, "butteraugli-%d" % index)
+        os.makedirs(scratch, exist_ok=True)
+        name = names[index]
+        return butteraugli(os.path.join(reference, name + ".png"), os.path.join(out, name), scratch)
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
+        scores = list(pool.map(one, range(len(names))))
+    return size, statistics.mean(scores)
+
+
 def bench_corpus(label, corpus, args, work, settings):
     names = list(tool_commands(args.cli, settings, corpus, "").keys())
     results = {name: [] for name in names}
@@ -221,10 +286,14 @@ def bench_corpus(label, corpus, args, work, settings):
             ratios[name].append(walls[name] / walls["vipsthumbnail"])
     reference = references(corpus, work)
     rows = []
+    looks = {}
     for name in names:
         out = os.path.join(work, "out", name.replace(" ", "-"))
         command = tool_commands(args.cli, settings, corpus, out)[name]
         measure(command, out, corpus)  # outputs for the quality column, outside the timed rounds
+        if name in LOOK_TOOLS:
+            looks[name] = bytes_and_look(corpus, out, reference, work,
+                                         os.path.basename(corpus) in args.butteraugli)
         rows.append((name,
                      statistics.median(r[0] for r in results[name]),
                      statistics.median(r[1] for r in results[name]),
@@ -237,6 +306,15 @@ def bench_corpus(label, corpus, args, work, settings):
     print("|---|---:|---:|---:|---:|---:|")
     for name, wall, cpu, peak, ratio, score in rows:
         print("| %s | %.2f | %.2f | %.0f | %.2f× | %.4f |" % (name, wall, cpu, peak, ratio, score))
+    print("\nBytes and look: %s" % label)
+    print("| tool | bytes, metadata excluded | vs vipsthumbnail | butteraugli (mean of max) | SSIM |")
+    print("|---|---:|---:|---:|---:|")
+    for name, _, _, _, _, score in rows:
+        if name in looks:
+            size, distance = looks[name]
+            print("| %s | %d | %.3f× | %s | %.4f |" % (
+                name, size, size / looks["vipsthumbnail"][0],
+                "%.3f" % distance if distance is not None else "n/a", score))
     sys.stdout.flush()
     return {row[0]: row for row in rows}
 
@@ -306,9 +384,12 @@ def main():
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--corpus", action="append", choices=["camera", "photos", "png"],
                         help="only these corpora (default: all)")
+    parser.add_argument("--butteraugli", action="append", choices=["camera", "photos", "png"],
+                        help="the corpora whose outputs butteraugli scores (default: photos)")
     parser.add_argument("--window", help="the brimvale-windowbatch to measure against --cli on the camera corpus")
     parser.add_argument("--window-only", action="store_true", help="only the window against the command line")
     args = parser.parse_args()
+    args.butteraugli = args.butteraugli or ["photos"]
     if args.window_only and not args.window:
         parser.error("--window-only needs --window")
 

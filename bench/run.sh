@@ -6,7 +6,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-packages="mate-backgrounds graphicsmagick imagemagick python3-pil python3-numpy libvips-tools time"
+packages="mate-backgrounds graphicsmagick imagemagick python3-pil python3-numpy libvips-tools time butteraugli"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

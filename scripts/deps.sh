@@ -15,6 +15,8 @@ packages="$packages parallel"
 packages="$packages libimage-exiftool-perl"
 # PNG text chunks are measured with zlib before any loader reads them.
 packages="$packages zlib1g-dev"
+# JPEG files are written through libjpeg-turbo's own interface.
+packages="$packages libjpeg62-turbo-dev"
 # The fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime.
 packages="$packages clang libclang-rt-14-dev"
 missing=""

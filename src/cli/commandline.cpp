@@ -225,6 +225,14 @@ const std::vector<OptionRow>& optionTable()
              request.settings.extra.neverEnlarge = true;
              return QString();
          }},
+        {{QStringLiteral("never-larger")},
+         QStringLiteral("Keep the original's bytes when the new file, in its format and at its size, would "
+                        "be larger."),
+         QString(),
+         [](const QString&, const QString&, Request& request) {
+             request.settings.extra.neverLarger = true;
+             return QString();
+         }},
         {{QStringLiteral("quality")},
          QStringLiteral("JPEG quality, 1 to 100."),
          QStringLiteral("Q"),

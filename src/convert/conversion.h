@@ -110,6 +110,7 @@ struct FileOutcome {
     TrashEntry trashedOriginal;    // where the replaced file's old bytes were kept (an original, or a
                                    // file already at the target)
     FileIdentity writtenFile{};    // the written file, as it was left
+    bool keptSourceBytes = false;  // the source's own bytes were written: the new file would have been larger
 };
 
 // Where a conversion takes its pixels from.

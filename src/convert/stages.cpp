@@ -286,6 +286,17 @@ LoadResult fromTheDecode(const vips::VImage& decoded, const ConversionPlan& plan
     });
 }
 
+// Whether an output of the source at `source` may be its bytes instead, when those are fewer: the choice
+// is on, and the output would show nothing the source does not (its format and size, upright, one page,
+// no watermark, the metadata as the choice leaves it).
+bool mayKeepSourceBytes(const QString& source, const ConversionPlan& plan, const ConversionSettings& settings)
+{
+    return settings.extra.neverLarger && !settings.watermark && !settings.extra.logo.isOn() &&
+           plan.size == plan.outcome.sourceSize && plan.resize == plan.size &&
+           plan.header.upright && plan.header.pages == 1 && contentFormat(source) == plan.format &&
+           metadataKeptAsIs(source, settings.metadata, plan.format);
+}
+
 } // namespace
 
 qint64 SourceDecodes()
@@ -362,6 +373,8 @@ ConversionPlan DecideConversion(const ConversionSource& source, const QString& t
     plan.step = source.picture.isNull() && alreadyAsAsked(source.path, plan, settings)
                     ? ConversionPlan::Step::CopyAsIs
                     : ConversionPlan::Step::Convert;
+    plan.sourceIfSmaller = plan.step == ConversionPlan::Step::Convert && source.picture.isNull() &&
+                           mayKeepSourceBytes(source.path, plan, settings);
     return plan;
 }
 
@@ -495,6 +508,18 @@ QByteArray EncodeConversion(const vips::VImage& image, const ConversionPlan& pla
         refuse(outcome, QStringLiteral("could not be encoded"), true);
         return bytes;
     }
+    if (plan.sourceIfSmaller && bytes.size() > QFileInfo(outcome.source).size()) {
+        QFile file(outcome.source);
+        const QByteArray own = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        // Only the file as it was read: one that changed or cannot be read now is not what was converted.
+        if (!own.isEmpty() && file.error() == QFileDevice::NoError && own.size() < bytes.size() &&
+            (!plan.original || IdentityOf(outcome.source) == plan.original)) {
+            outcome.keptSourceBytes = true;
+            outcome.overTarget = plan.withinMaxKb && own.size() > limitBytes(settings.extra.maxKb);
+            outcome.note = QStringLiteral("kept the original's bytes: the new file would have been larger");
+            return own;
+        }
+    }
     if (plan.withinMaxKb)
         outcome.note =
             outcome.overTarget
@@ -506,6 +531,19 @@ QByteArray EncodeConversion(const vips::VImage& image, const ConversionPlan& pla
 void WriteConversion(const QByteArray& bytes, QSize pageSize, const ConversionPlan& plan,
                      const ConversionSettings& settings, FileOutcome& outcome)
 {
+    // An original that keeps its own bytes stays where it is, untouched, as one already at size does;
+    // refused only where it could not have been replaced.
+    if (plan.original && outcome.keptSourceBytes) {
+        if (const QString refusal = ReplaceProblem(outcome.target); !refusal.isEmpty()) {
+            outcome.note.clear();
+            refuse(outcome, refusal, true);
+            return;
+        }
+        outcome.written = true;
+        outcome.writtenFile = *plan.original;
+        outcome.size = pageSize;
+        return;
+    }
     // A file already at a new file's name goes to the Trash as a replaced original does, unless it
     // already is this very output.
     const std::optional<FileIdentity> same =

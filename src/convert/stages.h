@@ -30,6 +30,7 @@ struct ConversionPlan {
     QSize resize; // the size the whole picture is scaled to first; larger than `size` when its centre is cut
     bool withinMaxKb = false;               // a target file size applies to the target's format
     std::optional<timespec> sourceModified; // the time the output is given, when the file dates are kept
+    bool sourceIfSmaller = false; // the source's own bytes are kept when the new file would be larger
 };
 
 // Decides, before any pixel is decoded, whether the picture of `source` is refused (no writer for the
@@ -69,8 +70,9 @@ std::optional<vips::VImage> RenderConversion(const ConversionSource& source, con
                                              FileOutcome& outcome, SharedDecode* decode = nullptr);
 
 // The encoded file: at the set quality, or within the target file size where one applies (the note says
-// which quality that took, `overTarget` when even the lowest did not fit). Empty, refused, when it cannot
-// be encoded.
+// which quality that took, `overTarget` when even the lowest did not fit). Where the plan allows it and
+// the file would be larger than the source's, the source's bytes instead, and the note says so. Empty,
+// refused, when it cannot be encoded.
 QByteArray EncodeConversion(const vips::VImage& image, const ConversionPlan& plan,
                             const ConversionSettings& settings, FileOutcome& outcome);
 

@@ -1,6 +1,7 @@
 #include "imaging/imagewriter.h"
 
 #include "imaging/imageload.h"
+#include "imaging/jpegwriter.h"
 #include "imaging/metadata.h"
 #include "imaging/pipeline.h"
 
@@ -92,6 +93,69 @@ QByteArray encodeWithQt(const vips::VImage& image, const char* format)
     return buffer.data();
 }
 
+// A WebP at the quality number a JPEG would look as that JPEG does: libwebp's own scale runs lower (at
+// effort 4, WebP 82 looks as JPEG 75 does). Up to 75 the number grows by the same share; above, it meets
+// 100 at 100. Monotonic, so a size limit can still search it.
+int webpQualityFor(int quality)
+{
+    const int asked = std::clamp(quality, 1, 100);
+    constexpr int kJpegAnchor = 75;
+    constexpr int kWebpAnchor = 82;
+    if (asked <= kJpegAnchor)
+        return std::clamp((asked * kWebpAnchor + kJpegAnchor / 2) / kJpegAnchor, 1, 100);
+    return kWebpAnchor +
+           ((asked - kJpegAnchor) * (100 - kWebpAnchor) + (100 - kJpegAnchor) / 2) / (100 - kJpegAnchor);
+}
+
+// The rows a filter choice is tried on: a band of rows from each eighth of the picture, stacked. A
+// picture of few rows is tried whole.
+vips::VImage filterSample(const vips::VImage& image)
+{
+    constexpr int kBands = 8;
+    constexpr int kRows = 16;
+    if (image.height() <= kBands * kRows * 2)
+        return image;
+    std::vector<vips::VImage> bands;
+    for (int i = 0; i < kBands; ++i) {
+        const int top = (image.height() - kRows) * i / (kBands - 1);
+        bands.push_back(image.extract_area(0, top, image.width(), kRows));
+    }
+    return vips::VImage::arrayjoin(bands, vips::VImage::option()->set("across", 1));
+}
+
+QByteArray savePng(const vips::VImage& image, bool strip, bool everyFilter)
+{
+    vips::VOption* options = vips::VImage::option()->set("strip", strip);
+    if (everyFilter)
+        options->set("filter", VIPS_FOREIGN_PNG_FILTER_ALL);
+    return fromBlob(image.pngsave_buffer(options));
+}
+
+// libpng trying every row filter shrinks photographs by about a third, while flat graphics (screenshots,
+// drawings) grow with it. A sample of rows tells which the picture is. Where the filters lose on it,
+// libvips' default is kept; where they win by a wide margin, they are used alone (encoding with every
+// filter costs twice the default's time, and a sample that clear does not mislead); in between, the
+// whole picture is encoded both ways and the smaller file kept.
+QByteArray encodePng(const vips::VImage& image, bool strip)
+{
+    const vips::VImage sample = filterSample(image);
+    const bool whole = sample.width() == image.width() && sample.height() == image.height();
+    qsizetype sampledPlain = 0;
+    qsizetype sampledFiltered = 0;
+    if (!whole) {
+        sampledPlain = savePng(sample, true, false).size();
+        sampledFiltered = savePng(sample, true, true).size();
+        if (sampledFiltered >= sampledPlain)
+            return savePng(image, strip, false);
+    }
+    const QByteArray filtered = savePng(image, strip, true);
+    constexpr int kClearWinPercent = 80;
+    if (!whole && sampledFiltered * 100 <= sampledPlain * kClearWinPercent)
+        return filtered;
+    const QByteArray plain = savePng(image, strip, false);
+    return filtered.size() < plain.size() ? filtered : plain;
+}
+
 // The whole file in memory: encoding failures (a lazy source's damage among them) are over before the
 // disk is touched, and every disk error then comes from our own calls.
 QByteArray encode(const vips::VImage& source, OutputFormat format, int quality)
@@ -110,11 +174,13 @@ QByteArray encode(const vips::VImage& source, OutputFormat format, int quality)
             image.bands() == 4 || image.bands() == 2
                 ? image.flatten(vips::VImage::option()->set("background", std::vector<double>{255, 255, 255}))
                 : image;
+        if (std::optional<QByteArray> compact = EncodeCompactJpeg(rgb, quality, strip))
+            return *std::move(compact);
         return fromBlob(rgb.jpegsave_buffer(
             vips::VImage::option()->set("Q", std::clamp(quality, 1, 100))->set("strip", strip)));
     }
     case OutputFormat::Png:
-        return fromBlob(image.pngsave_buffer(vips::VImage::option()->set("strip", strip)));
+        return encodePng(image, strip);
     case OutputFormat::Tiff:
         return fromBlob(image.tiffsave_buffer(vips::VImage::option()
                                                   ->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW)
@@ -134,7 +200,7 @@ QByteArray encode(const vips::VImage& source, OutputFormat format, int quality)
         return encodePdf(image);
     case OutputFormat::Webp: {
         const QByteArray file = fromBlob(image.webpsave_buffer(
-            vips::VImage::option()->set("Q", std::clamp(quality, 1, 100))->set("strip", strip)));
+            vips::VImage::option()->set("Q", webpQualityFor(quality))->set("strip", strip)));
         return strip ? withoutWebpMetadata(file) : file;
     }
     case OutputFormat::Avif:

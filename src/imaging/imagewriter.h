@@ -12,7 +12,10 @@ namespace brimvale
 {
 
 // Writes `image` to `path` in `format` (JPEG, WebP and AVIF at `quality`, clamped to 1..100; TIFF with LZW
-// compression), with the metadata and colour profile the image carries.
+// compression), with the metadata and colour profile the image carries. A JPEG is made by libjpeg with a
+// table tuned for photographs (see EncodeCompactJpeg), a WebP at the number on libwebp's scale that looks
+// as the JPEG at `quality` does, a PNG with whichever of libvips' default filter or every filter makes the
+// smaller file.
 // A tall image of pages (its page height set) becomes pages or frames where the format holds them, with
 // the frame timing and loop count it carries; 16-bit samples stay where the format holds them. Any other
 // format gets the first page at 8 bits.

@@ -191,6 +191,12 @@ QWidget* frmOptions::buildFirstPage()
     chkNeverEnlarge->setAccessibleDescription(
         QStringLiteral("A picture already smaller than the chosen size keeps its size"));
     res->addWidget(chkNeverEnlarge);
+    chkNeverLarger = new QCheckBox(QStringLiteral("Never larger than the original"), frmRes);
+    chkNeverLarger->setObjectName(QStringLiteral("chkNeverLarger"));
+    chkNeverLarger->setAccessibleName(QStringLiteral("Never larger than the original"));
+    chkNeverLarger->setAccessibleDescription(QStringLiteral(
+        "A picture that would come out larger in its own format and size keeps the original's bytes"));
+    res->addWidget(chkNeverLarger);
     column->addWidget(frmRes);
 
     frmCompression = new QGroupBox(
@@ -409,6 +415,7 @@ void frmOptions::Form_Load()
     InitialModifyFlag = createNew ? QStringLiteral("n") : QStringLiteral("m");
 
     chkNeverEnlarge->setChecked(m_state.Extra.neverEnlarge);
+    chkNeverLarger->setChecked(m_state.Extra.neverLarger);
     spinMaxKb->setValue(m_state.Extra.maxKb);
     chkTrash->setChecked(m_state.Extra.keepReplacedInTrash);
     cboMetadata->setCurrentIndex(int(m_state.Extra.metadata));
@@ -527,6 +534,7 @@ void frmOptions::btnOK_Click()
     m_state.ModifyFlag = optNew[0]->isChecked() ? QStringLiteral("n") : QStringLiteral("m");
     m_state.Quality = QString::number(Slider1->value());
     m_state.Extra.neverEnlarge = chkNeverEnlarge->isChecked();
+    m_state.Extra.neverLarger = chkNeverLarger->isChecked();
     m_state.Extra.maxKb = spinMaxKb->value();
     m_state.Extra.keepReplacedInTrash = chkTrash->isChecked();
     m_state.Extra.metadata = MetadataChoice(cboMetadata->currentIndex());

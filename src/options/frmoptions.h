@@ -73,6 +73,7 @@ class frmOptions : public QDialog
     QLineEdit* txtH = nullptr;
     QCheckBox* Check1 = nullptr;
     QCheckBox* chkNeverEnlarge = nullptr; // next to the size list: a smaller picture keeps its size
+    QCheckBox* chkNeverLarger = nullptr;  // beside it: an output never has more bytes than its original
     QGroupBox* frmCompression = nullptr;
     QSlider* Slider1 = nullptr;
     QLineEdit* txtSlider = nullptr;

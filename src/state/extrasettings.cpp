@@ -13,6 +13,7 @@ namespace
 
 const QString kTrashKey = QStringLiteral("Modify/KeepReplacedInTrash");
 const QString kNeverEnlargeKey = QStringLiteral("Size/NeverEnlarge");
+const QString kNeverLargerKey = QStringLiteral("Size/NeverLarger");
 const QString kMaxKbKey = QStringLiteral("Size/MaxKB");
 const QString kMetadataKey = QStringLiteral("Metadata/Keep");
 const QString kKeepDatesKey = QStringLiteral("Files/KeepDates");
@@ -81,6 +82,7 @@ ExtraSettings ReadExtraSettings(const QString& path)
     QSettings file(path, QSettings::IniFormat);
     settings.keepReplacedInTrash = file.value(kTrashKey, settings.keepReplacedInTrash).toBool();
     settings.neverEnlarge = file.value(kNeverEnlargeKey, settings.neverEnlarge).toBool();
+    settings.neverLarger = file.value(kNeverLargerKey, settings.neverLarger).toBool();
     bool ok = false;
     const int maxKb = file.value(kMaxKbKey, 0).toInt(&ok);
     settings.maxKb = ok && maxKb >= 0 && maxKb <= kMaxTargetKb ? maxKb : 0;
@@ -111,6 +113,7 @@ bool WriteExtraSettings(const QString& path, const ExtraSettings& settings)
     QSettings file(path, QSettings::IniFormat);
     file.setValue(kTrashKey, settings.keepReplacedInTrash);
     file.setValue(kNeverEnlargeKey, settings.neverEnlarge);
+    file.setValue(kNeverLargerKey, settings.neverLarger);
     file.setValue(kMaxKbKey, settings.maxKb);
     file.setValue(kMetadataKey, metadataWord(settings.metadata));
     file.setValue(kKeepDatesKey, settings.keepDates);
@@ -129,6 +132,8 @@ QStringList ExtraSettingsSummary(const ExtraSettings& settings)
     QStringList lines;
     if (settings.neverEnlarge)
         lines << QStringLiteral("Never enlarge");
+    if (settings.neverLarger)
+        lines << QStringLiteral("Never larger than the original");
     if (settings.maxKb > 0)
         lines << QStringLiteral("At most %1 KB").arg(settings.maxKb);
     if (!settings.keepReplacedInTrash)

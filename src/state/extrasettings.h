@@ -58,6 +58,7 @@ std::optional<LogoAnchor> LogoAnchorOfWord(const QString& word);
 struct ExtraSettings {
     bool keepReplacedInTrash = true; // modify mode moves each replaced original to the Trash
     bool neverEnlarge = false;       // a picture smaller than the target keeps its size
+    bool neverLarger = false;        // an output in the source's format and size never has more bytes than it
     int maxKb = 0; // JPEG and WebP outputs of at most this many KB (1000 bytes); 0: no limit
     MetadataChoice metadata = MetadataChoice::NoLocation;
     bool keepDates = false; // each output gets its source's modification time

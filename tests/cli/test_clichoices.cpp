@@ -246,6 +246,15 @@ class TestCliChoices : public QObject
         QTest::newRow("--percent, never enlarge")
             << QByteArray() << QStringList{"--percent", "300", "--never-enlarge"} << QSize(150, 100)
             << "already at size";
+        const QString kept = QStringLiteral("kept the original's bytes: the new file would have been larger");
+        QTest::newRow("--never-larger")
+            << QByteArray() << QStringList{"--never-larger", "--keep-size", "--quality", "100"}
+            << QSize(150, 100) << kept;
+        QTest::newRow("never larger in brimvale.conf")
+            << QByteArray("[Size]\nNeverLarger=true\n") << QStringList{"--keep-size", "--quality", "100"}
+            << QSize(150, 100) << kept;
+        QTest::newRow("larger without it")
+            << QByteArray() << QStringList{"--keep-size", "--quality", "100"} << QSize(150, 100) << "";
     }
     void sizeChoices()
     {
@@ -266,8 +275,10 @@ class TestCliChoices : public QObject
         QCOMPARE(test::decodedSize(output), size);
         const QJsonObject line = QJsonDocument::fromJson(run.outBytes).object();
         QCOMPARE(line.value(QStringLiteral("note")).toString(), note);
-        if (note == QLatin1String("already at size"))
+        if (note == QLatin1String("already at size") || note.startsWith(QLatin1String("kept the original")))
             QCOMPARE(test::readBytes(output), test::readBytes(photo));
+        if (QByteArray(QTest::currentDataTag()) == "larger without it")
+            QVERIFY(test::readBytes(output).size() > test::readBytes(photo).size());
     }
 
     // The file dates and the logo, from brimvale.conf or their options: --keep-dates dates the output as its

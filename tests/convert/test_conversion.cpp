@@ -853,6 +853,64 @@ class TestConversion : public QObject
         QCOMPARE(plain.thumbnail.size(), QSize(150, 75));
         QVERIFY(marked.thumbnail.isNull());
     }
+
+    // "Never larger than the original": an output in the source's own format and size that would take
+    // more bytes keeps the source's bytes, and says so; a new file smaller than the source, one that
+    // changes the picture (a watermark, another size) or the choice left off write the new file. A
+    // replaced original keeping its bytes is not touched at all: nothing goes to the Trash.
+    void neverLargerKeepsTheSourcesBytes_data()
+    {
+        QTest::addColumn<QString>("change"); // what else the run asks for
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("larger at quality 100") << "" << 100 << true;
+        QTest::newRow("smaller at quality 30") << "" << 30 << false;
+        QTest::newRow("choice off") << "off" << 100 << false;
+        QTest::newRow("watermark") << "watermark" << 100 << false;
+        QTest::newRow("another size") << "size" << 100 << false;
+        QTest::newRow("over the original") << "modify" << 100 << true;
+    }
+    void neverLargerKeepsTheSourcesBytes()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, quality);
+        QFETCH(bool, kept);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(test::makePicture(source, 300, 200)); // libvips' writer at quality 75
+        const QByteArray original = test::readBytes(source);
+        const std::optional<FileIdentity> before = IdentityOf(source);
+        ConversionSettings settings =
+            sized(change == QLatin1String("size") ? 299 : kKeepOriginalSize, 0, true);
+        settings.quality = quality;
+        settings.extra.neverLarger = change != QLatin1String("off");
+        if (change == QLatin1String("watermark")) {
+            WatermarkSettings mark;
+            mark.text = QStringLiteral("Brimvale");
+            mark.font = QStringLiteral("Arial");
+            mark.sizePoints = 20;
+            settings.watermark = mark;
+        }
+        const QString target =
+            change == QLatin1String("modify") ? source : dir.filePath(QStringLiteral("out.jpg"));
+        const FileOutcome outcome = ConvertFile(source, target, settings);
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        QCOMPARE(outcome.keptSourceBytes, kept);
+        QCOMPARE(outcome.note,
+                 kept ? QStringLiteral("kept the original's bytes: the new file would have been larger")
+                      : QString());
+        QCOMPARE(test::readBytes(target) == original, kept);
+        if (kept)
+            QCOMPARE(outcome.size, QSize(300, 200));
+        else if (change.isEmpty())
+            QVERIFY(test::readBytes(target).size() < original.size());
+        else if (change != QLatin1String("size"))
+            QVERIFY(test::readBytes(target).size() > original.size());
+        if (change == QLatin1String("modify")) {
+            QVERIFY(outcome.trashedOriginal.isNull());
+            QVERIFY(IdentityOf(source) == before);
+        }
+    }
 };
 
 BRIMVALE_TEST_MAIN(TestConversion)

@@ -3,13 +3,16 @@
 #include "convert/stages.h"
 #include "fixtures.h"
 #include "imaging/imaging.h"
+#include "imaging/metadata.h"
 
 #include <QColorSpace>
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cctype>
 #include <libheif/heif.h>
 
 using namespace brimvale;
@@ -244,6 +247,33 @@ QString makePhoneHeic(const QString& path, int width, int height)
     return problem;
 }
 
+// The blocks a JPEG carries before its first scan (APPn markers and comments), one line each: the
+// marker and what its first letters name ("APP1 Exif", "APP1 http" for XMP, "APP2 ICC_PROFILE"), then a
+// digest of the whole block.
+QStringList jpegBlocks(const QByteArray& file)
+{
+    QStringList blocks;
+    qsizetype at = 2;
+    while (at + 4 <= file.size() && uint8_t(file[at]) == 0xFF && uint8_t(file[at + 1]) != 0xDA) {
+        const int marker = uint8_t(file[at + 1]);
+        const qsizetype length = (uint8_t(file[at + 2]) << 8) | uint8_t(file[at + 3]);
+        const QByteArray body = file.mid(at + 4, length - 2);
+        at += 2 + length;
+        if (marker != 0xFE && (marker < 0xE0 || marker > 0xEF))
+            continue;
+        qsizetype letters = 0;
+        while (letters < body.size() && (std::isalpha(uint8_t(body[letters])) || body[letters] == '_'))
+            ++letters;
+        const QString name =
+            marker == 0xFE ? QStringLiteral("COM") : QStringLiteral("APP%1").arg(marker - 0xE0);
+        blocks << QStringLiteral("%1 %2 %3")
+                      .arg(name, QString::fromLatin1(body.left(letters)),
+                           QString::fromLatin1(
+                               QCryptographicHash::hash(body, QCryptographicHash::Sha1).toHex()));
+    }
+    return blocks;
+}
+
 } // namespace
 
 class TestMetadata : public QObject
@@ -322,6 +352,85 @@ class TestMetadata : public QObject
         }
         if (strip)
             QVERIFY2(description.isEmpty(), qPrintable(description));
+    }
+
+    // A JPEG carries the blocks libvips' own writer would give the same picture, byte for byte: EXIF
+    // with the new size and orientation, XMP, IPTC and the colour profile, each as the choice says.
+    void jpegBlocksAsLibvipsWritesThem_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QStringList>("kinds"); // the blocks' first bytes, in order
+        const QString exif = QStringLiteral("APP1 Exif");
+        const QString xmp = QStringLiteral("APP1 http");
+        const QString icc = QStringLiteral("APP2 ICC_PROFILE");
+        QTest::newRow("travel keep") << "travel.jpg" << int(MetadataChoice::KeepAll)
+                                     << QStringList{exif, xmp, icc};
+        QTest::newRow("travel no location")
+            << "travel.jpg" << int(MetadataChoice::NoLocation) << QStringList{exif, icc};
+        QTest::newRow("travel strip") << "travel.jpg" << int(MetadataChoice::RemoveAll) << QStringList();
+        QTest::newRow("giving away keep") << "where.jpg" << int(MetadataChoice::KeepAll)
+                                          << QStringList{exif, xmp, QStringLiteral("APP13 Photoshop")};
+        QTest::newRow("giving away no location")
+            << "where.jpg" << int(MetadataChoice::NoLocation) << QStringList{exif};
+        QTest::newRow("turned no location")
+            << "turned.jpg" << int(MetadataChoice::NoLocation) << QStringList{exif};
+        QTest::newRow("turned strip") << "turned.jpg" << int(MetadataChoice::RemoveAll) << QStringList();
+    }
+    void jpegBlocksAsLibvipsWritesThem()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, choice);
+        QFETCH(QStringList, kinds);
+        const QString file = path(QStringLiteral("blocks-") + source);
+        if (!QFileInfo::exists(file)) {
+            const QString problem =
+                source == QLatin1String("travel.jpg") ? makeTravelPhoto(file)
+                : source == QLatin1String("where.jpg")
+                    ? makeGivingAwayPicture(file)
+                    : (test::makeTurnedPicture(file, 60, 40, 6) ? QString() : QStringLiteral("not made"));
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+        ConversionSettings settings;
+        settings.width = 20;
+        settings.metadata = MetadataChoice(choice);
+        const ConversionSource from{file, Picture()};
+        const QString target = path(QStringLiteral("blocks-out.jpg"));
+        const ConversionPlan plan = DecideConversion(from, target, settings);
+        QCOMPARE(int(plan.step), int(ConversionPlan::Step::Convert));
+        FileOutcome outcome = plan.outcome;
+        const std::optional<vips::VImage> image = RenderConversion(from, plan, settings, false, outcome);
+        QVERIFY2(image.has_value(), qPrintable(outcome.reason));
+        const QByteArray ours = EncodeConversion(*image, plan, settings, outcome);
+        QVERIFY(!ours.isEmpty());
+
+        // libvips' writer, given the picture as the encoder is: no thumbnail, and nothing at all when
+        // the picture carries nothing.
+        const vips::VImage plain = WithoutThumbnail(*image);
+        VipsBlob* blob = plain.jpegsave_buffer(
+            vips::VImage::option()->set("Q", settings.quality)->set("strip", !CarriesMetadata(plain)));
+        size_t length = 0;
+        const void* data = vips_blob_get(blob, &length);
+        const QByteArray theirs(static_cast<const char*>(data), qsizetype(length));
+        vips_area_unref(VIPS_AREA(blob));
+
+        const QStringList blocks = jpegBlocks(ours);
+        QCOMPARE(blocks, jpegBlocks(theirs));
+        QStringList found;
+        for (const QString& block : blocks)
+            found << block.section(QLatin1Char(' '), 0, 1);
+        QCOMPARE(found, kinds);
+
+        // What an independent reader sees in the written file: the new size, upright.
+        test::writeBytes(target, ours);
+        const QJsonObject tags = tagsOf(target);
+        QCOMPARE(tags.value(QStringLiteral("Composite:ImageSize")).toString(),
+                 QStringLiteral("%1 %2").arg(image->width()).arg(image->height()));
+        if (!kinds.isEmpty()) {
+            QCOMPARE(tags.value(QStringLiteral("ExifIFD:ExifImageWidth")).toInt(), image->width());
+            QCOMPARE(tags.value(QStringLiteral("ExifIFD:ExifImageHeight")).toInt(), image->height());
+            QCOMPARE(tags.value(QStringLiteral("IFD0:Orientation")).toInt(), 1);
+        }
     }
 
     // "No location" and "strip" hold in every output type, and for a picture already at its size too:

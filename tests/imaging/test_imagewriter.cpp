@@ -2,12 +2,14 @@
 #include "folderwatch.h"
 #include "imaging/imageload.h"
 #include "imaging/imagewriter.h"
+#include "imaging/jpegwriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <cmath>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +22,109 @@ namespace
 QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// A picture with what photographs have and flat test pictures lack: soft gradients of light, fine
+// texture at several scales and a few hard edges. The same pixels every time.
+vips::VImage photoLike(int width, int height)
+{
+    using vips::VImage;
+    const VImage xy = VImage::xyz(width, height);
+    const VImage x = xy.extract_band(0);
+    const VImage y = xy.extract_band(1);
+    std::vector<VImage> bands;
+    for (int band = 0; band < 3; ++band) {
+        const VImage fine =
+            VImage::gaussnoise(width, height, VImage::option()->set("sigma", 18)->set("seed", 7 + band))
+                .gaussblur(0.8);
+        const VImage coarse =
+            VImage::gaussnoise(width, height, VImage::option()->set("sigma", 60)->set("seed", 17 + band))
+                .gaussblur(6);
+        const VImage light = x * (120.0 / width) + y * ((40.0 + 30 * band) / height) + 40;
+        const VImage edges = (((x / 37).floor() + (y / 53).floor()) % 2.0) * (25.0 - 10 * band);
+        bands.push_back(light + fine + coarse - 128 + edges);
+    }
+    return VImage::bandjoin(bands)
+        .cast(VIPS_FORMAT_UCHAR)
+        .copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+}
+
+// What dithered graphics have (a picture reduced to a few colours by scattering them): each pixel one of
+// two colours at random. Row filters turn its few byte values into many, which deflate packs worse.
+vips::VImage dithered(int width, int height)
+{
+    using vips::VImage;
+    const VImage pick = VImage::gaussnoise(width, height, VImage::option()->set("seed", 3)) > 128;
+    return pick.ifthenelse(std::vector<double>{30, 90, 200}, std::vector<double>{245, 245, 240})
+        .cast(VIPS_FORMAT_UCHAR)
+        .copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+}
+
+// The peak signal-to-noise ratio of a decoded file against the picture it was made from, in dB.
+double psnr(const vips::VImage& decoded, const vips::VImage& original)
+{
+    const double meanSquare =
+        (decoded.cast(VIPS_FORMAT_FLOAT) - original.cast(VIPS_FORMAT_FLOAT)).pow(2).avg();
+    return 10 * std::log10(255.0 * 255.0 / meanSquare);
+}
+
+// The mean structural similarity of the two pictures' luma (Gaussian windows of sigma 1.5), from 0 to
+// 1 for the same picture.
+double ssim(const vips::VImage& decoded, const vips::VImage& original)
+{
+    const auto luma = [](const vips::VImage& image) {
+        return image.colourspace(VIPS_INTERPRETATION_B_W).extract_band(0).cast(VIPS_FORMAT_FLOAT);
+    };
+    const vips::VImage a = luma(decoded);
+    const vips::VImage b = luma(original);
+    const auto blur = [](const vips::VImage& image) { return image.gaussblur(1.5); };
+    const vips::VImage meanA = blur(a);
+    const vips::VImage meanB = blur(b);
+    const vips::VImage varA = blur(a * a) - meanA * meanA;
+    const vips::VImage varB = blur(b * b) - meanB * meanB;
+    const vips::VImage covariance = blur(a * b) - meanA * meanB;
+    constexpr double c1 = (0.01 * 255) * (0.01 * 255);
+    constexpr double c2 = (0.03 * 255) * (0.03 * 255);
+    return ((meanA * meanB * 2 + c1) * (covariance * 2 + c2) /
+            ((meanA * meanA + meanB * meanB + c1) * (varA + varB + c2)))
+        .avg();
+}
+
+vips::VImage decode(const QByteArray& file)
+{
+    return vips::VImage::new_from_buffer(file.constData(), size_t(file.size()), "");
+}
+
+// The bytes libvips' own JPEG writer makes of `image`, metadata left out.
+QByteArray libvipsJpeg(const vips::VImage& image, int quality)
+{
+    VipsBlob* blob = image.jpegsave_buffer(vips::VImage::option()->set("Q", quality)->set("strip", true));
+    size_t length = 0;
+    const void* data = vips_blob_get(blob, &length);
+    QByteArray bytes(static_cast<const char*>(data), qsizetype(length));
+    vips_area_unref(VIPS_AREA(blob));
+    return bytes;
+}
+
+// The sampling factors of each component in a JPEG's frame header ("22 11 11" for colour at half
+// resolution), and whether the frame is progressive.
+QString jpegFrame(const QByteArray& file)
+{
+    qsizetype at = 2;
+    while (at + 4 <= file.size() && uint8_t(file[at]) == 0xFF) {
+        const int marker = uint8_t(file[at + 1]);
+        const qsizetype length = (uint8_t(file[at + 2]) << 8) | uint8_t(file[at + 3]);
+        if (marker == 0xC0 || marker == 0xC2) {
+            QStringList factors;
+            const int components = uint8_t(file[at + 9]);
+            for (int i = 0; i < components; ++i)
+                factors << QString::number(uint8_t(file[at + 11 + 3 * i]), 16);
+            return (marker == 0xC2 ? QStringLiteral("progressive ") : QStringLiteral("baseline ")) +
+                   factors.join(QLatin1Char(' '));
+        }
+        at += 2 + length;
+    }
+    return QString();
 }
 
 } // namespace
@@ -90,6 +195,172 @@ class TestImageWriter : public QObject
         QVERIFY(WriteImageFile(image, dir.filePath(QStringLiteral("high.jpg")), OutputFormat::Jpeg, 100).ok);
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("low.jpg"))).size() <
                 QFileInfo(dir.filePath(QStringLiteral("high.jpg"))).size());
+    }
+
+    // At the same quality number a JPEG looks as libvips' own writer's does, to within a small margin
+    // of pixel error, and takes clearly fewer bytes on a photograph. (Luma SSIM is no judge here: it
+    // rates the photographic table a little lower where perceptual measures rate it equal or better.)
+    void jpegSmallerAtTheSameLook_data()
+    {
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("50") << 50 << "progressive 22 11 11";
+        QTest::newRow("75") << 75 << "progressive 22 11 11";
+        QTest::newRow("85") << 85 << "progressive 22 11 11";
+        QTest::newRow("95: colour at full resolution") << 95 << "progressive 11 11 11";
+    }
+    void jpegSmallerAtTheSameLook()
+    {
+        QFETCH(int, quality);
+        const vips::VImage photo = photoLike(640, 480);
+        const QByteArray ours = EncodeImage(photo, OutputFormat::Jpeg, quality);
+        const QByteArray theirs = libvipsJpeg(photo, quality);
+        QTEST(jpegFrame(ours), "frame");
+        const vips::VImage decoded = decode(ours);
+        QCOMPARE(decoded.width(), 640);
+        QCOMPARE(decoded.height(), 480);
+        const double psnrOurs = psnr(decoded, photo);
+        const double psnrTheirs = psnr(decode(theirs), photo);
+        const QByteArray said = QStringLiteral("%1 bytes against %2, PSNR %3 against %4 dB")
+                                    .arg(ours.size())
+                                    .arg(theirs.size())
+                                    .arg(psnrOurs, 0, 'f', 2)
+                                    .arg(psnrTheirs, 0, 'f', 2)
+                                    .toUtf8();
+        qInfo("%s", said.constData());
+        QVERIFY2(ours.size() < theirs.size() * 0.93, said.constData());
+        QVERIFY2(psnrOurs > psnrTheirs - 0.5, said.constData());
+    }
+
+    // Pictures of every kind come out as JPEGs of their size and look: grey ones and CMYK ones made sRGB
+    // first as before, 16-bit ones at 8 bits, transparent ones on white.
+    void jpegOfEveryKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("bands"); // of the decoded file
+        QTest::newRow("grey") << "grey" << 3;
+        QTest::newRow("cmyk") << "cmyk" << 3;
+        QTest::newRow("16 bits") << "deep" << 3;
+        QTest::newRow("alpha") << "alpha" << 3;
+    }
+    void jpegOfEveryKind()
+    {
+        QFETCH(QString, kind);
+        const vips::VImage photo = photoLike(200, 150);
+        vips::VImage image = photo;
+        if (kind == QLatin1String("grey"))
+            image = photo.colourspace(VIPS_INTERPRETATION_B_W);
+        else if (kind == QLatin1String("cmyk"))
+            image = photo.colourspace(VIPS_INTERPRETATION_CMYK);
+        else if (kind == QLatin1String("deep"))
+            image = photo.colourspace(VIPS_INTERPRETATION_RGB16);
+        else
+            image = photo.bandjoin_const({255});
+        const QByteArray file = EncodeImage(image, OutputFormat::Jpeg, 75);
+        QVERIFY(!file.isEmpty());
+        const vips::VImage decoded = decode(file);
+        QTEST(decoded.bands(), "bands");
+        QCOMPARE(decoded.width(), 200);
+        const vips::VImage expected =
+            kind == QLatin1String("grey") ? photo.colourspace(VIPS_INTERPRETATION_B_W) : photo;
+        QVERIFY2(psnr(decoded.colourspace(decoded.bands() == 1 ? VIPS_INTERPRETATION_B_W
+                                                               : VIPS_INTERPRETATION_sRGB),
+                      expected) > 28,
+                 qPrintable(kind));
+    }
+
+    // The encoder itself writes a grey picture grey, and leaves kinds it does not handle to libvips.
+    void compactJpegOfGrey()
+    {
+        const vips::VImage grey = photoLike(200, 150).colourspace(VIPS_INTERPRETATION_B_W);
+        const std::optional<QByteArray> file = EncodeCompactJpeg(grey, 75, true);
+        QVERIFY(file.has_value());
+        const vips::VImage decoded = decode(*file);
+        QCOMPARE(decoded.bands(), 1);
+        QCOMPARE(jpegFrame(*file), QStringLiteral("progressive 11"));
+        QVERIFY(psnr(decoded, grey) > 30);
+        QVERIFY(!EncodeCompactJpeg(photoLike(20, 20).colourspace(VIPS_INTERPRETATION_CMYK), 75, true));
+        QVERIFY(!EncodeCompactJpeg(photoLike(20, 20).colourspace(VIPS_INTERPRETATION_RGB16), 75, true));
+    }
+
+    // A size limit searches the same encoder: every quality it tries makes a smaller file as the number
+    // falls, so the search finds the best that fits.
+    void jpegBytesFallWithQuality()
+    {
+        const vips::VImage photo = photoLike(320, 240);
+        qsizetype previous = 0;
+        for (int quality = 10; quality <= 100; quality += 5) {
+            const qsizetype size = EncodeImage(photo, OutputFormat::Jpeg, quality).size();
+            QVERIFY2(size > previous, qPrintable(QString::number(quality)));
+            previous = size;
+        }
+    }
+
+    // WebP takes its own number for the look of the JPEG at the number asked for: never below it, 100
+    // at 100, and growing with it so a size limit can search it. At the same asked number it looks at
+    // least as good as the JPEG.
+    void webpLooksAsTheJpeg()
+    {
+        const vips::VImage photo = photoLike(640, 480);
+        qsizetype previous = 0;
+        for (int quality : {5, 25, 50, 75, 90, 100}) {
+            const QByteArray webp = EncodeImage(photo, OutputFormat::Webp, quality);
+            QVERIFY2(webp.size() > previous, qPrintable(QString::number(quality)));
+            previous = webp.size();
+        }
+        const double jpeg = ssim(decode(EncodeImage(photo, OutputFormat::Jpeg, 75)), photo);
+        const double webp = ssim(decode(EncodeImage(photo, OutputFormat::Webp, 75)), photo);
+        const double webpAsBefore =
+            ssim(decode([&] {
+                     VipsBlob* blob = photo.webpsave_buffer(vips::VImage::option()->set("Q", 75));
+                     size_t length = 0;
+                     const void* data = vips_blob_get(blob, &length);
+                     QByteArray bytes(static_cast<const char*>(data), qsizetype(length));
+                     vips_area_unref(VIPS_AREA(blob));
+                     return bytes;
+                 }()),
+                 photo);
+        QVERIFY2(webp > webpAsBefore,
+                 qPrintable(QStringLiteral("%1 against %2").arg(webp).arg(webpAsBefore)));
+        QVERIFY2(webp > jpeg - 0.01, qPrintable(QStringLiteral("%1 against %2").arg(webp).arg(jpeg)));
+    }
+
+    // PNG: a photograph takes fewer bytes with every row filter tried, a dithered picture fewer with
+    // libvips' default; each comes out no larger than libvips' default makes it, pixels unchanged.
+    void pngNeverLargerThanTheDefault_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("photograph") << "photo" << true;
+        QTest::newRow("dithered") << "dithered" << false;
+        QTest::newRow("small photograph") << "small" << true;
+    }
+    void pngNeverLargerThanTheDefault()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, smaller);
+        vips::VImage image;
+        if (kind == QLatin1String("photo"))
+            image = photoLike(640, 480);
+        else if (kind == QLatin1String("small"))
+            image = photoLike(120, 90);
+        else
+            image = dithered(640, 480);
+        const QByteArray ours = EncodeImage(image, OutputFormat::Png, 75);
+        VipsBlob* blob = image.pngsave_buffer(vips::VImage::option()->set("strip", true));
+        size_t length = 0;
+        const void* data = vips_blob_get(blob, &length);
+        const qsizetype plain = qsizetype(length);
+        const QByteArray plainBytes(static_cast<const char*>(data), plain);
+        vips_area_unref(VIPS_AREA(blob));
+        QVERIFY2(ours.size() <= plain,
+                 qPrintable(QStringLiteral("%1 against %2").arg(ours.size()).arg(plain)));
+        if (smaller)
+            QVERIFY2(ours.size() < plain * 0.9,
+                     qPrintable(QStringLiteral("%1 against %2").arg(ours.size()).arg(plain)));
+        else
+            QCOMPARE(ours, plainBytes);
+        QCOMPARE(test::maxDifference(decode(ours), image), 0.0);
     }
 
     void overwriteKeepsPermissions()

@@ -824,12 +824,16 @@ class TestFrmOptions : public QObject
         Session session;
         frmOptions& dialog = *session.dialog;
         QVERIFY(!dialog.chkNeverEnlarge->isChecked());
+        QVERIFY(!dialog.chkNeverLarger->isChecked());
+        QCOMPARE(dialog.chkNeverLarger->accessibleName(), QStringLiteral("Never larger than the original"));
         QCOMPARE(dialog.spinMaxKb->value(), 0);
         QCOMPARE(dialog.spinMaxKb->text(), QStringLiteral("no limit"));
         QVERIFY(dialog.chkTrash->isChecked());
 
         dialog.chkNeverEnlarge->setFocus();
         QTest::keyClick(dialog.chkNeverEnlarge, Qt::Key_Space);
+        dialog.chkNeverLarger->setFocus();
+        QTest::keyClick(dialog.chkNeverLarger, Qt::Key_Space);
         dialog.chkTrash->setChecked(false);
         QCOMPARE(dialog.cboMetadata->currentText(), QStringLiteral("Keep everything but the location"));
         dialog.cboMetadata->setCurrentIndex(2); // "Remove everything"
@@ -842,6 +846,7 @@ class TestFrmOptions : public QObject
 
         const ExtraSettings saved = ReadExtraSettings(session.dir.filePath(QStringLiteral("brimvale.conf")));
         QVERIFY(saved.neverEnlarge);
+        QVERIFY(saved.neverLarger);
         QCOMPARE(saved.maxKb, 250);
         QVERIFY(!saved.keepReplacedInTrash);
         QVERIFY(saved.metadata == MetadataChoice::RemoveAll);
@@ -850,6 +855,7 @@ class TestFrmOptions : public QObject
 
         frmOptions& again = session.open();
         QVERIFY(again.chkNeverEnlarge->isChecked());
+        QVERIFY(again.chkNeverLarger->isChecked());
         QCOMPARE(again.spinMaxKb->text(), QStringLiteral("at most 250 KB"));
         QVERIFY(!again.chkTrash->isChecked());
         QCOMPARE(again.cboMetadata->currentText(), QStringLiteral("Remove everything"));
@@ -1003,6 +1009,7 @@ class TestFrmOptions : public QObject
                                  "btnGo",
                                  "btnBrowse",
                                  "chkNeverEnlarge",
+                                 "chkNeverLarger",
                                  "spinMaxKb",
                                  "chkTrash",
                                  "cboMetadata",

@@ -24,6 +24,7 @@ class TestExtraSettings : public QObject
         const ExtraSettings read = ReadExtraSettings(dir.filePath(QStringLiteral("brimvale.conf")));
         QCOMPARE(read.keepReplacedInTrash, true);
         QCOMPARE(read.neverEnlarge, false);
+        QCOMPARE(read.neverLarger, false);
         QCOMPARE(read.maxKb, 0);
     }
 
@@ -42,6 +43,7 @@ class TestExtraSettings : public QObject
         ExtraSettings chosen;
         chosen.keepReplacedInTrash = false;
         chosen.neverEnlarge = true;
+        chosen.neverLarger = true;
         chosen.maxKb = 250;
         chosen.keepDates = true;
         chosen.logo.path = QStringLiteral("/pictures/ann's logo.svg");
@@ -173,6 +175,8 @@ class TestExtraSettings : public QObject
         QTest::newRow("defaults") << true << false << 0 << noLocation << "Maintain aspect ratio";
         QTest::newRow("never enlarge")
             << true << true << 0 << noLocation << "Maintain aspect ratio\r\nNever enlarge";
+        QTest::newRow("never larger")
+            << true << false << 0 << noLocation << "Maintain aspect ratio\r\nNever larger than the original";
         QTest::newRow("metadata kept") << true << false << 0 << int(MetadataChoice::KeepAll)
                                        << "Maintain aspect ratio\r\nMetadata: all kept, location too";
         QTest::newRow("all set") << false << true << 200 << int(MetadataChoice::RemoveAll)
@@ -194,6 +198,7 @@ class TestExtraSettings : public QObject
         state.KeepAspect = 1;
         state.Extra.keepReplacedInTrash = trash;
         state.Extra.neverEnlarge = neverEnlarge;
+        state.Extra.neverLarger = QByteArray(QTest::currentDataTag()) == "never larger";
         state.Extra.maxKb = maxKb;
         state.Extra.metadata = MetadataChoice(metadata);
         const QString head = QStringLiteral(

@@ -5,6 +5,7 @@
 #include "imaging/effects.h"
 #include "state/sharedstate.h"
 #include "widgets/imageviewer.h"
+#include "widgets/indicatorstyle.h"
 #include "widgets/services.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ frmWorkImage::frmWorkImage(SharedState& state, Services& services, const QString
     setWindowTitle(QStringLiteral("Work Image"));
     setModal(true);
     buildControls();
+    IndicatorStyle::applyTo(this);
     connect(&m_edit, &QFutureWatcher<Imaging>::finished, this, &frmWorkImage::editFinished);
 }
 

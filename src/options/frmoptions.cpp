@@ -5,6 +5,7 @@
 #include "state/settingsfile.h"
 #include "state/sharedstate.h"
 #include "state/sizepresets.h"
+#include "widgets/indicatorstyle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,8 +46,19 @@ frmOptions::frmOptions(SharedState& state, Services& services, const QString& se
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("select your options"));
     setModal(true);
+    // The dialog paints its own white and light grey surfaces whatever the desktop's theme, so every
+    // control on them (text boxes, lists, the tick boxes' and option buttons' marks) takes light colours
+    // too: a dark palette's dark boxes and light marks would sit black on black under the dark text.
+    setPalette(QPalette(QColor(240, 240, 240)));
     buildControls();
     applyStyle();
+    IndicatorStyle::applyTo(this);
+    // The style sheet gives its controls the desktop's palette again; those without colours of their
+    // own take the dialog's.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (!child->testAttribute(Qt::WA_SetPalette))
+            child->setPalette(palette());
+    }
     setFixedSize(sizeHint());
     Form_Load();
 }
@@ -369,7 +381,7 @@ void frmOptions::Form_Load()
 
 void frmOptions::setTypedSizeLook(bool active)
 {
-    const QColor background = active ? QApplication::palette().color(QPalette::Base) : kLightGrey;
+    const QColor background = active ? palette().color(QPalette::Base) : kLightGrey;
     for (QLineEdit* box : {txtW, txtH}) {
         QPalette palette = box->palette();
         palette.setColor(QPalette::Base, background);

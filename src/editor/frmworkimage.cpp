@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <utility>
 
 namespace brimvale
@@ -220,9 +221,14 @@ void frmWorkImage::buildControls()
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(commands);
     layout->addLayout(pictureSide, 1);
-    characteristics->setFixedWidth(250);
-    effects->setFixedWidth(250);
-    format->setFixedWidth(250);
+    // The command column is 250 pixels wide, or as wide as a larger font needs for the two rotate buttons
+    // side by side and the groups' captions.
+    int column = 250;
+    for (QGroupBox* group : {characteristics, effects, format})
+        column = std::max(column, group->minimumSizeHint().width());
+    m_fixedWidthGroups = {characteristics, effects, format};
+    for (QGroupBox* group : m_fixedWidthGroups)
+        group->setFixedWidth(column);
 
     m_commands = {characteristics, effects, format, btnPrint, btnReset, btncancel, btnOK};
 
@@ -276,6 +282,24 @@ void frmWorkImage::Form_Load()
 
     oGdViewer->setMouseMode(1);
     oGdViewer->setDisplayMode(2);
+    fitWrappedTexts();
+}
+
+void frmWorkImage::fitWrappedTexts()
+{
+    // A word-wrapped text inside a group of fixed width needs the height of its lines at that width; the
+    // window's layout does not ask for it, so a larger font would cut the lines below the first. The
+    // group's own layout, run at the group's fixed width, gives each text its real width.
+    ensurePolished();
+    for (QGroupBox* group : m_fixedWidthGroups) {
+        group->resize(group->width(), std::max(group->height(), group->sizeHint().height()));
+        group->layout()->activate();
+        for (QLabel* label : group->findChildren<QLabel*>()) {
+            if (label->wordWrap())
+                label->setMinimumHeight(label->heightForWidth(label->width()));
+        }
+    }
+    layout()->activate();
 }
 
 void frmWorkImage::RefreshImage()

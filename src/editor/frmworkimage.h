@@ -110,6 +110,8 @@ class frmWorkImage : public QDialog
 
   private:
     void buildControls();
+    // Gives each word-wrapped text the height its lines need at its width.
+    void fitWrappedTexts();
     void clearFormatOptions();
     // Selects the option for `format` (and runs its handler); none matches: nothing changes.
     void selectFormatOption(const QString& format);
@@ -131,8 +133,9 @@ class frmWorkImage : public QDialog
     bool m_editRunning = false;
     QFutureWatcher<Imaging> m_edit;
     std::function<void()> m_showEdit;
-    std::vector<QWidget*> m_commands;    // disabled while an edit runs
-    QPointer<QWidget> m_focusBeforeEdit; // gets the focus back afterwards
+    std::vector<QWidget*> m_commands;           // disabled while an edit runs
+    std::vector<QGroupBox*> m_fixedWidthGroups; // the command column
+    QPointer<QWidget> m_focusBeforeEdit;        // gets the focus back afterwards
 };
 
 } // namespace brimvale

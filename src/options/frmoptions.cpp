@@ -459,6 +459,29 @@ void frmOptions::showPageOne(bool pageOne)
     frmCompression->setVisible(pageOne);
     frmNew->setVisible(pageOne);
     frm2->setVisible(!pageOne);
+    fitToContents();
+}
+
+void frmOptions::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitToContents();
+}
+
+void frmOptions::fitToContents()
+{
+    // The dialog keeps the size of its first page; a page or section shown later, at a large font, may
+    // need more height, and a word-wrapped text needs the height of its lines at the width it gets (known
+    // only once the dialog is laid out on screen).
+    if (!isVisible())
+        return;
+    layout()->activate();
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->wordWrap() && label->isVisibleTo(this))
+            label->setMinimumHeight(label->heightForWidth(label->width()));
+    }
+    layout()->activate();
+    setFixedSize(size().expandedTo(layout()->minimumSize()));
 }
 
 void frmOptions::btnOK_Click()

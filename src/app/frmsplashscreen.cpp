@@ -52,7 +52,16 @@ frmSplashScreen::frmSplashScreen(std::function<void()> showMainWindow, QWidget* 
     lblCaption = new QLabel(QString::fromLatin1(kProductPage), this);
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
     lblCaption->setGeometry(0, 208, 321, 17);
-    lblCaption->setAlignment(Qt::AlignCenter);
+    // The caption sits on the painted background, which is dark whatever the desktop's palette: its text
+    // is light, sized in pixels and kept to the bottom of its line, below the lower row of squares, so a
+    // large desktop font neither covers the squares nor is cut.
+    lblCaption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    QFont captionFont = lblCaption->font();
+    captionFont.setPixelSize(11);
+    lblCaption->setFont(captionFont);
+    QPalette captionPalette = lblCaption->palette();
+    captionPalette.setColor(QPalette::WindowText, QColor(0xd8, 0xe6, 0xea));
+    lblCaption->setPalette(captionPalette);
     lblCaption->setAccessibleDescription(QStringLiteral("product web page"));
 
     tmrTimer = new QTimer(this);

@@ -5,6 +5,7 @@
 #include "imaging/effects.h"
 #include "state/sharedstate.h"
 #include "widgets/imageviewer.h"
+#include "widgets/indicatorstyle.h"
 #include "widgets/services.h"
 
 #include <QApplication>
@@ -19,8 +20,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <utility>
 
 namespace brimvale
@@ -33,6 +36,19 @@ constexpr int kRotateRight = 1; // RotateFlipType: 90 degrees clockwise
 constexpr int kRotateLeft = 3;  // 270 degrees clockwise
 constexpr int kFlipX = 4;       // mirrored left to right
 constexpr int kPrintFitted = 2; // print option: the picture fitted to the page
+// What the undo history may hold by default: a few steps of a 100-megapixel picture.
+constexpr qint64 kDefaultUndoBudget = qint64(1) << 30;
+const char* const kRestingMessage = "message area";
+
+// The pixels an image holds in memory.
+qint64 imageBytes(const Imaging& imaging)
+{
+    const vips::VImage* image = imaging.current();
+    if (!image)
+        return 0;
+    return qint64(image->width()) * image->height() * image->bands() *
+           qint64(vips_format_sizeof(image->format()));
+}
 
 QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const char* accessibleName)
 {
@@ -66,12 +82,14 @@ QLabel* makeInfo(QWidget* parent, const char* name, const char* description)
 } // namespace
 
 frmWorkImage::frmWorkImage(SharedState& state, Services& services, const QString& sourcePath, QWidget* parent)
-    : QDialog(parent), m_state(state), m_services(services), m_sourcePath(sourcePath)
+    : QDialog(parent), m_state(state), m_services(services), m_sourcePath(sourcePath),
+      m_undoBudget(kDefaultUndoBudget)
 {
     setObjectName(QStringLiteral("frmWorkImage"));
     setWindowTitle(QStringLiteral("Work Image"));
     setModal(true);
     buildControls();
+    IndicatorStyle::applyTo(this);
     connect(&m_edit, &QFutureWatcher<Imaging>::finished, this, &frmWorkImage::editFinished);
 }
 
@@ -189,9 +207,15 @@ void frmWorkImage::buildControls()
     keepRoom.setRetainSizeWhenHidden(true); // nothing moves when it comes and goes
     prgBusy->setSizePolicy(keepRoom);
     prgBusy->hide();
+    btnStop = makeButton(message, "btnStop", "stop", "Stop the running step");
+    btnStop->setSizePolicy(keepRoom);
+    btnStop->hide();
+    auto* busyRow = new QHBoxLayout;
+    busyRow->addWidget(prgBusy, 1);
+    busyRow->addWidget(btnStop);
     auto* messageLayout = new QVBoxLayout(message);
     messageLayout->addWidget(lblMessage);
-    messageLayout->addWidget(prgBusy);
+    messageLayout->addLayout(busyRow);
 
     auto* apply = new QGroupBox(QStringLiteral("apply settings"), this);
     apply->setObjectName(QStringLiteral("frmApply"));
@@ -204,6 +228,15 @@ void frmWorkImage::buildControls()
     applyLayout->addWidget(btnReset, 0, 1);
     applyLayout->addWidget(btncancel, 1, 0);
     applyLayout->addWidget(btnOK, 1, 1);
+    btnUndo = makeButton(apply, "btnUndo", "undo", "Undo the last step");
+    btnUndo->setToolTip(QStringLiteral("Take back the last step (Ctrl+Z)"));
+    btnUndo->setAccessibleDescription(btnUndo->toolTip());
+    // Shown only while there is a step to take back; its place stays, so nothing moves when it comes.
+    QSizePolicy keepPlace = btnUndo->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    btnUndo->setSizePolicy(keepPlace);
+    btnUndo->hide();
+    applyLayout->addWidget(btnUndo, 2, 0, 1, 2);
 
     auto* messageAndApply = new QVBoxLayout;
     messageAndApply->addWidget(message);
@@ -218,11 +251,16 @@ void frmWorkImage::buildControls()
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(commands);
     layout->addLayout(pictureSide, 1);
-    characteristics->setFixedWidth(250);
-    effects->setFixedWidth(250);
-    format->setFixedWidth(250);
+    // The command column is 250 pixels wide, or as wide as a larger font needs for the two rotate buttons
+    // side by side and the groups' captions.
+    int column = 250;
+    for (QGroupBox* group : {characteristics, effects, format})
+        column = std::max(column, group->minimumSizeHint().width());
+    m_fixedWidthGroups = {characteristics, effects, format};
+    for (QGroupBox* group : m_fixedWidthGroups)
+        group->setFixedWidth(column);
 
-    m_commands = {characteristics, effects, format, btnPrint, btnReset, btncancel, btnOK};
+    m_commands = {characteristics, effects, format, btnPrint, btnReset, btncancel, btnOK, btnUndo};
 
     connect(btnOK, &QPushButton::clicked, this, &frmWorkImage::btnOK_Click);
     connect(btncancel, &QPushButton::clicked, this, &frmWorkImage::btncancel_Click);
@@ -233,6 +271,13 @@ void frmWorkImage::buildControls()
     connect(btnFlip, &QPushButton::clicked, this, &frmWorkImage::btnFlip_Click);
     connect(btnEffects, &QPushButton::clicked, this, &frmWorkImage::btnEffects_Click);
     connect(btnPrint, &QPushButton::clicked, this, &frmWorkImage::btnPrint_Click);
+    connect(btnUndo, &QPushButton::clicked, this, &frmWorkImage::btnUndo_Click);
+    connect(btnStop, &QPushButton::clicked, this, &frmWorkImage::btnStop_Click);
+    auto* undoKey = new QShortcut(QKeySequence::Undo, this);
+    connect(undoKey, &QShortcut::activated, this, [this] {
+        if (btnUndo->isVisible() && btnUndo->isEnabled())
+            btnUndo_Click();
+    });
     connect(oGdViewer, &ImageViewer::buttonPressed, this, &frmWorkImage::oGdViewer_MouseDown);
     connect(oGdViewer, &ImageViewer::buttonReleased, this, &frmWorkImage::oGdViewer_MouseUp);
 }
@@ -249,11 +294,12 @@ void frmWorkImage::Form_Load()
     // selected.
     m_formatOnOpening = m_state.TargetFormat;
     Imaging1 = Imaging();
+    clearHistory();
     forgetCropRectangle();
     oGdViewer->showPicture(QImage());
     lblWidth->clear();
     lblHeight->clear();
-    lblMessage->setText(QStringLiteral("message area"));
+    lblMessage->setText(QString::fromLatin1(kRestingMessage));
     clearFormatOptions();
 
     const QString ext = FormatOfTitle(m_state.SourceTitle.toText());
@@ -275,6 +321,24 @@ void frmWorkImage::Form_Load()
 
     oGdViewer->setMouseMode(1);
     oGdViewer->setDisplayMode(2);
+    fitWrappedTexts();
+}
+
+void frmWorkImage::fitWrappedTexts()
+{
+    // A word-wrapped text inside a group of fixed width needs the height of its lines at that width; the
+    // window's layout does not ask for it, so a larger font would cut the lines below the first. The
+    // group's own layout, run at the group's fixed width, gives each text its real width.
+    ensurePolished();
+    for (QGroupBox* group : m_fixedWidthGroups) {
+        group->resize(group->width(), std::max(group->height(), group->sizeHint().height()));
+        group->layout()->activate();
+        for (QLabel* label : group->findChildren<QLabel*>()) {
+            if (label->wordWrap())
+                label->setMinimumHeight(label->heightForWidth(label->width()));
+        }
+    }
+    layout()->activate();
 }
 
 void frmWorkImage::RefreshImage()
@@ -327,8 +391,10 @@ void frmWorkImage::btnReset_Click()
 {
     forgetCropRectangle();
     const int previous = Imaging1.currentId();
+    const Imaging before = Imaging1;
     Imaging1.loadFile(m_sourcePath);
     if (Imaging1.status() == StatusOk) {
+        remember(before, QStringLiteral("reset"));
         if (previous != 0)
             Imaging1.release(previous);
         ImageId = Imaging1.currentId();
@@ -353,12 +419,14 @@ void frmWorkImage::btnCrop_Click()
     // rectangle: pressing crop again does not shrink the picture again.
     const QRect area = oGdViewer->isRectDrawn() ? oGdViewer->rectangle() : QRect();
     forgetCropRectangle();
-    runEdit([area](Imaging& imaging) { imaging.crop(area.left(), area.top(), area.width(), area.height()); },
-            [this] {
-                m_cropRunning = true;
-                RefreshImage();
-                m_cropRunning = false;
-            });
+    runEdit(
+        QStringLiteral("crop"),
+        [area](Imaging& imaging) { imaging.crop(area.left(), area.top(), area.width(), area.height()); },
+        [this] {
+            m_cropRunning = true;
+            RefreshImage();
+            m_cropRunning = false;
+        });
 }
 
 void frmWorkImage::btnRotateL_Click()
@@ -379,7 +447,11 @@ void frmWorkImage::btnFlip_Click()
 void frmWorkImage::rotateFlip(int code)
 {
     forgetCropRectangle();
-    runEdit([code](Imaging& imaging) { imaging.rotateFlip(code); }, [this] { RefreshImage(); });
+    const QString step = code == kRotateLeft    ? btnRotateL->text()
+                         : code == kRotateRight ? btnRotateR->text()
+                                                : btnFlip->text();
+    runEdit(
+        step, [code](Imaging& imaging) { imaging.rotateFlip(code); }, [this] { RefreshImage(); });
 }
 
 void frmWorkImage::btnEffects_Click()
@@ -396,19 +468,29 @@ void frmWorkImage::btnEffects_Click()
     // The colour reductions take the whole picture and leave the working area as it was.
     if (effect->confined)
         SetWorkArea();
-    runEdit([effect](Imaging& imaging) { imaging.applyEffect(*effect); },
-            // A confined effect is refreshed once after its operation and once more as the command ends;
-            // the colour reductions only at the end.
-            [this, twice = effect->confined] {
-                if (twice)
-                    RefreshImage();
+    runEdit(
+        QString::fromLatin1(effect->text), [effect](Imaging& imaging) { imaging.applyEffect(*effect); },
+        // A confined effect is refreshed once after its operation and once more as the command ends;
+        // the colour reductions only at the end.
+        [this, twice = effect->confined] {
+            if (twice)
                 RefreshImage();
-            });
+            RefreshImage();
+        });
 }
 
-void frmWorkImage::runEdit(std::function<void(Imaging&)> edit, std::function<void()> show)
+void frmWorkImage::runEdit(const QString& step, std::function<void(Imaging&)> edit,
+                           std::function<void()> show)
 {
+    // The message line names only the step now under way: an effect writes its own, any other step puts
+    // the line back to rest rather than leave an earlier effect's name there.
+    if (!lblMessage->text().startsWith(QStringLiteral("applying effect: ")) ||
+        !lblMessage->text().endsWith(step))
+        lblMessage->setText(QString::fromLatin1(kRestingMessage));
     m_showEdit = std::move(show);
+    m_runningStep = step;
+    m_beforeEdit = Imaging1;
+    m_editStopped = false;
     setEditRunning(true);
     // The worker edits its own copy: copies share the pixels, so this costs nothing, and no Imaging is
     // ever used by two threads. The copy, with its status, replaces Imaging1 when it is back.
@@ -420,10 +502,70 @@ void frmWorkImage::runEdit(std::function<void(Imaging&)> edit, std::function<voi
 
 void frmWorkImage::editFinished()
 {
+    if (std::exchange(m_editStopped, false))
+        return; // stopped: the window went on without it
     Imaging1 = m_edit.result();
+    if (Imaging1.status() == StatusOk)
+        remember(m_beforeEdit, m_runningStep);
+    m_beforeEdit = Imaging();
     setEditRunning(false);
     if (const std::function<void()> show = std::exchange(m_showEdit, {}))
         show();
+}
+
+void frmWorkImage::btnStop_Click()
+{
+    if (!m_editRunning)
+        return;
+    // The worker holds a copy of its own, so it is left to end by itself; its result is dropped and the
+    // picture stays as it was before the step.
+    m_editStopped = true;
+    m_showEdit = {};
+    m_beforeEdit = Imaging();
+    setEditRunning(false);
+    lblMessage->setText(QStringLiteral("The step \"%1\" was stopped. The picture is as it was before it.")
+                            .arg(m_runningStep));
+}
+
+void frmWorkImage::remember(const Imaging& before, const QString& step)
+{
+    if (!before.current())
+        return;
+    m_history.push_back({before, step, imageBytes(before)});
+    qint64 held = 0;
+    for (const Undoable& entry : m_history)
+        held += entry.bytes;
+    // Over the budget the oldest steps go first; the last step stays undoable whatever its size.
+    while (m_history.size() > 1 && held > m_undoBudget) {
+        held -= m_history.front().bytes;
+        m_history.erase(m_history.begin());
+    }
+    btnUndo->setVisible(true);
+    btnUndo->setEnabled(!m_editRunning);
+}
+
+void frmWorkImage::clearHistory()
+{
+    m_history.clear();
+    btnUndo->hide();
+}
+
+void frmWorkImage::setUndoBudget(qint64 bytes)
+{
+    m_undoBudget = bytes;
+}
+
+void frmWorkImage::btnUndo_Click()
+{
+    if (m_editRunning || m_history.empty())
+        return;
+    Undoable last = std::move(m_history.back());
+    m_history.pop_back();
+    forgetCropRectangle();
+    Imaging1 = std::move(last.before);
+    RefreshImage();
+    lblMessage->setText(QStringLiteral("The step \"%1\" was undone.").arg(last.step));
+    btnUndo->setVisible(!m_history.empty());
 }
 
 void frmWorkImage::setEditRunning(bool running)
@@ -433,7 +575,9 @@ void frmWorkImage::setEditRunning(bool running)
         m_focusBeforeEdit = focusWidget();
     for (QWidget* command : m_commands)
         command->setEnabled(!running);
+    btnUndo->setVisible(!m_history.empty());
     prgBusy->setVisible(running);
+    btnStop->setVisible(running);
     if (running) {
         setCursor(Qt::BusyCursor);
         return;

@@ -86,6 +86,8 @@ class frmWorkImage : public QDialog
     QPushButton* btnReset = nullptr;
     QPushButton* btncancel = nullptr;
     QPushButton* btnOK = nullptr;
+    QPushButton* btnUndo = nullptr; // takes back the last step (also Ctrl+Z); shown while there is one
+    QPushButton* btnStop = nullptr; // shown while a step runs: stops waiting for it
 
     // What an opening does before the window shows: fresh controls, then the picture and its details.
     void Form_Load();
@@ -105,18 +107,28 @@ class frmWorkImage : public QDialog
     void btnPrint_Click();
     // A format option became selected: it writes its format into TargetFormat.
     void Option_Click(int index);
+    void btnUndo_Click();
+    void btnStop_Click();
+    // The most memory the steps that can be undone may hold; the oldest are dropped beyond it.
+    void setUndoBudget(qint64 bytes);
+    int undoSteps() const { return int(m_history.size()); }
     void oGdViewer_MouseDown();
     void oGdViewer_MouseUp();
 
   private:
     void buildControls();
+    // Gives each word-wrapped text the height its lines need at its width.
+    void fitWrappedTexts();
     void clearFormatOptions();
     // Selects the option for `format` (and runs its handler); none matches: nothing changes.
     void selectFormatOption(const QString& format);
     void rotateFlip(int code);
     // Runs `edit` on a worker thread, on a copy of Imaging1 that replaces it once done; `show` then puts
     // the result on screen.
-    void runEdit(std::function<void(Imaging&)> edit, std::function<void()> show);
+    void runEdit(const QString& step, std::function<void(Imaging&)> edit, std::function<void()> show);
+    // Keeps `before` as the state the step named `step` can be undone to, within the budget.
+    void remember(const Imaging& before, const QString& step);
+    void clearHistory();
     void editFinished();
     void setEditRunning(bool running);
     // Drops the drawn rectangle and the recorded crop fields.
@@ -132,8 +144,19 @@ class frmWorkImage : public QDialog
     bool m_editRunning = false;
     QFutureWatcher<Imaging> m_edit;
     std::function<void()> m_showEdit;
-    std::vector<QWidget*> m_commands;    // disabled while an edit runs
-    QPointer<QWidget> m_focusBeforeEdit; // gets the focus back afterwards
+    bool m_editStopped = false; // the running step's result is no longer wanted
+    QString m_runningStep;
+    Imaging m_beforeEdit;
+    struct Undoable {
+        Imaging before;
+        QString step;
+        qint64 bytes;
+    };
+    std::vector<Undoable> m_history; // oldest first
+    qint64 m_undoBudget;
+    std::vector<QWidget*> m_commands;           // disabled while an edit runs
+    std::vector<QGroupBox*> m_fixedWidthGroups; // the command column
+    QPointer<QWidget> m_focusBeforeEdit;        // gets the focus back afterwards
 };
 
 } // namespace brimvale

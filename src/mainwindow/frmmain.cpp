@@ -11,6 +11,7 @@
 #include "state/settingssummary.h"
 #include "state/sharedstate.h"
 #include "widgets/elidedlabel.h"
+#include "widgets/fontunit.h"
 #include "widgets/imageviewer.h"
 #include "widgets/picturebutton.h"
 #include "widgets/services.h"
@@ -70,8 +71,11 @@ frmMain::frmMain(SharedState& state, Services& services, const AppPaths& paths, 
     setWindowTitle(
         QStringLiteral("Brimvale Easy: The smartest, easiest, fastest way to modify and share your images!"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setFixedSize(kWindowWidth, kWindowHeight);
     setMouseTracking(true);
+    // Laid out in pixels for a 9-point font; a larger desktop font grows the whole window with it, so the
+    // texts keep their room and the layout stays as it is.
+    m_unit = FontUnit(font());
+    setFixedSize(scaled(QRect(0, 0, kWindowWidth, kWindowHeight)).size());
     buildControls();
     connectSingleImageCommands();
     connectFolderCommands();
@@ -92,7 +96,7 @@ PictureButton* frmMain::makeButton(const char* name, const QString& accessibleNa
     button->setAccessibleName(accessibleName);
     if (pictureIndex > 0)
         button->setPictureIndex(pictureIndex, IList[size_t(pictureIndex)]);
-    button->setGeometry(geometry);
+    button->setGeometry(scaled(geometry));
     return button;
 }
 
@@ -100,25 +104,31 @@ void frmMain::buildControls()
 {
     // Painted for the screen's pixel density, so they stay as sharp as the text around them.
     const qreal ratio = devicePixelRatioF();
+    // Pictures of a fixed design size are painted with as many pixels as their grown place on screen has.
+    const auto grown = [ratio, this](QImage picture) {
+        picture.setDevicePixelRatio(ratio);
+        return picture;
+    };
+    const qreal pictureRatio = ratio * m_unit;
     for (int i = 1; i <= 17; ++i)
-        IList[size_t(i)] = artwork::ButtonPicture(i, ratio);
-    imgDefaultPic = artwork::DefaultPicture(ratio);
-    Image1 = artwork::FolderPicture(ratio);
+        IList[size_t(i)] = grown(artwork::ButtonPicture(i, pictureRatio));
+    imgDefaultPic = grown(artwork::DefaultPicture(pictureRatio));
+    Image1 = grown(artwork::FolderPicture(pictureRatio));
 
     picTitle = new QLabel(this);
     picTitle->setObjectName(QStringLiteral("picTitle"));
-    picTitle->setGeometry(0, 0, kWindowWidth, 60);
+    picTitle->setGeometry(scaled(QRect(0, 0, kWindowWidth, 60)));
     picTitle->setPixmap(QPixmap::fromImage(artwork::TitlePicture(picTitle->size(), ratio)));
 
     PicBottom = new QLabel(this);
     PicBottom->setObjectName(QStringLiteral("PicBottom"));
-    PicBottom->setGeometry(0, kWindowHeight - 36, kWindowWidth, 36);
+    PicBottom->setGeometry(scaled(QRect(0, kWindowHeight - 36, kWindowWidth, 36)));
     PicBottom->setPixmap(QPixmap::fromImage(artwork::BottomPicture(PicBottom->size(), ratio)));
 
     // Status line: one line across the window, white on dark grey. A text too long for it is shortened in
     // the middle (a long name or path), with the whole text as its tooltip.
     lblLCD[2] = new ElidedLabel(this);
-    lblLCD[2]->setGeometry(0, 64, kWindowWidth, 24);
+    lblLCD[2]->setGeometry(scaled(QRect(0, 64, kWindowWidth, 24)));
     lblLCD[2]->setAlignment(Qt::AlignCenter);
     lblLCD[2]->setAutoFillBackground(true);
     QPalette statusPalette = lblLCD[2]->palette();
@@ -138,12 +148,12 @@ void frmMain::buildControls()
     btnPreview->setToolTip(QStringLiteral("preview what the image will look like with it's new dimensions"));
     btnWorkImage = makeButton("btnWorkImage", QStringLiteral("Edit image"), 10, QRect(24, 216, 122, 29));
     btncancel = makeButton("btncancel", QStringLiteral("Cancel"), 0, QRect(24, 216, 122, 29));
-    btncancel->setPicture(artwork::CancelPicture(ratio));
+    btncancel->setPicture(grown(artwork::CancelPicture(pictureRatio)));
 
     // The middle panel is a control of its own: movements over it keep the highlight of btnOptions.
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("pnlSettings"));
-    panel->setGeometry(176, 96, 189, 201);
+    panel->setGeometry(scaled(QRect(176, 96, 189, 201)));
     panel->setStyleSheet(QStringLiteral(
         "#pnlSettings { background: #2c3e47; border: 1px solid #46606c; border-radius: 6px; }"));
 
@@ -155,7 +165,7 @@ void frmMain::buildControls()
     const QRect areas[] = {QRect(184, 136, 173, 118), QRect(184, 262, 173, 30)};
     for (int i = 0; i < 2; ++i) {
         lblLCD[size_t(i)] = new QLabel(this);
-        lblLCD[size_t(i)]->setGeometry(areas[i]);
+        lblLCD[size_t(i)]->setGeometry(scaled(areas[i]));
         lblLCD[size_t(i)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         lblLCD[size_t(i)]->setMargin(4);
         lblLCD[size_t(i)]->setAccessibleDescription(QString::fromLatin1(descriptions[i]));
@@ -174,7 +184,7 @@ void frmMain::buildControls()
     prgBatch = new QProgressBar(this);
     prgBatch->setObjectName(QStringLiteral("prgBatch"));
     prgBatch->setAccessibleName(QStringLiteral("Batch progress"));
-    prgBatch->setGeometry(176, 304, 189, 12);
+    prgBatch->setGeometry(scaled(QRect(176, 304, 189, 12)));
     prgBatch->setTextVisible(false);
     prgBatch->setStyleSheet(
         QStringLiteral("QProgressBar { background: #142027; border: 1px solid #46606c; border-radius: 3px; }"
@@ -184,7 +194,7 @@ void frmMain::buildControls()
     GdViewerPreview = new ImageViewer(this);
     GdViewerPreview->setObjectName(QStringLiteral("GdViewerPreview"));
     GdViewerPreview->setAccessibleName(QStringLiteral("Image display"));
-    GdViewerPreview->setGeometry(376, 96, 241, 201);
+    GdViewerPreview->setGeometry(scaled(QRect(376, 96, 241, 201)));
     // A thumbnail narrower than the viewer sits on the panel's dark glass, not on a white page.
     QPalette viewerPalette = GdViewerPreview->palette();
     viewerPalette.setColor(QPalette::Base, QColor(0x14, 0x20, 0x27));
@@ -192,7 +202,7 @@ void frmMain::buildControls()
 
     Frame1 = new QGroupBox(QStringLiteral("message"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(8, 248, 160, 84);
+    Frame1->setGeometry(scaled(QRect(8, 248, 160, 84)));
     Label1 = new QLabel(Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
@@ -210,10 +220,10 @@ void frmMain::buildControls()
 
     imgHelp = makeButton("imgHelp", QStringLiteral("Online support"), 0,
                          QRect(kWindowWidth - 222, kWindowHeight - 30, 24, 24));
-    imgHelp->setPicture(artwork::HelpPicture(ratio));
+    imgHelp->setPicture(grown(artwork::HelpPicture(pictureRatio)));
     imgUpdate = makeButton("imgUpdate", QStringLiteral("Check for upgrades"), 0,
                            QRect(kWindowWidth - 192, kWindowHeight - 30, 24, 24));
-    imgUpdate->setPicture(artwork::UpdatePicture(ratio));
+    imgUpdate->setPicture(grown(artwork::UpdatePicture(pictureRatio)));
 
     // In the bottom bar, clear of its squares and its web address.
     btnUndoLast = new QPushButton(QStringLiteral("Undo last run"), this);
@@ -237,7 +247,7 @@ void frmMain::buildControls()
 
     // Frameless window: it needs its own way to close.
     btnClose = makeButton("btnClose", QStringLiteral("Close"), 0, QRect(kWindowWidth - 26, 6, 20, 20));
-    btnClose->setPicture(artwork::ClosePicture(false, ratio));
+    btnClose->setPicture(grown(artwork::ClosePicture(false, pictureRatio)));
     btnClose->setToolTip(QStringLiteral("Close Brimvale"));
     connect(btnClose, &QAbstractButton::clicked, this, &QWidget::close);
 

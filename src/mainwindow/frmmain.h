@@ -4,6 +4,7 @@
 #include "files/apppaths.h"
 #include "imaging/imaging.h"
 #include "mainwindow/statustext.h"
+#include "widgets/fontunit.h"
 
 #include <QImage>
 #include <QPointer>
@@ -186,6 +187,8 @@ class frmMain : public QWidget
     SharedState& m_state;
     Services& m_services;
     AppPaths m_paths;
+    qreal m_unit = 1.0; // the font's size against the 9-point design (FontUnit)
+    QRect scaled(const QRect& design) const { return ScaledRect(design, m_unit); }
     int m_windowMoveRequests = 0;
     bool m_commandRunning = false;
     bool m_pictureEdited = false; // the working image came back from the editor, so its file is stale

@@ -7,6 +7,7 @@
 #include "state/settingsfile.h"
 #include "state/sharedstate.h"
 #include "state/sizepresets.h"
+#include "widgets/indicatorstyle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,8 +48,19 @@ frmOptions::frmOptions(SharedState& state, Services& services, const QString& se
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("select your options"));
     setModal(true);
+    // The dialog paints its own white and light grey surfaces whatever the desktop's theme, so every
+    // control on them (text boxes, lists, the tick boxes' and option buttons' marks) takes light colours
+    // too: a dark palette's dark boxes and light marks would sit black on black under the dark text.
+    setPalette(QPalette(QColor(240, 240, 240)));
     buildControls();
     applyStyle();
+    IndicatorStyle::applyTo(this);
+    // The style sheet gives its controls the desktop's palette again; those without colours of their
+    // own take the dialog's.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (!child->testAttribute(Qt::WA_SetPalette))
+            child->setPalette(palette());
+    }
     setFixedSize(sizeHint());
     Form_Load();
 }
@@ -433,7 +445,7 @@ void frmOptions::btnOutFolder_Click()
 
 void frmOptions::setTypedSizeLook(bool active)
 {
-    const QColor background = active ? QApplication::palette().color(QPalette::Base) : kLightGrey;
+    const QColor background = active ? palette().color(QPalette::Base) : kLightGrey;
     for (QLineEdit* box : {txtW, txtH}) {
         QPalette palette = box->palette();
         palette.setColor(QPalette::Base, background);
@@ -511,6 +523,29 @@ void frmOptions::showPageOne(bool pageOne)
     frmCompression->setVisible(pageOne);
     frmNew->setVisible(pageOne);
     frm2->setVisible(!pageOne);
+    fitToContents();
+}
+
+void frmOptions::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitToContents();
+}
+
+void frmOptions::fitToContents()
+{
+    // The dialog keeps the size of its first page; a page or section shown later, at a large font, may
+    // need more height, and a word-wrapped text needs the height of its lines at the width it gets (known
+    // only once the dialog is laid out on screen).
+    if (!isVisible())
+        return;
+    layout()->activate();
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->wordWrap() && label->isVisibleTo(this))
+            label->setMinimumHeight(label->heightForWidth(label->width()));
+    }
+    layout()->activate();
+    setFixedSize(size().expandedTo(layout()->minimumSize()));
 }
 
 void frmOptions::btnOK_Click()

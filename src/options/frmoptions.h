@@ -173,6 +173,9 @@ class frmOptions : public QDialog
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void showEvent(QShowEvent* event) override;
+    // Grows the fixed size where what is shown now needs more room.
+    void fitToContents();
     void buildControls();
     QWidget* buildFirstPage();
     QGroupBox* buildWatermarkSection();

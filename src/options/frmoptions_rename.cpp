@@ -136,6 +136,7 @@ QGroupBox* frmOptions::buildRenameSection()
 void frmOptions::CheckFolder_Click()
 {
     frnFolder->setVisible(CheckFolder->isChecked());
+    fitToContents();
 }
 
 void frmOptions::btnGetFolder_Click()

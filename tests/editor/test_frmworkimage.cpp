@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
 #include <memory>
 
 using namespace brimvale;
@@ -419,6 +421,103 @@ class TestWorkImage : public QObject
         QTest::keyClick(&window, Qt::Key_Escape); // now it closes, as Cancel does
         QVERIFY(!window.isVisible());
         QCOMPARE(test::maxDifference(editor.state.SourcePicture.image(), m_picture), 0.0);
+    }
+
+    // The last steps come back one by one, by Ctrl+Z and by the button, each saying what was undone; with
+    // nothing left to undo the button is not offered. A later step leaves no earlier effect's name on the
+    // line.
+    void undoTakesBackStepsOneByOne()
+    {
+        Editor editor;
+        editor.open(QStringLiteral("holiday.jpg"), Picture(m_picture));
+        frmWorkImage& window = *editor.window;
+        auto* undo = editor.control<QPushButton>("btnUndo");
+        auto* message = editor.control<QLabel>("lblMessage");
+        QVERIFY(!undo->isVisible());
+
+        auto* list = editor.control<QComboBox>("CB1");
+        list->setCurrentIndex(list->findText(QStringLiteral("Negative")));
+        editor.click("btnEffects");
+        const vips::VImage negative = editor.working();
+        editor.click("btnRotateR");
+        QCOMPARE(message->text(), QStringLiteral("message area"));
+        QCOMPARE(QSize(window.Imaging1.width(), window.Imaging1.height()), QSize(60, 80));
+        QVERIFY(undo->isVisible() && undo->isEnabled());
+
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(QSize(window.Imaging1.width(), window.Imaging1.height()), QSize(80, 60));
+        QCOMPARE(test::maxDifference(editor.working(), negative), 0.0);
+        QCOMPARE(editor.control<QLabel>("lblWidth")->text(), QStringLiteral("80"));
+        QCOMPARE(message->text(), QStringLiteral("The step \"rotate right >\" was undone."));
+
+        editor.click("btnUndo");
+        QCOMPARE(test::maxDifference(editor.working(), m_picture), 0.0);
+        QCOMPARE(message->text(), QStringLiteral("The step \"Negative\" was undone."));
+        QVERIFY(!undo->isVisible());
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier); // nothing left: nothing changes
+        QCOMPARE(test::maxDifference(editor.working(), m_picture), 0.0);
+
+        // OK hands back the picture as it is after the undos.
+        editor.click("btnFlip");
+        editor.click("btnUndo");
+        editor.click("btnOK");
+        QCOMPARE(test::maxDifference(editor.state.SourcePicture.image(), m_picture), 0.0);
+    }
+
+    // The history holds what fits in its memory budget, dropping the oldest steps; a new opening starts
+    // without any.
+    void undoHistoryKeepsToItsBudget()
+    {
+        Editor editor;
+        editor.open(QStringLiteral("holiday.jpg"), Picture(m_picture));
+        frmWorkImage& window = *editor.window;
+        window.setUndoBudget(qint64(80) * 60 * 3 * 5 / 2); // two and a half pictures
+        for (int i = 0; i < 4; ++i)
+            editor.click("btnRotateR");
+        QCOMPARE(window.undoSteps(), 2);
+        editor.click("btnUndo");
+        editor.click("btnUndo");
+        QVERIFY(!editor.control<QPushButton>("btnUndo")->isVisible());
+        QCOMPARE(QSize(window.Imaging1.width(), window.Imaging1.height()), QSize(80, 60)); // after 2 turns
+        editor.click("btnRotateR");
+        window.Form_Load();
+        QCOMPARE(window.undoSteps(), 0);
+    }
+
+    // While a step works on a large picture the window's events run (a timer fires) and the step can be
+    // stopped from there: the window is free at once, the picture is as it was, the line says so, and
+    // the stopped step's late result changes nothing.
+    void aLongStepLeavesTheWindowAnsweringAndCanBeStopped()
+    {
+        const vips::VImage large = test::makeTestImage(6000, 4000);
+        Editor editor;
+        editor.open(QStringLiteral("big.jpg"), Picture(large));
+        frmWorkImage& window = *editor.window;
+        auto* list = editor.control<QComboBox>("CB1");
+        list->setCurrentIndex(list->findText(QStringLiteral("Soften")));
+        bool firedWhileRunning = false;
+        bool stopShown = false;
+        QTimer::singleShot(0, &window, [&] {
+            firedWhileRunning = window.editRunning();
+            auto* stop = editor.control<QPushButton>("btnStop");
+            stopShown = stop->isVisible() && stop->isEnabled();
+            QTest::mouseClick(stop, Qt::LeftButton);
+        });
+        QTest::mouseClick(editor.control<QPushButton>("btnEffects"), Qt::LeftButton);
+        QTRY_VERIFY(!window.editRunning());
+        QVERIFY(firedWhileRunning);
+        QVERIFY(stopShown);
+        QCOMPARE(editor.control<QLabel>("lblMessage")->text(),
+                 QStringLiteral("The step \"Soften\" was stopped. The picture is as it was before it."));
+        QVERIFY(editor.control<QPushButton>("btnOK")->isEnabled());
+        QVERIFY(!editor.control<QWidget>("btnStop")->isVisible());
+        QCOMPARE(window.undoSteps(), 0);
+        QTest::qWait(0);
+        // The stopped step is left to end by itself; what it makes is never shown nor kept.
+        QTRY_VERIFY_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount() == 0, 60000);
+        QCoreApplication::processEvents();
+        QCOMPARE(test::maxDifference(editor.working(), large), 0.0);
+        QCOMPARE(window.undoSteps(), 0);
     }
 
     void applyWithNothingChosenChangesNothing()

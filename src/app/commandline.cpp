@@ -1,18 +1,21 @@
 #include "app/commandline.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace brimvale
 {
 
 void DescribeCommandLine(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Shrinks pictures for e-mail, the web, handheld devices or the desktop."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Shrinks pictures for e-mail, the web, handheld devices or the desktop."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("A picture or a folder of pictures."),
-                                 QStringLiteral("[PATH]"));
+    parser.addPositionalArgument(
+        QStringLiteral("PATH"),
+        QCoreApplication::translate("CommandLine", "A picture or a folder of pictures."),
+        QStringLiteral("[PATH]"));
 }
 
 bool AsksOnlyForText(const QStringList& arguments)

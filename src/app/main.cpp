@@ -41,7 +41,8 @@ int main(int argc, char* argv[])
     brimvale::DescribeCommandLine(parser);
     parser.process(app); // Qt's own options (-platform, -style, ...) are already taken out here
     if (parser.positionalArguments().size() > 1) {
-        std::fputs("brimvale: give at most one PATH\n", stderr);
+        const QString said = QCoreApplication::translate("CommandLine", "brimvale: give at most one PATH");
+        std::fprintf(stderr, "%s\n", said.toLocal8Bit().constData());
         return 1;
     }
     QIcon icon;

@@ -2,6 +2,7 @@
 
 #include "files/filelist.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,8 +24,6 @@ bool MakeFolder(const QString& folder)
 namespace
 {
 
-constexpr const char* kElsewhere = " Choose a folder for the new files in the options.";
-
 // A folder whose mode has no write bit is read-only for everyone: the conversion respects it even as
 // root, so the check does too.
 bool readOnlyFolder(const QByteArray& native)
@@ -39,7 +38,9 @@ bool readOnlyFolder(const QByteArray& native)
 QString PrepareNewFilesFolder(const QString& path)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    const QString elsewhere = QLatin1String(kElsewhere);
+    // A sentence of its own, said after each of the reasons below.
+    const QString elsewhere =
+        QCoreApplication::translate("BatchPlan", " Choose a folder for the new files in the options.");
     const QFileInfo info(path);
     if (!info.exists()) {
         // The nearest folder that is there tells why the rest cannot be made.
@@ -49,33 +50,44 @@ QString PrepareNewFilesFolder(const QString& path)
         const QByteArray native = QFile::encodeName(above);
         if (!QDir().mkpath(path) || !QFileInfo(path).isDir()) {
             if (!QFileInfo(above).isDir())
-                return QStringLiteral("The folder %1 could not be created because %2 is a file, so no images "
-                                      "were converted.")
+                return QCoreApplication::translate(
+                           "BatchPlan",
+                           "The folder %1 could not be created because %2 is a file, so no images "
+                           "were converted.")
                            .arg(shown, QDir::toNativeSeparators(above)) +
                        elsewhere;
             if (readOnlyFolder(native))
-                return QStringLiteral("The folder %1 could not be created because %2 is read-only, so no "
-                                      "images were converted.")
+                return QCoreApplication::translate(
+                           "BatchPlan", "The folder %1 could not be created because %2 is read-only, so no "
+                                        "images were converted.")
                            .arg(shown, QDir::toNativeSeparators(above)) +
                        elsewhere;
-            return QStringLiteral("The folder %1 could not be created because you may not write in %2, so no "
-                                  "images were converted.")
+            return QCoreApplication::translate(
+                       "BatchPlan",
+                       "The folder %1 could not be created because you may not write in %2, so no "
+                       "images were converted.")
                        .arg(shown, QDir::toNativeSeparators(above)) +
                    elsewhere;
         }
         return QString();
     }
     if (!info.isDir())
-        return QStringLiteral("The folder %1 could not be created because a file of that name is in the way, "
-                              "so no images were converted.")
+        return QCoreApplication::translate(
+                   "BatchPlan",
+                   "The folder %1 could not be created because a file of that name is in the way, "
+                   "so no images were converted.")
                    .arg(shown) +
                elsewhere;
     const QByteArray native = QFile::encodeName(path);
     if (readOnlyFolder(native))
-        return QStringLiteral("The folder %1 is read-only, so no images were converted.").arg(shown) +
+        return QCoreApplication::translate("BatchPlan",
+                                           "The folder %1 is read-only, so no images were converted.")
+                   .arg(shown) +
                elsewhere;
     if (::access(native.constData(), W_OK | X_OK) != 0)
-        return QStringLiteral("You may not write in the folder %1, so no images were converted.").arg(shown) +
+        return QCoreApplication::translate("BatchPlan",
+                                           "You may not write in the folder %1, so no images were converted.")
+                   .arg(shown) +
                elsewhere;
     return QString();
 }
@@ -94,7 +106,8 @@ FolderPlan PlanFolder(const QString& folder)
 
 QString UnnamableReason()
 {
-    return QStringLiteral("its name is not valid UTF-8 text; rename it to convert it");
+    return QCoreApplication::translate("BatchPlan",
+                                       "its name is not valid UTF-8 text; rename it to convert it");
 }
 
 namespace
@@ -130,17 +143,21 @@ void RefuseCollidingOutputs(QList<BatchJob>& jobs, bool modify)
         const bool inPlace = key == pathKey(source);
         if (const auto owner = claimed.constFind(key.toCaseFolded());
             owner != claimed.constEnd() && !(inPlace && owner->inPlace && owner->key != key)) {
-            refusal = QStringLiteral("skipped: its output %1 is already the output of %2")
-                          .arg(target, owner->source);
+            refusal =
+                QCoreApplication::translate("BatchPlan", "skipped: its output %1 is already the output of %2")
+                    .arg(target, owner->source);
             return;
         }
         if (modify && sources.contains(key) && !inPlace) {
-            refusal = QStringLiteral("skipped: its output %1 would replace another original").arg(target);
+            refusal = QCoreApplication::translate("BatchPlan",
+                                                  "skipped: its output %1 would replace another original")
+                          .arg(target);
             return;
         }
         if (!modify && sources.contains(key)) {
-            refusal = QStringLiteral("skipped: its output %1 would replace an original (use --modify to "
-                                     "change originals)")
+            refusal = QCoreApplication::translate(
+                          "BatchPlan", "skipped: its output %1 would replace an original (use --modify to "
+                                       "change originals)")
                           .arg(target);
             return;
         }

@@ -9,6 +9,7 @@
 #include "state/sizepresets.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -32,7 +33,8 @@ namespace
 QString description()
 {
     // The folder and prefix come from the naming rules, so the help cannot promise other names.
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "CommandLine",
                "Shrinks pictures with the rules of Brimvale.\n"
                "\n"
                "Each INPUT is a picture file or a folder. A folder's pictures (bmp, dib, jpg, jpeg, jpe, "
@@ -98,7 +100,8 @@ std::optional<quint32> colour(const QString& text)
 
 QString invalid(const QString& option, const QString& value, const QString& expected)
 {
-    return QStringLiteral("invalid value '%1' for --%2: %3").arg(value, option, expected);
+    return QCoreApplication::translate("CommandLine", "invalid value '%1' for --%2: %3")
+        .arg(value, option, expected);
 }
 
 // How an option changes the request: `name` is its long name, `value` its value (empty for a switch).
@@ -126,13 +129,15 @@ QString takeWholeNumber(const QString& name, const QString& value, int low, int 
 
 QString needsWatermark()
 {
-    return QStringLiteral("--font, --font-size, --color, --x, --y and --angle need --watermark");
+    return QCoreApplication::translate("CommandLine",
+                                       "--font, --font-size, --color, --x, --y and --angle need --watermark");
 }
 
 QString needsLogo()
 {
-    return QStringLiteral("--logo-anchor, --logo-margin, --logo-size and --logo-opacity need --logo (or a "
-                          "logo set in the options)");
+    return QCoreApplication::translate(
+        "CommandLine", "--logo-anchor, --logo-margin, --logo-size and --logo-opacity need --logo (or a "
+                       "logo set in the options)");
 }
 
 // The watermark an option of its text style changes; the --watermark row comes first in the table, so
@@ -149,42 +154,48 @@ const std::vector<OptionRow>& optionTable()
 {
     static const std::vector<OptionRow> table{
         {{QStringLiteral("width")},
-         QStringLiteral("Target width in pixels."),
+         QCoreApplication::translate("CommandLine", "Target width in pixels."),
          QStringLiteral("W"),
          [](const QString& name, const QString& value, Request& request) {
-             return takeWholeNumber(name, value, 1, 65535, QStringLiteral("a whole number from 1 to 65535"),
-                                    [&](int width) { request.settings.width = width; });
+             return takeWholeNumber(
+                 name, value, 1, 65535,
+                 QCoreApplication::translate("CommandLine", "a whole number from 1 to 65535"),
+                 [&](int width) { request.settings.width = width; });
          }},
         {{QStringLiteral("height")},
-         QStringLiteral("Target height in pixels (used with --stretch)."),
+         QCoreApplication::translate("CommandLine", "Target height in pixels (used with --stretch)."),
          QStringLiteral("H"),
          [](const QString& name, const QString& value, Request& request) {
-             return takeWholeNumber(name, value, 1, 65535, QStringLiteral("a whole number from 1 to 65535"),
-                                    [&](int height) { request.settings.height = height; });
+             return takeWholeNumber(
+                 name, value, 1, 65535,
+                 QCoreApplication::translate("CommandLine", "a whole number from 1 to 65535"),
+                 [&](int height) { request.settings.height = height; });
          }},
         {{QStringLiteral("stretch")},
-         QStringLiteral("Resize to exactly width by height instead of keeping the aspect ratio."),
+         QCoreApplication::translate(
+             "CommandLine", "Resize to exactly width by height instead of keeping the aspect ratio."),
          QString(),
          [](const QString&, const QString&, Request& request) {
              request.settings.keepAspect = false;
              return QString();
          }},
         {{QStringLiteral("keep-aspect")},
-         QStringLiteral("Keep the aspect ratio: the height follows the width."),
+         QCoreApplication::translate("CommandLine", "Keep the aspect ratio: the height follows the width."),
          QString(),
          [](const QString&, const QString&, Request& request) {
              request.settings.keepAspect = true;
              return QString();
          }},
         {{QStringLiteral("keep-size")},
-         QStringLiteral("Keep each image's own size."),
+         QCoreApplication::translate("CommandLine", "Keep each image's own size."),
          QString(),
          [](const QString&, const QString&, Request& request) {
              request.settings.width = request.settings.height = kKeepOriginalSize;
              return QString();
          }},
         {{QStringLiteral("fit")},
-         QStringLiteral(
+         QCoreApplication::translate(
+             "CommandLine",
              "How a picture is fitted: width (default: the width drives, the height follows), within "
              "(as large as fits inside --width by --height), long-side (see --long-side), percent "
              "(see --percent) or fill (covers --width by --height, the centre cut to exactly that "
@@ -193,90 +204,107 @@ const std::vector<OptionRow>& optionTable()
          [](const QString& name, const QString& value, Request& request) {
              const std::optional<FitMode> fit = FitModeFromName(value);
              if (!fit)
-                 return invalid(name, value, QStringLiteral("width, within, long-side, percent or fill"));
+                 return invalid(
+                     name, value,
+                     QCoreApplication::translate("CommandLine", "width, within, long-side, percent or fill"));
              request.settings.fit = *fit;
              return QString();
          }},
         {{QStringLiteral("long-side")},
-         QStringLiteral("Make the longer side of each picture N pixels (--fit long-side)."),
+         QCoreApplication::translate("CommandLine",
+                                     "Make the longer side of each picture N pixels (--fit long-side)."),
          QStringLiteral("N"),
          [](const QString& name, const QString& value, Request& request) {
-             return takeWholeNumber(name, value, 1, 65535, QStringLiteral("a whole number from 1 to 65535"),
-                                    [&](int side) {
-                                        request.settings.longSide = side;
-                                        request.settings.fit = FitMode::LongSide;
-                                    });
+             return takeWholeNumber(
+                 name, value, 1, 65535,
+                 QCoreApplication::translate("CommandLine", "a whole number from 1 to 65535"), [&](int side) {
+                     request.settings.longSide = side;
+                     request.settings.fit = FitMode::LongSide;
+                 });
          }},
         {{QStringLiteral("percent")},
-         QStringLiteral("Scale each picture to N per cent of its size (--fit percent)."),
+         QCoreApplication::translate("CommandLine",
+                                     "Scale each picture to N per cent of its size (--fit percent)."),
          QStringLiteral("N"),
          [](const QString& name, const QString& value, Request& request) {
-             return takeWholeNumber(name, value, 1, kMaxPercent,
-                                    QStringLiteral("a whole number from 1 to %1").arg(kMaxPercent),
-                                    [&](int percent) {
-                                        request.settings.percent = percent;
-                                        request.settings.fit = FitMode::Percent;
-                                    });
+             return takeWholeNumber(
+                 name, value, 1, kMaxPercent,
+                 QCoreApplication::translate("CommandLine", "a whole number from 1 to %1").arg(kMaxPercent),
+                 [&](int percent) {
+                     request.settings.percent = percent;
+                     request.settings.fit = FitMode::Percent;
+                 });
          }},
         {{QStringLiteral("never-enlarge")},
-         QStringLiteral("Never make a picture larger: one smaller than the target keeps its size."),
+         QCoreApplication::translate(
+             "CommandLine", "Never make a picture larger: one smaller than the target keeps its size."),
          QString(),
          [](const QString&, const QString&, Request& request) {
              request.settings.extra.neverEnlarge = true;
              return QString();
          }},
         {{QStringLiteral("never-larger")},
-         QStringLiteral("Keep the original's bytes when the new file, in its format and at its size, would "
-                        "be larger."),
+         QCoreApplication::translate(
+             "CommandLine",
+             "Keep the original's bytes when the new file, in its format and at its size, would "
+             "be larger."),
          QString(),
          [](const QString&, const QString&, Request& request) {
              request.settings.extra.neverLarger = true;
              return QString();
          }},
         {{QStringLiteral("quality")},
-         QStringLiteral("JPEG quality, 1 to 100."),
+         QCoreApplication::translate("CommandLine", "JPEG quality, 1 to 100."),
          QStringLiteral("Q"),
          [](const QString& name, const QString& value, Request& request) {
-             return takeWholeNumber(name, value, 1, 100, QStringLiteral("a whole number from 1 to 100"),
-                                    [&](int quality) { request.settings.quality = quality; });
+             return takeWholeNumber(
+                 name, value, 1, 100,
+                 QCoreApplication::translate("CommandLine", "a whole number from 1 to 100"),
+                 [&](int quality) { request.settings.quality = quality; });
          }},
         {{QStringLiteral("max-kb")},
-         QStringLiteral("Make JPEG and WebP outputs at most N KB (1000 bytes) by lowering the "
-                        "quality, never below 10; 0 for no limit."),
+         QCoreApplication::translate("CommandLine",
+                                     "Make JPEG and WebP outputs at most N KB (1000 bytes) by lowering the "
+                                     "quality, never below 10; 0 for no limit."),
          QStringLiteral("N"),
          [](const QString& name, const QString& value, Request& request) {
-             return takeWholeNumber(name, value, 0, kMaxTargetKb,
-                                    QStringLiteral("a whole number from 0 to %1").arg(kMaxTargetKb),
-                                    [&](int kb) { request.settings.extra.maxKb = kb; });
+             return takeWholeNumber(
+                 name, value, 0, kMaxTargetKb,
+                 QCoreApplication::translate("CommandLine", "a whole number from 0 to %1").arg(kMaxTargetKb),
+                 [&](int kb) { request.settings.extra.maxKb = kb; });
          }},
         {{QStringLiteral("modify")},
-         QStringLiteral("Overwrite the original files."),
+         QCoreApplication::translate("CommandLine", "Overwrite the original files."),
          QString(),
          [](const QString&, const QString&, Request& request) {
              request.modify = true;
              return QString();
          }},
         {{QStringLiteral("no-trash")},
-         QStringLiteral("With --modify, do not keep the replaced originals in the Trash (this run only)."),
+         QCoreApplication::translate(
+             "CommandLine",
+             "With --modify, do not keep the replaced originals in the Trash (this run only)."),
          QString(),
          [](const QString&, const QString&, Request& request) {
              request.settings.extra.keepReplacedInTrash = false;
              return QString();
          }},
         {{QStringLiteral("undo-last")},
-         QStringLiteral("Take back the last --modify run: put its originals back from the Trash and move the "
-                        "pictures it wrote to the Trash. A file changed since is left alone and named."),
+         QCoreApplication::translate(
+             "CommandLine",
+             "Take back the last --modify run: put its originals back from the Trash and move the "
+             "pictures it wrote to the Trash. A file changed since is left alone and named."),
          QString(),
          nullptr},
         {{QStringLiteral("new")},
-         QStringLiteral("Create new files and keep the originals."),
+         QCoreApplication::translate("CommandLine", "Create new files and keep the originals."),
          QString(),
          [](const QString&, const QString&, Request& request) {
              request.modify = false;
              return QString();
          }},
         {{QStringLiteral("watermark")},
-         QStringLiteral("Draw this text on every image."),
+         QCoreApplication::translate("CommandLine", "Draw this text on every image."),
          QStringLiteral("TEXT"),
          [](const QString&, const QString& value, Request& request) {
              // The watermark section's defaults: Arial, 12 points, black, 10 % from the left and the top.
@@ -290,30 +318,31 @@ const std::vector<OptionRow>& optionTable()
              return QString();
          }},
         {{QStringLiteral("font")},
-         QStringLiteral("Font of the text (default Arial)."),
+         QCoreApplication::translate("CommandLine", "Font of the text (default Arial)."),
          QStringLiteral("NAME"),
          [](const QString& name, const QString& value, Request& request) {
              WatermarkSettings* mark = markOf(request);
              if (!mark)
                  return needsWatermark();
              if (value.trimmed().isEmpty())
-                 return invalid(name, value, QStringLiteral("a font name"));
+                 return invalid(name, value, QCoreApplication::translate("CommandLine", "a font name"));
              mark->font = value;
              return QString();
          }},
         {{QStringLiteral("font-size")},
-         QStringLiteral("Size of the text in points (default 12)."),
+         QCoreApplication::translate("CommandLine", "Size of the text in points (default 12)."),
          QStringLiteral("PT"),
          [](const QString& name, const QString& value, Request& request) {
              WatermarkSettings* mark = markOf(request);
              if (!mark)
                  return needsWatermark();
-             return takeWholeNumber(name, value, 1, 1000,
-                                    QStringLiteral("a whole number of points from 1 to 1000"),
-                                    [&](int points) { mark->sizePoints = points; });
+             return takeWholeNumber(
+                 name, value, 1, 1000,
+                 QCoreApplication::translate("CommandLine", "a whole number of points from 1 to 1000"),
+                 [&](int points) { mark->sizePoints = points; });
          }},
         {{QStringLiteral("color")},
-         QStringLiteral("Colour of the text (default #000000)."),
+         QCoreApplication::translate("CommandLine", "Colour of the text (default #000000)."),
          QStringLiteral("#RRGGBB"),
          [](const QString& name, const QString& value, Request& request) {
              WatermarkSettings* mark = markOf(request);
@@ -321,12 +350,14 @@ const std::vector<OptionRow>& optionTable()
                  return needsWatermark();
              const auto bgr = colour(value);
              if (!bgr)
-                 return invalid(name, value, QStringLiteral("a colour written #RRGGBB"));
+                 return invalid(name, value,
+                                QCoreApplication::translate("CommandLine", "a colour written #RRGGBB"));
              mark->color = *bgr;
              return QString();
          }},
         {{QStringLiteral("x")},
-         QStringLiteral("Left edge of the text in percent of the width (default 10)."),
+         QCoreApplication::translate("CommandLine",
+                                     "Left edge of the text in percent of the width (default 10)."),
          QStringLiteral("PCT"),
          [](const QString& name, const QString& value, Request& request) {
              WatermarkSettings* mark = markOf(request);
@@ -334,22 +365,27 @@ const std::vector<OptionRow>& optionTable()
                  return needsWatermark();
              const auto percent = number(value, 0, 999);
              if (!percent)
-                 return invalid(name, value, QStringLiteral("a percentage from 0 to 999"));
+                 return invalid(name, value,
+                                QCoreApplication::translate("CommandLine", "a percentage from 0 to 999"));
              mark->xPercent = *percent;
              return QString();
          }},
         {{QStringLiteral("y")},
-         QStringLiteral("Top edge of the text in percent of the height (default 10)."),
+         QCoreApplication::translate("CommandLine",
+                                     "Top edge of the text in percent of the height (default 10)."),
          QStringLiteral("PCT"),
          [](const QString& name, const QString& value, Request& request) {
              WatermarkSettings* mark = markOf(request);
              if (!mark)
                  return needsWatermark();
-             return takeWholeNumber(name, value, 0, 999, QStringLiteral("a whole percentage from 0 to 999"),
-                                    [&](int percent) { mark->yPercent = percent; });
+             return takeWholeNumber(
+                 name, value, 0, 999,
+                 QCoreApplication::translate("CommandLine", "a whole percentage from 0 to 999"),
+                 [&](int percent) { mark->yPercent = percent; });
          }},
         {{QStringLiteral("angle")},
-         QStringLiteral("Angle of the text in degrees, 0 to 359, counter-clockwise (default 0)."),
+         QCoreApplication::translate(
+             "CommandLine", "Angle of the text in degrees, 0 to 359, counter-clockwise (default 0)."),
          QStringLiteral("DEG"),
          [](const QString& name, const QString& value, Request& request) {
              WatermarkSettings* mark = markOf(request);
@@ -357,23 +393,28 @@ const std::vector<OptionRow>& optionTable()
                  return needsWatermark();
              const auto degrees = number(value, 0, 359);
              if (!degrees)
-                 return invalid(name, value, QStringLiteral("degrees from 0 to 359"));
+                 return invalid(name, value,
+                                QCoreApplication::translate("CommandLine", "degrees from 0 to 359"));
              mark->angle = float(*degrees);
              return QString();
          }},
         {{QStringLiteral("logo")},
-         QStringLiteral("Lay this PNG or SVG picture over every image (besides any text); a picture whose "
-                        "logo cannot be read is not converted."),
+         QCoreApplication::translate(
+             "CommandLine",
+             "Lay this PNG or SVG picture over every image (besides any text); a picture whose "
+             "logo cannot be read is not converted."),
          QStringLiteral("PATH"),
          [](const QString& name, const QString& value, Request& request) {
              if (value.trimmed().isEmpty())
-                 return invalid(name, value, QStringLiteral("a PNG or SVG file"));
+                 return invalid(name, value, QCoreApplication::translate("CommandLine", "a PNG or SVG file"));
              request.settings.extra.logo.path = value;
              return QString();
          }},
         {{QStringLiteral("logo-anchor")},
-         QStringLiteral("Where the logo sits: top-left, top, top-right, left, centre, right, bottom-left, "
-                        "bottom or bottom-right (default bottom-right)."),
+         QCoreApplication::translate(
+             "CommandLine",
+             "Where the logo sits: top-left, top, top-right, left, centre, right, bottom-left, "
+             "bottom or bottom-right (default bottom-right)."),
          QStringLiteral("PLACE"),
          [](const QString& name, const QString& value, Request& request) {
              if (!request.settings.extra.logo.isOn())
@@ -381,61 +422,71 @@ const std::vector<OptionRow>& optionTable()
              const std::optional<LogoAnchor> anchor = LogoAnchorOfWord(value);
              if (!anchor)
                  return invalid(name, value,
-                                QStringLiteral("top-left, top, top-right, left, centre, right, bottom-left, "
-                                               "bottom or bottom-right"));
+                                QCoreApplication::translate(
+                                    "CommandLine",
+                                    "top-left, top, top-right, left, centre, right, bottom-left, "
+                                    "bottom or bottom-right"));
              request.settings.extra.logo.anchor = *anchor;
              return QString();
          }},
         {{QStringLiteral("logo-margin")},
-         QStringLiteral("Distance of the logo from the edges in percent of the picture's shorter side, 0 to "
-                        "45 (default 3)."),
+         QCoreApplication::translate(
+             "CommandLine",
+             "Distance of the logo from the edges in percent of the picture's shorter side, 0 to "
+             "45 (default 3)."),
          QStringLiteral("PCT"),
          [](const QString& name, const QString& value, Request& request) {
              if (!request.settings.extra.logo.isOn())
                  return needsLogo();
              return takeWholeNumber(
                  name, value, 0, kMaxLogoMarginPercent,
-                 QStringLiteral("a whole percentage from 0 to %1").arg(kMaxLogoMarginPercent),
+                 QCoreApplication::translate("CommandLine", "a whole percentage from 0 to %1")
+                     .arg(kMaxLogoMarginPercent),
                  [&](int percent) { request.settings.extra.logo.marginPercent = percent; });
          }},
         {{QStringLiteral("logo-size")},
-         QStringLiteral("Width of the logo in percent of the picture's width, 1 to 100 (default 20); never "
-                        "larger than the picture."),
+         QCoreApplication::translate(
+             "CommandLine",
+             "Width of the logo in percent of the picture's width, 1 to 100 (default 20); never "
+             "larger than the picture."),
          QStringLiteral("PCT"),
          [](const QString& name, const QString& value, Request& request) {
              if (!request.settings.extra.logo.isOn())
                  return needsLogo();
-             return takeWholeNumber(name, value, kMinLogoSizePercent, kMaxLogoSizePercent,
-                                    QStringLiteral("a whole percentage from 1 to 100"),
-                                    [&](int percent) { request.settings.extra.logo.sizePercent = percent; });
+             return takeWholeNumber(
+                 name, value, kMinLogoSizePercent, kMaxLogoSizePercent,
+                 QCoreApplication::translate("CommandLine", "a whole percentage from 1 to 100"),
+                 [&](int percent) { request.settings.extra.logo.sizePercent = percent; });
          }},
         {{QStringLiteral("logo-opacity")},
-         QStringLiteral("Opacity of the logo in percent, 1 to 100 (default 70)."),
+         QCoreApplication::translate("CommandLine", "Opacity of the logo in percent, 1 to 100 (default 70)."),
          QStringLiteral("PCT"),
          [](const QString& name, const QString& value, Request& request) {
              if (!request.settings.extra.logo.isOn())
                  return needsLogo();
-             return takeWholeNumber(name, value, kMinLogoOpacityPercent, kMaxLogoOpacityPercent,
-                                    QStringLiteral("a whole percentage from 1 to 100"), [&](int percent) {
-                                        request.settings.extra.logo.opacityPercent = percent;
-                                    });
+             return takeWholeNumber(
+                 name, value, kMinLogoOpacityPercent, kMaxLogoOpacityPercent,
+                 QCoreApplication::translate("CommandLine", "a whole percentage from 1 to 100"),
+                 [&](int percent) { request.settings.extra.logo.opacityPercent = percent; });
          }},
         {{QStringLiteral("no-logo")},
-         QStringLiteral("Draw no logo, even when one is set in the options (this run only)."),
+         QCoreApplication::translate("CommandLine",
+                                     "Draw no logo, even when one is set in the options (this run only)."),
          QString(),
          [](const QString&, const QString&, Request& request) {
              request.settings.extra.logo.path.clear();
              return QString();
          }},
         {{QStringLiteral("keep-dates")},
-         QStringLiteral("Give every output the modification time of its source."),
+         QCoreApplication::translate("CommandLine", "Give every output the modification time of its source."),
          QString(),
          [](const QString&, const QString&, Request& request) {
              request.settings.extra.keepDates = true;
              return QString();
          }},
         {{QStringLiteral("format")},
-         QStringLiteral(
+         QCoreApplication::translate(
+             "CommandLine",
              "Type of every output: jpg, png, webp, avif, or keep (default): each file keeps its own "
              "type, except HEIC, HEIF and AVIF pictures, which are written as JPEG (.jpg)."),
          QStringLiteral("TYPE"),
@@ -444,23 +495,27 @@ const std::vector<OptionRow>& optionTable()
                                             QStringLiteral("webp"), QStringLiteral("avif"),
                                             QStringLiteral("keep")};
              if (!kinds.contains(value))
-                 return invalid(name, value, QStringLiteral("jpg, png, webp, avif or keep"));
+                 return invalid(name, value,
+                                QCoreApplication::translate("CommandLine", "jpg, png, webp, avif or keep"));
              request.format = value;
              return QString();
          }},
         {{QStringLiteral("recipe")},
-         QStringLiteral(
+         QCoreApplication::translate(
+             "CommandLine",
              "Follow a saved recipe: its outputs, metadata, watermark, new or modify, Trash and output "
              "folder. RECIPE is its name, its id or the path of a recipe file; the other options "
              "override it."),
          QStringLiteral("RECIPE"),
          nullptr},
         {{QStringLiteral("list-recipes")},
-         QStringLiteral("List the saved recipes, one a line: the id, a tab and the name."),
+         QCoreApplication::translate("CommandLine",
+                                     "List the saved recipes, one a line: the id, a tab and the name."),
          QString(),
          nullptr},
         {{QStringLiteral("output")},
-         QStringLiteral(
+         QCoreApplication::translate(
+             "CommandLine",
              "Make this output of every picture; repeat it for several outputs, each picture decoded "
              "once. SPEC is LABEL:SIZE[,fit=MODE][,format=TYPE][,q=Q][,max-kb=N][,never-enlarge=yes|no], "
              "for example web:1600,fit=within,format=webp,q=80 or thumb:200x200,fit=fill. SIZE is a "
@@ -470,10 +525,12 @@ const std::vector<OptionRow>& optionTable()
          QStringLiteral("SPEC"),
          nullptr},
         {{QStringLiteral("metadata")},
-         QStringLiteral("What of a picture's metadata its output keeps: keep (everything, with its colour "
-                        "profile), no-location (default: everything but the GPS position, the XMP and IPTC "
-                        "blocks and the maker notes) or strip (nothing). Except with keep, colours are "
-                        "converted to sRGB for jpg, png, webp and avif."),
+         QCoreApplication::translate(
+             "CommandLine",
+             "What of a picture's metadata its output keeps: keep (everything, with its colour "
+             "profile), no-location (default: everything but the GPS position, the XMP and IPTC "
+             "blocks and the maker notes) or strip (nothing). Except with keep, colours are "
+             "converted to sRGB for jpg, png, webp and avif."),
          QStringLiteral("WHAT"),
          [](const QString& name, const QString& value, Request& request) {
              if (value == QLatin1String("keep"))
@@ -483,63 +540,76 @@ const std::vector<OptionRow>& optionTable()
              else if (value == QLatin1String("strip"))
                  request.settings.metadata = MetadataChoice::RemoveAll;
              else
-                 return invalid(name, value, QStringLiteral("keep, no-location or strip"));
+                 return invalid(name, value,
+                                QCoreApplication::translate("CommandLine", "keep, no-location or strip"));
              return QString();
          }},
         {{QStringLiteral("out")},
-         QStringLiteral("Write every output into this folder, under its own name."),
+         QCoreApplication::translate("CommandLine",
+                                     "Write every output into this folder, under its own name."),
          QStringLiteral("DIR"),
          [](const QString& name, const QString& value, Request& request) {
              if (value.isEmpty())
-                 return invalid(name, value, QStringLiteral("a folder"));
+                 return invalid(name, value, QCoreApplication::translate("CommandLine", "a folder"));
              request.outFolder = value;
              return QString();
          }},
         {{QStringLiteral("j"), QStringLiteral("jobs")},
-         QStringLiteral("Number of images converted at once (default: one per processor core)."),
+         QCoreApplication::translate("CommandLine",
+                                     "Number of images converted at once (default: one per processor core)."),
          QStringLiteral("N"),
          [](const QString& name, const QString& value, Request& request) {
-             return takeWholeNumber(name, value, 1, 256, QStringLiteral("a whole number from 1 to 256"),
-                                    [&](int workers) { request.workers = workers; });
+             return takeWholeNumber(
+                 name, value, 1, 256,
+                 QCoreApplication::translate("CommandLine", "a whole number from 1 to 256"),
+                 [&](int workers) { request.workers = workers; });
          }},
         {{QStringLiteral("memory")},
-         QStringLiteral(
+         QCoreApplication::translate(
+             "CommandLine",
              "Memory the images in progress may take together, in megabytes; a worker waits rather "
              "than pass it (default: half of the machine's memory)."),
          QStringLiteral("MB"),
          [](const QString& name, const QString& value, Request& request) {
              return takeWholeNumber(name, value, 16, 16 << 20,
-                                    QStringLiteral("a whole number of megabytes from 16 to 16777216"),
+                                    QCoreApplication::translate(
+                                        "CommandLine", "a whole number of megabytes from 16 to 16777216"),
                                     [&](int megabytes) { request.memoryBudget = qint64(megabytes) << 20; });
          }},
         {{QStringLiteral("max-pixels")},
-         QStringLiteral("Refuse pictures whose header claims more pixels than N (default 1000000000)."),
+         QCoreApplication::translate(
+             "CommandLine", "Refuse pictures whose header claims more pixels than N (default 1000000000)."),
          QStringLiteral("N"),
          [](const QString& name, const QString& value, Request& request) {
              bool ok = false;
              const qint64 pixels = value.trimmed().toLongLong(&ok);
              if (!ok || pixels < 1 || pixels > kMaxPixelLimit)
                  return invalid(name, value,
-                                QStringLiteral("a whole number from 1 to %1").arg(kMaxPixelLimit));
+                                QCoreApplication::translate("CommandLine", "a whole number from 1 to %1")
+                                    .arg(kMaxPixelLimit));
              request.settings.policy.maxPixels = pixels;
              return QString();
          }},
         {{QStringLiteral("settings")},
-         QStringLiteral("Read the defaults from this settings file instead of the program's system.txt."),
+         QCoreApplication::translate(
+             "CommandLine", "Read the defaults from this settings file instead of the program's system.txt."),
          QStringLiteral("FILE"),
          nullptr},
         {{QStringLiteral("files-from")},
-         QStringLiteral(
+         QCoreApplication::translate(
+             "CommandLine",
              "Also convert the files and folders named in FILE, one per line ('-': standard input)."),
          QStringLiteral("FILE"),
          nullptr},
         {{QStringLiteral("0"), QStringLiteral("null")},
-         QStringLiteral("The names in the --files-from list end with a NUL character instead "
-                        "of a line end, so any name passes."),
+         QCoreApplication::translate("CommandLine",
+                                     "The names in the --files-from list end with a NUL character instead "
+                                     "of a line end, so any name passes."),
          QString(),
          nullptr},
         {{QStringLiteral("report")},
-         QStringLiteral(
+         QCoreApplication::translate(
+             "CommandLine",
              "Write one line per file on standard output, in file order (one per output with several "
              "--output). FORMAT json: an object with source, target, output (the output's label, with "
              "--output only), recipe (its id, with --recipe only), status (converted or not converted), "
@@ -548,23 +618,25 @@ const std::vector<OptionRow>& optionTable()
          QStringLiteral("FORMAT"),
          [](const QString& name, const QString& value, Request& request) {
              if (value != QLatin1String("json"))
-                 return invalid(name, value, QStringLiteral("json"));
+                 return invalid(name, value, QCoreApplication::translate("CommandLine", "json"));
              request.jsonReport = true;
              return QString();
          }},
         {{QStringLiteral("verbose")},
-         QStringLiteral("Add the image library's own words to the message of a picture it could not decode."),
+         QCoreApplication::translate(
+             "CommandLine",
+             "Add the image library's own words to the message of a picture it could not decode."),
          QString(),
          [](const QString&, const QString&, Request& request) {
              request.verbose = true;
              return QString();
          }},
         {{QStringLiteral("h"), QStringLiteral("help")},
-         QStringLiteral("Show this help and exit."),
+         QCoreApplication::translate("CommandLine", "Show this help and exit."),
          QString(),
          nullptr},
         {{QStringLiteral("v"), QStringLiteral("version")},
-         QStringLiteral("Show the version and exit."),
+         QCoreApplication::translate("CommandLine", "Show the version and exit."),
          QString(),
          nullptr},
     };
@@ -623,7 +695,8 @@ std::optional<QStringList> readFileList(const QString& path, bool nulls, QString
             // No path is longer; without the check a list without separators (/dev/zero) would fill the
             // memory.
             if (name.size() > PATH_MAX) {
-                *error = QStringLiteral("a name longer than %1 bytes").arg(PATH_MAX);
+                *error =
+                    QCoreApplication::translate("CommandLine", "a name longer than %1 bytes").arg(PATH_MAX);
                 break;
             }
             if (!found)
@@ -647,9 +720,10 @@ std::optional<QStringList> readFileList(const QString& path, bool nulls, QString
 
 QString invalidOutput(const QString& value)
 {
-    return invalid(
-        QStringLiteral("output"), value,
-        QStringLiteral("LABEL:SIZE[,fit=MODE][,format=TYPE][,q=Q][,max-kb=N][,never-enlarge=yes|no], "
+    return invalid(QStringLiteral("output"), value,
+                   QCoreApplication::translate(
+                       "CommandLine",
+                       "LABEL:SIZE[,fit=MODE][,format=TYPE][,q=Q][,max-kb=N][,never-enlarge=yes|no], "
                        "see --help"));
 }
 
@@ -723,7 +797,8 @@ std::optional<OutputSpec> outputSpec(const QString& value, const Request& reques
     const QStringList parts = value.mid(colon + 1).split(QLatin1Char(','));
     spec.label = value.left(colon);
     if (colon < 0 || !ValidOutputLabel(spec.label)) {
-        *error = QStringLiteral(
+        *error = QCoreApplication::translate(
+                     "CommandLine",
                      "invalid value '%1' for --output: the label before ':' is 1 to 32 letters, digits, "
                      "'-' or '_'")
                      .arg(value);
@@ -799,13 +874,15 @@ QString takeOutputs(const QCommandLineParser& parser, Request& request)
             return problem;
         // Outputs differing only in case would be one file on a disk that ignores case.
         if (labels.contains(spec->label.toCaseFolded()))
-            return QStringLiteral("the --output label '%1' is given twice").arg(spec->label);
+            return QCoreApplication::translate("CommandLine", "the --output label '%1' is given twice")
+                .arg(spec->label);
         labels.insert(spec->label.toCaseFolded());
         request.outputs.append(*spec);
     }
     if (request.modify && request.outputs.size() > 1)
-        return QStringLiteral("--modify replaces each original with one picture: it cannot be combined with "
-                              "several --output");
+        return QCoreApplication::translate(
+            "CommandLine", "--modify replaces each original with one picture: it cannot be combined with "
+                           "several --output");
     return QString();
 }
 
@@ -815,22 +892,25 @@ QString sizeProblem(const ConversionSettings& settings, bool heightGiven, const 
 {
     // Long side and percent carry their own size.
     if (settings.fit == FitMode::LongSide && settings.longSide < 1)
-        return QStringLiteral("--fit long-side needs a --long-side");
+        return QCoreApplication::translate("CommandLine", "--fit long-side needs a --long-side");
     if (settings.fit == FitMode::LongSide || settings.fit == FitMode::Percent)
         return QString();
     const bool box = settings.fit == FitMode::Within || settings.fit == FitMode::Fill;
     if (box && settings.width != kKeepOriginalSize && settings.height == kKeepOriginalSize && !heightGiven)
-        return QStringLiteral("--fit %1 needs a --height").arg(FitModeName(settings.fit));
+        return QCoreApplication::translate("CommandLine", "--fit %1 needs a --height")
+            .arg(FitModeName(settings.fit));
     // The settings' keep-original marker in the height is no pixel count for a typed width.
     if (!settings.keepAspect && settings.width != kKeepOriginalSize && settings.height == kKeepOriginalSize &&
         !heightGiven)
-        return QStringLiteral("--stretch needs a --height");
+        return QCoreApplication::translate("CommandLine", "--stretch needs a --height");
     // A damaged size record reads as no size at all: said once here, not as a refusal of every picture.
     if (settings.width < 1)
-        return QStringLiteral("the settings file '%1' gives no size: give --width or --keep-size")
+        return QCoreApplication::translate(
+                   "CommandLine", "the settings file '%1' gives no size: give --width or --keep-size")
             .arg(PrintablePath(settingsPath));
     if (!settings.keepAspect && settings.width != kKeepOriginalSize && settings.height < 1)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "CommandLine",
                    "the settings file '%1' gives no height to stretch to: give --height or --keep-aspect")
             .arg(PrintablePath(settingsPath));
     return QString();
@@ -842,18 +922,19 @@ QString takeInputs(const QCommandLineParser& parser, Request& request)
     const bool lists = parser.isSet(QStringLiteral("files-from"));
     const bool nulls = parser.isSet(QStringLiteral("null"));
     if (nulls && !lists)
-        return QStringLiteral("--null needs --files-from");
+        return QCoreApplication::translate("CommandLine", "--null needs --files-from");
     request.inputs = parser.positionalArguments();
     for (const QString& list : parser.values(QStringLiteral("files-from"))) {
         QString problem;
         const std::optional<QStringList> names = readFileList(list, nulls, request.unnamableInputs, &problem);
         if (!names)
-            return QStringLiteral("cannot read the file list '%1': %2").arg(PrintablePath(list), problem);
+            return QCoreApplication::translate("CommandLine", "cannot read the file list '%1': %2")
+                .arg(PrintablePath(list), problem);
         request.inputs += *names;
     }
     // An empty list is a script's "nothing to do", not a mistake.
     if (request.inputs.isEmpty() && request.unnamableInputs.isEmpty() && !lists)
-        return QStringLiteral("no input files or folders given");
+        return QCoreApplication::translate("CommandLine", "no input files or folders given");
     return QString();
 }
 
@@ -881,11 +962,17 @@ QString HelpText()
     QCommandLineParser parser;
     parser.setApplicationDescription(description());
     addOptions(parser);
-    parser.addPositionalArgument(QStringLiteral("INPUT"),
-                                 QStringLiteral("Picture files and folders to convert."),
-                                 QStringLiteral("INPUT..."));
+    parser.addPositionalArgument(
+        QStringLiteral("INPUT"),
+        QCoreApplication::translate("CommandLine", "Picture files and folders to convert."),
+        QStringLiteral("INPUT..."));
     QString text = parser.helpText();
-    text.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: brimvale-cli"));
+    // Qt's first line ("Usage: <program>", in the user's language) names the program as it was started;
+    // it is named as people call it.
+    const QString started = QCoreApplication::arguments().value(0);
+    const qsizetype at = started.isEmpty() ? -1 : text.indexOf(started);
+    if (at >= 0 && at < text.indexOf(QLatin1Char('\n')))
+        text.replace(at, started.size(), QStringLiteral("brimvale-cli"));
     // One-letter options are listed as -x; they are documented (and accepted) as --x and --y too.
     text.replace(QRegularExpression(QStringLiteral("\\n  -([xy]) <PCT> ")),
                  QStringLiteral("\n  --\\1 <PCT>"));
@@ -936,13 +1023,15 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
             : recipeFolder;
     if (isSet("list-recipes")) {
         if (!parser.positionalArguments().isEmpty() || isSet("files-from"))
-            return {std::nullopt, QStringLiteral("--list-recipes takes no files or folders")};
+            return {std::nullopt,
+                    QCoreApplication::translate("CommandLine", "--list-recipes takes no files or folders")};
         request.listRecipes = true;
         return {request, QString()};
     }
     if (isSet("undo-last")) {
         if (!parser.positionalArguments().isEmpty() || isSet("files-from"))
-            return {std::nullopt, QStringLiteral("--undo-last takes no files or folders")};
+            return {std::nullopt,
+                    QCoreApplication::translate("CommandLine", "--undo-last takes no files or folders")};
         request.undoLast = true;
         return {request, QString()};
     }
@@ -955,11 +1044,13 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
         isSet("settings") ? parser.value(QStringLiteral("settings")) : defaultSettingsFile;
     const SettingsFileRead read = ReadStoredSettings(settingsPath, state);
     if (!read.ok && (read.found || isSet("settings")))
-        return {std::nullopt, QStringLiteral("cannot read the settings file '%1': %2")
-                                  .arg(PrintablePath(settingsPath), read.error)};
+        return {std::nullopt,
+                QCoreApplication::translate("CommandLine", "cannot read the settings file '%1': %2")
+                    .arg(PrintablePath(settingsPath), read.error)};
     // An empty file holds no settings and claims none; text without a single record is something else.
     if (read.ok && read.records == 0 && QFileInfo(settingsPath).size() > 0)
-        return {std::nullopt, QStringLiteral("'%1' is not a settings file: it holds none of its records")
+        return {std::nullopt, QCoreApplication::translate(
+                                  "CommandLine", "'%1' is not a settings file: it holds none of its records")
                                   .arg(PrintablePath(settingsPath))};
     request.settings = ConversionSettingsFromState(state);
     request.modify = state.ModifyFlag == QLatin1String("m");
@@ -976,19 +1067,25 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
     }
 
     if (isSet("keep-size") && (isSet("width") || isSet("height")))
-        return {std::nullopt, QStringLiteral("--keep-size cannot be combined with --width or --height")};
+        return {std::nullopt, QCoreApplication::translate(
+                                  "CommandLine", "--keep-size cannot be combined with --width or --height")};
     if (isSet("stretch") && isSet("keep-aspect"))
-        return {std::nullopt, QStringLiteral("--stretch and --keep-aspect exclude each other")};
+        return {std::nullopt,
+                QCoreApplication::translate("CommandLine", "--stretch and --keep-aspect exclude each other")};
     if (isSet("modify") && isSet("new"))
-        return {std::nullopt, QStringLiteral("--modify and --new exclude each other")};
+        return {std::nullopt,
+                QCoreApplication::translate("CommandLine", "--modify and --new exclude each other")};
     if (isSet("long-side") && isSet("percent"))
-        return {std::nullopt, QStringLiteral("--long-side and --percent exclude each other")};
+        return {std::nullopt,
+                QCoreApplication::translate("CommandLine", "--long-side and --percent exclude each other")};
     for (const char* sized : {"long-side", "percent"}) {
         if (isSet(sized) && isSet("fit") && parser.value(QStringLiteral("fit")) != QLatin1String(sized))
-            return {std::nullopt, QStringLiteral("--%1 goes with --fit %1 only").arg(QLatin1String(sized))};
+            return {std::nullopt, QCoreApplication::translate("CommandLine", "--%1 goes with --fit %1 only")
+                                      .arg(QLatin1String(sized))};
     }
     if (isSet("logo") && isSet("no-logo"))
-        return {std::nullopt, QStringLiteral("--logo and --no-logo exclude each other")};
+        return {std::nullopt,
+                QCoreApplication::translate("CommandLine", "--logo and --no-logo exclude each other")};
     for (const OptionRow& row : optionTable()) {
         const QString& name = row.names.last();
         if (!row.apply || !parser.isSet(name))
@@ -1049,7 +1146,7 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
         } else if (!info.exists() && !info.isSymLink()) {
             // Planned as a file it would get an output name of its own, and its refusal would name that
             // output: a mistyped folder is said not to exist, in the loader's words.
-            jobs.append({input, QString(), QStringLiteral("does not exist")});
+            jobs.append({input, QString(), QCoreApplication::translate("CommandLine", "does not exist")});
         } else {
             made.append({input, targetOf(input, info.fileName(), request.format, QString()), QString()});
         }

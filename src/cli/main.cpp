@@ -11,6 +11,7 @@
 #include "imaging/imageload.h"
 #include "state/recipe.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -148,8 +149,10 @@ int main(int argc, char* argv[])
         arguments[i] = marker;
     }
     const auto refuseArgument = [](const QString& shown) {
-        printError(QStringLiteral("the argument '%1' is not valid UTF-8 text, so the file or folder it names "
-                                  "cannot be used exactly; rename it")
+        printError(QCoreApplication::translate(
+                       "CommandLine",
+                       "the argument '%1' is not valid UTF-8 text, so the file or folder it names "
+                       "cannot be used exactly; rename it")
                        .arg(cli::PrintablePath(shown)));
         return int(cli::kUsageError);
     };
@@ -163,7 +166,11 @@ int main(int argc, char* argv[])
                 return refuseArgument(marker.value());
         }
         printError(parsed.error);
-        std::fprintf(stderr, "Try 'brimvale-cli --help' for more information.\n");
+        std::fprintf(
+            stderr, "%s\n",
+            QCoreApplication::translate("CommandLine", "Try 'brimvale-cli --help' for more information.")
+                .toLocal8Bit()
+                .constData());
         return cli::kUsageError;
     }
     cli::Request request = *parsed.request;
@@ -197,8 +204,9 @@ int main(int argc, char* argv[])
         if (!undone.found) {
             printError(
                 undone.problem.isEmpty()
-                    ? QStringLiteral("nothing to undo: no run has replaced originals since the last undo")
-                    : QStringLiteral("nothing undone: %1").arg(undone.problem));
+                    ? QCoreApplication::translate(
+                          "CommandLine", "nothing to undo: no run has replaced originals since the last undo")
+                    : QCoreApplication::translate("CommandLine", "nothing undone: %1").arg(undone.problem));
             return cli::kSomeNotConverted;
         }
         for (const QString& line : undone.leftAlone)
@@ -226,13 +234,15 @@ int main(int argc, char* argv[])
 
     bool allConverted = true;
     if (!request.outFolder.isEmpty() && !QDir().mkpath(request.outFolder)) {
-        printError(QStringLiteral("%1: the output folder cannot be created").arg(request.outFolder));
+        printError(QCoreApplication::translate("CommandLine", "%1: the output folder cannot be created")
+                       .arg(request.outFolder));
         return cli::kSomeNotConverted;
     }
     QStringList unreadable;
     const QList<BatchJob> jobs = cli::PlanJobs(request, &unreadable);
     for (const QString& folder : unreadable) {
-        printError(QStringLiteral("%1: the folder cannot be read").arg(cli::PrintablePath(folder)));
+        printError(QCoreApplication::translate("CommandLine", "%1: the folder cannot be read")
+                       .arg(cli::PrintablePath(folder)));
         allConverted = false;
     }
     if (request.outFolder.isEmpty() && !request.modify) {
@@ -255,7 +265,8 @@ int main(int argc, char* argv[])
         if (undoJournal && !undoJournal->record(outcome)) {
             undoJournal.reset(); // said once; the run goes on without it
             bar.clear();
-            printError(QStringLiteral("%1: the journal for --undo-last cannot be written")
+            printError(QCoreApplication::translate("CommandLine",
+                                                   "%1: the journal for --undo-last cannot be written")
                            .arg(cli::PrintablePath(paths.journalFolder)));
         }
         if (request.jsonReport) {
@@ -277,11 +288,16 @@ int main(int argc, char* argv[])
     });
     bar.clear();
     if (summary.cancelled)
-        printError(QStringLiteral("stopped: %1 of %2 files were not started")
-                       .arg(summary.total - summary.reported)
-                       .arg(summary.total));
+        printError(QCoreApplication::translate("CommandLine", "stopped: %1 of %n files were not started",
+                                               nullptr, summary.total)
+                       .arg(summary.total - summary.reported));
     if (::isatty(STDERR_FILENO) == 1 && summary.total > 0)
-        std::fprintf(stderr, "%d of %d images converted\n", summary.converted, summary.total);
+        std::fprintf(
+            stderr, "%s\n",
+            QCoreApplication::translate("CommandLine", "%1 of %n images converted", nullptr, summary.total)
+                .arg(summary.converted)
+                .toLocal8Bit()
+                .constData());
     vips_shutdown();
     return allConverted && summary.converted == summary.total ? cli::kAllConverted : cli::kSomeNotConverted;
 }

@@ -10,6 +10,8 @@
 #include <numeric>
 #include <vector>
 
+#include <QCoreApplication>
+
 namespace brimvale
 {
 
@@ -123,12 +125,12 @@ FittedPicture FitPicture(int sourceWidth, int sourceHeight, const ConversionSett
     const double height = sizes.keptHeight > 0 ? sizes.keptHeight : sizes.height;
     QString reason;
     if (width < 1 || height < 1)
-        reason = QStringLiteral("the size %1 by %2 cannot be used")
+        reason = QCoreApplication::translate("Conversion", "the size %1 by %2 cannot be used")
                      .arg(std::llround(width))
                      .arg(std::llround(height));
     else if (sizes.width > kLargestSide || sizes.height > kLargestSide ||
              sizes.width * sizes.height > double(settings.policy.maxPixels))
-        reason = QStringLiteral("the size %1 by %2 is too large")
+        reason = QCoreApplication::translate("Conversion", "the size %1 by %2 is too large")
                      .arg(std::llround(sizes.width))
                      .arg(std::llround(sizes.height));
     if (reason.isEmpty())
@@ -202,7 +204,7 @@ FileOutcome makeTheOutput(const ConversionSource& source, const ConversionPlan& 
         return outcome;
     // A stop asked for while the file was encoded still leaves the target as it was.
     if (settings.stop && settings.stop->load()) {
-        outcome.reason = QStringLiteral("stopped before it was finished");
+        outcome.reason = QCoreApplication::translate("Conversion", "stopped before it was finished");
         return outcome;
     }
     WriteConversion(bytes, QSize(image->width(), image->height() / PageCount(*image)), plan, settings,
@@ -263,7 +265,7 @@ QList<FileOutcome> walkEveryOutput(const ConversionSource& source, const std::ve
         FileOutcome& outcome = outcomes[qsizetype(i)];
         if (settings.stop && settings.stop->load()) {
             outcome = plans[i].outcome;
-            outcome.reason = QStringLiteral("stopped before it was finished");
+            outcome.reason = QCoreApplication::translate("Conversion", "stopped before it was finished");
         } else {
             outcome = walkThePlan(source, plans[i], settings, wantThumbnail && i == 0, &shared);
         }

@@ -1,5 +1,7 @@
 #include "convert/outcometext.h"
 
+#include <QCoreApplication>
+
 namespace brimvale
 {
 
@@ -14,19 +16,20 @@ QString failure(const FileOutcome& outcome, OutcomeReader reader,
     switch (reader) {
     case OutcomeReader::ResultsList:
         if (outputInTheWay)
-            return QStringLiteral("%1: %2 cannot be written (%3)")
+            return QCoreApplication::translate("Outcome", "%1: %2 cannot be written (%3)")
                 .arg(nameOf(outcome.source), nameOf(outcome.target), outcome.reason);
         return QStringLiteral("%1: %2").arg(nameOf(outcome.source), outcome.reason);
     case OutcomeReader::Window:
         // The status line names the picture itself; only the output is named here, even when it is the
         // original being replaced.
         if (outcome.writeFailed)
-            return QStringLiteral("%1 cannot be written (%2)").arg(nameOf(outcome.target), outcome.reason);
+            return QCoreApplication::translate("Outcome", "%1 cannot be written (%2)")
+                .arg(nameOf(outcome.target), outcome.reason);
         return outcome.reason;
     case OutcomeReader::Terminal:
         // The path comes first, as in any tool's message, and it is the path to look at.
         if (outputInTheWay)
-            return QStringLiteral("%1: %2 (the output of %3)")
+            return QCoreApplication::translate("Outcome", "%1: %2 (the output of %3)")
                 .arg(nameOf(outcome.target), outcome.reason, nameOf(outcome.source));
         return QStringLiteral("%1: %2").arg(nameOf(outcome.source), outcome.reason);
     }
@@ -37,8 +40,10 @@ QString dropped(const FileOutcome& outcome, OutcomeReader reader,
                 const std::function<QString(const QString&)>& nameOf)
 {
     if (reader == OutcomeReader::Window)
-        return QStringLiteral("%1 was converted, but it %2.").arg(nameOf(outcome.source), outcome.dropped);
-    return QStringLiteral("%1: converted, but it %2").arg(nameOf(outcome.source), outcome.dropped);
+        return QCoreApplication::translate("Outcome", "%1 was converted, but it %2.")
+            .arg(nameOf(outcome.source), outcome.dropped);
+    return QCoreApplication::translate("Outcome", "%1: converted, but it %2")
+        .arg(nameOf(outcome.source), outcome.dropped);
 }
 
 // A note that changes what the user expects of the written file; "already at size" and the quality a
@@ -59,12 +64,14 @@ QString note(const FileOutcome& outcome, OutcomeReader reader,
         // What the command line says on standard error is said in the window too, in the same words: a
         // missed file-size limit, an original kept beside its output, a file taken over.
         if (mustBeTold(outcome))
-            return QStringLiteral("%1 was converted; %2.").arg(nameOf(outcome.source), outcome.note);
+            return QCoreApplication::translate("Outcome", "%1 was converted; %2.")
+                .arg(nameOf(outcome.source), outcome.note);
         return QString();
     case OutcomeReader::Terminal:
         // Only what a script's user must know is said on standard error; the rest is in the JSON report.
         if (mustBeTold(outcome))
-            return QStringLiteral("%1: converted; %2").arg(nameOf(outcome.source), outcome.note);
+            return QCoreApplication::translate("Outcome", "%1: converted; %2")
+                .arg(nameOf(outcome.source), outcome.note);
         return QString();
     }
     return QString();
@@ -94,11 +101,13 @@ QStringList UndoSummary(const UndoReport& report)
     const int originals = report.restored + int(report.leftAlone.size()) - (report.created - report.removed);
     QStringList said;
     if (originals > 0 || report.created == 0)
-        said << QStringLiteral("%1 of %2 originals put back.").arg(report.restored).arg(originals);
+        said << QCoreApplication::translate("Undo", "%1 of %n originals put back.", nullptr, originals)
+                    .arg(report.restored);
     if (report.created > 0)
-        said << QStringLiteral("%1 of %2 files written beside their originals moved to the Trash.")
-                    .arg(report.removed)
-                    .arg(report.created);
+        said << QCoreApplication::translate(
+                    "Undo", "%1 of %n files written beside their originals moved to the Trash.", nullptr,
+                    report.created)
+                    .arg(report.removed);
     return said;
 }
 
@@ -106,11 +115,13 @@ QString UndoMessage(const UndoReport& report)
 {
     if (!report.found)
         return report.problem.isEmpty()
-                   ? QStringLiteral("Nothing to undo: no run has replaced originals since the last undo.")
-                   : QStringLiteral("Nothing was put back: %1.").arg(report.problem);
+                   ? QCoreApplication::translate(
+                         "Undo", "Nothing to undo: no run has replaced originals since the last undo.")
+                   : QCoreApplication::translate("Undo", "Nothing was put back: %1.").arg(report.problem);
     QString text = UndoSummary(report).join(QLatin1Char('\n'));
     if (!report.leftAlone.isEmpty())
-        text += QStringLiteral("\n\nLeft as they are:\n") + report.leftAlone.join(QLatin1Char('\n'));
+        text += QLatin1String("\n\n") + QCoreApplication::translate("Undo", "Left as they are:") +
+                QLatin1Char('\n') + report.leftAlone.join(QLatin1Char('\n'));
     return text;
 }
 

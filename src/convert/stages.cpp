@@ -5,6 +5,7 @@
 #include "imaging/imagewriter.h"
 #include "state/sizepresets.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
@@ -33,9 +34,9 @@ ConversionPlan refused(ConversionPlan plan, const QString& reason, bool writeFai
 // A file's pages in words: "3 pages", or "3 frames" of an animation.
 QString pagesOf(const PictureHeader& header)
 {
-    return QStringLiteral("%1 %2")
-        .arg(header.pages)
-        .arg(header.animation ? QStringLiteral("frames") : QStringLiteral("pages"));
+    // Only files of several pages are described, so no singular form is needed in English.
+    return header.animation ? QCoreApplication::translate("Conversion", "%n frames", nullptr, header.pages)
+                            : QCoreApplication::translate("Conversion", "%n pages", nullptr, header.pages);
 }
 
 // What of the source a conversion loses, said where it is found: an original is never replaced by less of
@@ -60,20 +61,27 @@ QStringList beyondTheFormat(const PictureHeader& header, OutputFormat format)
     QStringList lost;
     const QString pages = pagesOf(header);
     if (header.pages > 1 && !HoldsPages(format))
-        lost << QStringLiteral("has %1, and a %2 file holds one").arg(pages, FormatName(format));
+        lost << QCoreApplication::translate("Conversion", "has %1, and a %2 file holds one")
+                    .arg(pages, FormatName(format));
     else if (header.pages > PagesToRead(header))
-        lost << QStringLiteral("has %1, and only the first %2 are kept").arg(pages).arg(PagesToRead(header));
+        lost << QCoreApplication::translate("Conversion", "has %1, and only the first %2 are kept")
+                    .arg(pages)
+                    .arg(PagesToRead(header));
     else if (header.pages > 1 && !header.pagesTogether)
         // Only the first page is written: the user is told which one, and its size, to find it again.
         lost << (header.pagesDiffer
-                     ? QStringLiteral("has %1 of different sizes, and only the first (%2 by %3) is kept")
-                     : QStringLiteral("has %1 with too many pixels together, and only the first (%2 by %3) "
-                                      "is kept"))
+                     ? QCoreApplication::translate(
+                           "Conversion", "has %1 of different sizes, and only the first (%2 by %3) is kept")
+                     : QCoreApplication::translate(
+                           "Conversion",
+                           "has %1 with too many pixels together, and only the first (%2 by %3) "
+                           "is kept"))
                     .arg(pages)
                     .arg(header.width)
                     .arg(header.height);
     if (header.deep && !HoldsDeepSamples(format))
-        lost << QStringLiteral("has 16 bits a sample, and a %1 file holds 8").arg(FormatName(format));
+        lost << QCoreApplication::translate("Conversion", "has 16 bits a sample, and a %1 file holds 8")
+                    .arg(FormatName(format));
     return lost;
 }
 
@@ -82,9 +90,10 @@ QStringList beyondThePicture(const PictureHeader& header)
 {
     QStringList lost;
     if (header.pages > 1)
-        lost << QStringLiteral("has %1, and the edited picture is one").arg(pagesOf(header));
+        lost << QCoreApplication::translate("Conversion", "has %1, and the edited picture is one")
+                    .arg(pagesOf(header));
     if (header.deep)
-        lost << QStringLiteral("has 16 bits a sample, and the edited picture 8");
+        lost << QCoreApplication::translate("Conversion", "has 16 bits a sample, and the edited picture 8");
     return lost;
 }
 
@@ -217,9 +226,11 @@ void noteReplaced(const WriteResult& written, FileOutcome& outcome)
     outcome.trashedOriginal = written.trashed;
     outcome.replacedExisting = true;
     const QString name = QFileInfo(outcome.target).fileName();
-    addNote(outcome, written.trashed.isNull()
-                         ? QStringLiteral("replaced the existing %1").arg(name)
-                         : QStringLiteral("replaced the existing %1 (kept in the Trash)").arg(name));
+    addNote(outcome,
+            written.trashed.isNull()
+                ? QCoreApplication::translate("Conversion", "replaced the existing %1").arg(name)
+                : QCoreApplication::translate("Conversion", "replaced the existing %1 (kept in the Trash)")
+                      .arg(name));
 }
 
 // A picture of a type none of the writer table's seven formats is (HEIC, AVIF, WebP, ...).
@@ -292,8 +303,8 @@ LoadResult fromTheDecode(const vips::VImage& decoded, const ConversionPlan& plan
 bool mayKeepSourceBytes(const QString& source, const ConversionPlan& plan, const ConversionSettings& settings)
 {
     return settings.extra.neverLarger && !settings.watermark && !settings.extra.logo.isOn() &&
-           plan.size == plan.outcome.sourceSize && plan.resize == plan.size &&
-           plan.header.upright && plan.header.pages == 1 && contentFormat(source) == plan.format &&
+           plan.size == plan.outcome.sourceSize && plan.resize == plan.size && plan.header.upright &&
+           plan.header.pages == 1 && contentFormat(source) == plan.format &&
            metadataKeptAsIs(source, settings.metadata, plan.format);
 }
 
@@ -313,7 +324,7 @@ ConversionPlan DecideConversion(const ConversionSource& source, const QString& t
 
     plan.format = FormatForExtension(FileSuffix(target));
     if (plan.format == OutputFormat::None)
-        return refused(plan, QStringLiteral("no writer for this file type"), true);
+        return refused(plan, QCoreApplication::translate("Conversion", "no writer for this file type"), true);
 
     // An original about to be replaced is pinned as it is now, before it is read: whatever another program
     // does to it from here on, the conversion must not land over a newer file or bring back a deleted one.
@@ -328,7 +339,8 @@ ConversionPlan DecideConversion(const ConversionSource& source, const QString& t
     plan.beside = besideSource && outsideTheWriterTable(source.path);
     if (besideSource && IdentityOf(target))
         return refused(plan,
-                       QStringLiteral("%1 is already there; left as it is").arg(QFileInfo(target).fileName()),
+                       QCoreApplication::translate("Conversion", "%1 is already there; left as it is")
+                           .arg(QFileInfo(target).fileName()),
                        true);
 
     // Taken before anything is read, as the original is pinned: the time the user's file had.
@@ -383,7 +395,7 @@ FileOutcome CopyAsIs(const ConversionSource& source, const ConversionPlan& plan,
 {
     FileOutcome outcome = plan.outcome;
     outcome.size = plan.size;
-    outcome.note = QStringLiteral("already at size");
+    outcome.note = QCoreApplication::translate("Conversion", "already at size");
     if (wantThumbnail) {
         const LoadResult small =
             LoadResized(source.path, plan.header, FittedSize(plan.size, QSize(kThumbnailBox, kThumbnailBox)),
@@ -405,7 +417,7 @@ FileOutcome CopyAsIs(const ConversionSource& source, const ConversionPlan& plan,
     QFile file(source.path);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (bytes.isEmpty() || file.error() != QFileDevice::NoError) {
-        refuse(outcome, QStringLiteral("could not be read"));
+        refuse(outcome, QCoreApplication::translate("Conversion", "could not be read"));
         return outcome;
     }
     if (const std::optional<FileIdentity> same = alreadyHolds(outcome.target, bytes)) {
@@ -450,7 +462,9 @@ std::optional<vips::VImage> RenderConversion(const ConversionSource& source, con
     }
     outcome.detail = resized.detail;
     if (!resized.image) {
-        refuse(outcome, source.picture.isNull() ? resized.error : QStringLiteral("could not be converted"));
+        refuse(outcome, source.picture.isNull()
+                            ? resized.error
+                            : QCoreApplication::translate("Conversion", "could not be converted"));
         return std::nullopt;
     }
     vips::VImage image = *resized.image;
@@ -458,7 +472,7 @@ std::optional<vips::VImage> RenderConversion(const ConversionSource& source, con
     // original is never replaced by the shorter file.
     if (keep.allPages && source.picture.isNull() && PageCount(image) < PagesToRead(plan.header) &&
         !takeLoss(outcome, plan.original.has_value(),
-                  {QStringLiteral("has %1, and only the first %2 could be read")
+                  {QCoreApplication::translate("Conversion", "has %1, and only the first %2 could be read")
                        .arg(pagesOf(plan.header))
                        .arg(PageCount(image))}))
         return std::nullopt;
@@ -485,7 +499,7 @@ std::optional<vips::VImage> RenderConversion(const ConversionSource& source, con
                                           : shared;
     });
     if (!finished.image) {
-        refuse(outcome, QStringLiteral("could not be converted"));
+        refuse(outcome, QCoreApplication::translate("Conversion", "could not be converted"));
         return std::nullopt;
     }
     image = *finished.image;
@@ -505,7 +519,7 @@ QByteArray EncodeConversion(const vips::VImage& image, const ConversionPlan& pla
                                                  &quality, &outcome.overTarget)
                                  : EncodeImage(image, plan.format, quality);
     if (bytes.isEmpty()) {
-        refuse(outcome, QStringLiteral("could not be encoded"), true);
+        refuse(outcome, QCoreApplication::translate("Conversion", "could not be encoded"), true);
         return bytes;
     }
     if (plan.sourceIfSmaller && bytes.size() > QFileInfo(outcome.source).size()) {
@@ -516,15 +530,19 @@ QByteArray EncodeConversion(const vips::VImage& image, const ConversionPlan& pla
             (!plan.original || IdentityOf(outcome.source) == plan.original)) {
             outcome.keptSourceBytes = true;
             outcome.overTarget = plan.withinMaxKb && own.size() > limitBytes(settings.extra.maxKb);
-            outcome.note = QStringLiteral("kept the original's bytes: the new file would have been larger");
+            outcome.note = QCoreApplication::translate(
+                "Conversion", "kept the original's bytes: the new file would have been larger");
             return own;
         }
     }
     if (plan.withinMaxKb)
-        outcome.note =
-            outcome.overTarget
-                ? QStringLiteral("over %1 KB even at quality %2").arg(settings.extra.maxKb).arg(quality)
-                : QStringLiteral("quality %1 for at most %2 KB").arg(quality).arg(settings.extra.maxKb);
+        outcome.note = outcome.overTarget
+                           ? QCoreApplication::translate("Conversion", "over %1 KB even at quality %2")
+                                 .arg(settings.extra.maxKb)
+                                 .arg(quality)
+                           : QCoreApplication::translate("Conversion", "quality %1 for at most %2 KB")
+                                 .arg(quality)
+                                 .arg(settings.extra.maxKb);
     return bytes;
 }
 
@@ -561,8 +579,9 @@ void WriteConversion(const QByteArray& bytes, QSize pageSize, const ConversionPl
     outcome.writtenFile = written.written;
     outcome.besideOriginal = plan.beside;
     if (plan.beside)
-        addNote(outcome, QStringLiteral("the original is kept; written beside it as %1")
-                             .arg(QFileInfo(outcome.target).fileName()));
+        addNote(outcome,
+                QCoreApplication::translate("Conversion", "the original is kept; written beside it as %1")
+                    .arg(QFileInfo(outcome.target).fileName()));
     if (!plan.original)
         noteReplaced(written, outcome);
     outcome.size = pageSize;

@@ -3,6 +3,7 @@
 #include "files/safewrite.h"
 #include "files/trash.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -157,21 +158,23 @@ std::optional<QList<QJsonObject>> readJournal(const QString& path, QString* prob
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT)
-            *problem = QStringLiteral("the journal cannot be read (%1)").arg(SystemErrorWords(errno));
+            *problem = QCoreApplication::translate("Undo", "the journal cannot be read (%1)")
+                           .arg(SystemErrorWords(errno));
         return std::nullopt;
     }
     struct stat st {
     };
     QString refusal;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        refusal = QStringLiteral("the journal is not a regular file; not read");
+        refusal = QCoreApplication::translate("Undo", "the journal is not a regular file; not read");
     else if (st.st_uid != ::geteuid() || (st.st_mode & 022) != 0)
-        refusal = QStringLiteral("the journal is not the user's own, or others may write it; not read");
+        refusal = QCoreApplication::translate(
+            "Undo", "the journal is not the user's own, or others may write it; not read");
     else if (st.st_size > kMaxJournalBytes)
-        refusal = QStringLiteral("the journal is too large; not read");
+        refusal = QCoreApplication::translate("Undo", "the journal is too large; not read");
     QFile file;
     if (refusal.isEmpty() && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        refusal = QStringLiteral("the journal cannot be read");
+        refusal = QCoreApplication::translate("Undo", "the journal cannot be read");
     if (!refusal.isEmpty()) {
         if (!file.isOpen())
             ::close(fd);
@@ -208,23 +211,23 @@ QString takeAway(const Entry& entry)
 {
     const QString& path = entry.path;
     if (path.isEmpty() || !QDir::isAbsolutePath(path))
-        return QStringLiteral("the journal does not name a file; left as it is");
+        return QCoreApplication::translate("Undo", "the journal does not name a file; left as it is");
     const std::optional<FileIdentity> now = IdentityOf(path);
     if (!now || !(*now == entry.written) || entry.writtenSum.isEmpty() ||
         checksumOf(path) != entry.writtenSum)
-        return QStringLiteral("changed since the run; left as it is");
+        return QCoreApplication::translate("Undo", "changed since the run; left as it is");
     const QFileInfo info(path);
     const int folder =
         ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
-        return QStringLiteral("its folder cannot be opened; left as it is");
+        return QCoreApplication::translate("Undo", "its folder cannot be opened; left as it is");
     QString problem;
     const std::optional<TrashEntry> kept =
         KeepCopyInTrash(folder, info.absolutePath(), info.fileName(), entry.written, &problem);
     if (!kept) {
         ::close(folder);
         return problem == ChangedWhileConvertedReason()
-                   ? QStringLiteral("changed since the run; left as it is")
+                   ? QCoreApplication::translate("Undo", "changed since the run; left as it is")
                    : problem;
     }
     // Removed only while the name still leads to the file kept: never another file put there meanwhile.
@@ -235,7 +238,8 @@ QString takeAway(const Entry& entry)
         RemoveFromTrash(*kept);
     ::fsync(folder);
     ::close(folder);
-    return removed ? QString() : QStringLiteral("could not be moved to the Trash; left as it is");
+    return removed ? QString()
+                   : QCoreApplication::translate("Undo", "could not be moved to the Trash; left as it is");
 }
 
 // Puts the original kept at `entry.kept` back at `entry.path`, in place of the picture written there.
@@ -243,29 +247,31 @@ QString putBack(const Entry& entry)
 {
     const QString& path = entry.path;
     if (path.isEmpty() || !QDir::isAbsolutePath(path))
-        return QStringLiteral("the journal does not name a file; left as it is");
+        return QCoreApplication::translate("Undo", "the journal does not name a file; left as it is");
     const std::optional<FileIdentity> now = IdentityOf(path);
     if (!now || !(*now == entry.written) || entry.writtenSum.isEmpty() ||
         checksumOf(path) != entry.writtenSum)
-        return QStringLiteral("changed since the run; left as it is");
+        return QCoreApplication::translate("Undo", "changed since the run; left as it is");
     if (!IsTrashEntryFor(entry.kept, path))
-        return QStringLiteral("its original is not in the Trash the run used; left as it is");
+        return QCoreApplication::translate("Undo",
+                                           "its original is not in the Trash the run used; left as it is");
     // Looked at once: the identity it is checked by and the mode, owner and times it comes back with.
     struct stat original {
     };
     if (::lstat(QFile::encodeName(entry.kept.file).constData(), &original) != 0)
-        return QStringLiteral("its original is no longer in the Trash; left as it is");
+        return QCoreApplication::translate("Undo", "its original is no longer in the Trash; left as it is");
     // Anything but the very file kept (a link, another file of that name) fails the identity or the
     // checksum, which reads regular files only.
     const FileIdentity kept{original.st_dev, original.st_ino, original.st_size, original.st_mtim};
     if (!(kept == entry.keptFile) || entry.keptSum.isEmpty() || checksumOf(entry.kept.file) != entry.keptSum)
-        return QStringLiteral("the file in the Trash is not the original the run kept; left as it is");
+        return QCoreApplication::translate(
+            "Undo", "the file in the Trash is not the original the run kept; left as it is");
 
     const QFileInfo info(path);
     const int folder =
         ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
-        return QStringLiteral("its folder cannot be opened; left as it is");
+        return QCoreApplication::translate("Undo", "its folder cannot be opened; left as it is");
     // The converted picture goes to the Trash first, as the original did, so taking back loses nothing.
     QString problem;
     const std::optional<TrashEntry> converted =
@@ -273,7 +279,7 @@ QString putBack(const Entry& entry)
     if (!converted) {
         ::close(folder);
         return problem == ChangedWhileConvertedReason()
-                   ? QStringLiteral("changed since the run; left as it is")
+                   ? QCoreApplication::translate("Undo", "changed since the run; left as it is")
                    : problem;
     }
     const QByteArray native = QFile::encodeName(info.absoluteFilePath());
@@ -296,7 +302,7 @@ QString putBack(const Entry& entry)
     if (!back) {
         RemoveFromTrash(*converted);
         ::close(folder);
-        return QStringLiteral("could not be put back; left as it is");
+        return QCoreApplication::translate("Undo", "could not be put back; left as it is");
     }
     ::unlink(QFile::encodeName(entry.kept.info).constData());
     ::fsync(folder);

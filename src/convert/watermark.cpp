@@ -6,6 +6,7 @@
 #include "imaging/pipeline.h"
 #include "imaging/svgrender.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -159,13 +160,14 @@ std::optional<vips::VImage> PrepareLogo(const LogoSettings& settings, QSize pict
     const QString name = QFileInfo(settings.path).fileName();
     QFile file(settings.path);
     if (!QFileInfo(settings.path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        *problem = QStringLiteral("the logo %1 cannot be read").arg(name);
+        *problem = QCoreApplication::translate("Watermark", "the logo %1 cannot be read").arg(name);
         return std::nullopt;
     }
     const LogoKind kind = logoKindOf(settings.path, file.read(64));
     file.close();
     if (kind == LogoKind::Unknown) {
-        *problem = QStringLiteral("the logo %1 is not a PNG or SVG picture").arg(name);
+        *problem =
+            QCoreApplication::translate("Watermark", "the logo %1 is not a PNG or SVG picture").arg(name);
         return std::nullopt;
     }
     const QByteArray native = QFile::encodeName(settings.path);
@@ -206,7 +208,7 @@ std::optional<vips::VImage> PrepareLogo(const LogoSettings& settings, QSize pict
             .copy_memory();
     });
     if (!prepared.image) {
-        *problem = QStringLiteral("the logo %1 cannot be read").arg(name);
+        *problem = QCoreApplication::translate("Watermark", "the logo %1 cannot be read").arg(name);
         return std::nullopt;
     }
     return prepared.image;

@@ -2,6 +2,7 @@
 
 #include "files/systemerror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -44,12 +45,13 @@ WriteResult CopyFileReplacing(const QString& source, const QString& destination)
     struct stat to {
     };
     if (::stat(QFile::encodeName(source).constData(), &from) != 0 || !S_ISREG(from.st_mode))
-        return {false, QStringLiteral("the file to copy is missing")};
+        return {false, QCoreApplication::translate("FileOps", "the file to copy is missing")};
     if (::stat(QFile::encodeName(destination).constData(), &to) == 0) {
         if (from.st_dev == to.st_dev && from.st_ino == to.st_ino)
             return {true, QString()};
         if (!S_ISREG(to.st_mode))
-            return {false, QStringLiteral("a folder or device of that name is in the way")};
+            return {false,
+                    QCoreApplication::translate("FileOps", "a folder or device of that name is in the way")};
     }
     const QFileInfo target(destination);
     const QString temporary =
@@ -77,7 +79,9 @@ WriteResult CopyFileReplacing(const QString& source, const QString& destination)
     }
     if (!ok) {
         QFile::remove(temporary);
-        return {false, reason.isEmpty() ? QStringLiteral("the copy could not be written") : reason};
+        return {false, reason.isEmpty()
+                           ? QCoreApplication::translate("FileOps", "the copy could not be written")
+                           : reason};
     }
     return {true, QString()};
 }

@@ -2,6 +2,7 @@
 
 #include "files/trash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -90,13 +91,14 @@ QString temporaryName(const QFileInfo& target)
 QString replaceProblem(const struct stat& existing)
 {
     if (S_ISDIR(existing.st_mode))
-        return QStringLiteral("a folder of that name is in the way");
+        return QCoreApplication::translate("SafeWrite", "a folder of that name is in the way");
     if (S_ISLNK(existing.st_mode))
-        return QStringLiteral("a symbolic link (the file it points to is left as it is)");
+        return QCoreApplication::translate("SafeWrite",
+                                           "a symbolic link (the file it points to is left as it is)");
     if (!S_ISREG(existing.st_mode))
-        return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("SafeWrite", "not a regular file");
     if ((existing.st_mode & 0222) == 0)
-        return QStringLiteral("read-only");
+        return QCoreApplication::translate("SafeWrite", "read-only");
     return QString();
 }
 
@@ -162,7 +164,7 @@ QString ReplaceProblem(const QString& path)
 
 QString ChangedWhileConvertedReason()
 {
-    return QStringLiteral("changed while it was converted; left as it is");
+    return QCoreApplication::translate("SafeWrite", "changed while it was converted; left as it is");
 }
 
 WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
@@ -182,7 +184,7 @@ WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
         // Another user's file (a shared folder) stays theirs: only root can give the new file its owner,
         // and even root would put the old bytes in a Trash its owner cannot reach.
         if (existing.st_uid != ::geteuid() && (::geteuid() != 0 || keepReplaced))
-            return {false, QStringLiteral("owned by another user; left as it is")};
+            return {false, QCoreApplication::translate("SafeWrite", "owned by another user; left as it is")};
     }
     if (original && !(exists && identityFrom(existing) == *original))
         return {false, ChangedWhileConvertedReason()};
@@ -198,7 +200,7 @@ WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
     // place.
     if (::fstat(folder, &folderStat) == 0 && (folderStat.st_mode & 0222) == 0) {
         ::close(folder);
-        return {false, QStringLiteral("the folder is read-only")};
+        return {false, QCoreApplication::translate("SafeWrite", "the folder is read-only")};
     }
 
     // A new name, created here and never a name someone else put in place (no link is followed).
@@ -241,7 +243,7 @@ WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
             const int ignored = ::fchown(fd, existing.st_uid, existing.st_gid);
         else if (::fstat(fd, &made) == 0 && made.st_gid != existing.st_gid &&
                  ::fchown(fd, uid_t(-1), existing.st_gid) != 0)
-            return fail(QStringLiteral("its group cannot be kept; left as it is"));
+            return fail(QCoreApplication::translate("SafeWrite", "its group cannot be kept; left as it is"));
         ::fchmod(fd, existing.st_mode & 07777);
     }
     if (modified) {
@@ -261,7 +263,8 @@ WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
     if (::fstat(fd, &mine) != 0 ||
         ::fstatat(folder, temporary.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
         mine.st_dev != named.st_dev || mine.st_ino != named.st_ino)
-        return fail(QStringLiteral("its temporary file was replaced by another program"));
+        return fail(
+            QCoreApplication::translate("SafeWrite", "its temporary file was replaced by another program"));
     // The file about to be replaced: the one that was read, or else the one found before encoding.
     const std::optional<FileIdentity> replaced = original ? original
                                                  : exists ? std::optional(identityFrom(existing))
@@ -292,7 +295,8 @@ WriteResult WriteFileBytes(const QByteArray& bytes, const QString& path,
     if (!replaced) {
         renamed = ::renameat2(folder, temporary.constData(), folder, name.constData(), RENAME_NOREPLACE);
         if (renamed != 0 && errno == EEXIST)
-            return fail(QStringLiteral("a file of that name appeared meanwhile; left as it is"));
+            return fail(QCoreApplication::translate("SafeWrite",
+                                                    "a file of that name appeared meanwhile; left as it is"));
     }
     if (renamed != 0 && ::renameat(folder, temporary.constData(), folder, name.constData()) != 0)
         return fail(SystemErrorWords(errno));

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QCoreApplication>
+
 namespace brimvale
 {
 
@@ -15,13 +17,13 @@ QString readingWords(int code)
     switch (code) {
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("no such file");
+        return QCoreApplication::translate("SystemError", "no such file");
     case EISDIR:
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("SystemError", "a folder");
     case ELOOP:
-        return QStringLiteral("symbolic link loop");
+        return QCoreApplication::translate("SystemError", "symbolic link loop");
     case EIO:
-        return QStringLiteral("a disk error");
+        return QCoreApplication::translate("SystemError", "a disk error");
     default:
         return QString();
     }
@@ -32,9 +34,9 @@ QString writingWords(int code)
     switch (code) {
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("the folder is no longer there");
+        return QCoreApplication::translate("SystemError", "the folder is no longer there");
     case EIO:
-        return QStringLiteral("the disk could not be written");
+        return QCoreApplication::translate("SystemError", "the disk could not be written");
     default:
         return QString();
     }
@@ -50,26 +52,26 @@ QString SystemErrorWords(int code, FileAction action)
     switch (code) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("permission denied");
+        return QCoreApplication::translate("SystemError", "permission denied");
     case EROFS:
-        return QStringLiteral("read-only");
+        return QCoreApplication::translate("SystemError", "read-only");
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("SystemError", "the disk is full");
     case EFBIG:
-        return QStringLiteral("the file is too large for this disk");
+        return QCoreApplication::translate("SystemError", "the file is too large for this disk");
     case EBUSY:
     case ETXTBSY:
-        return QStringLiteral("the file is in use");
+        return QCoreApplication::translate("SystemError", "the file is in use");
     case ENAMETOOLONG:
-        return QStringLiteral("the name is too long");
+        return QCoreApplication::translate("SystemError", "the name is too long");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("too many files are open");
+        return QCoreApplication::translate("SystemError", "too many files are open");
     case EMLINK:
-        return QStringLiteral("the folder is full");
+        return QCoreApplication::translate("SystemError", "the folder is full");
     case ENOMEM:
-        return QStringLiteral("not enough memory");
+        return QCoreApplication::translate("SystemError", "not enough memory");
     default:
         break;
     }

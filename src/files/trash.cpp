@@ -2,6 +2,7 @@
 
 #include "files/safewrite.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -46,7 +47,7 @@ QString trashProblem(int code)
 {
     if (code == ENOSPC || code == EDQUOT)
         return SystemErrorWords(code);
-    return QStringLiteral("the Trash cannot be used");
+    return QCoreApplication::translate("Trash", "the Trash cannot be used");
 }
 
 // A Trash folder ready for use: it, files/ and info/ exist as real folders (no links), made private.
@@ -261,7 +262,7 @@ std::optional<TrashEntry> KeepCopyInTrash(int folder, const QString& folderPath,
         return entry;
     };
     if (files < 0 || infos < 0)
-        return finish(std::nullopt, QStringLiteral("the Trash cannot be used"));
+        return finish(std::nullopt, QCoreApplication::translate("Trash", "the Trash cannot be used"));
 
     const QByteArray source = QFile::encodeName(name);
     for (int attempt = 1; attempt < 10000; ++attempt) {
@@ -337,7 +338,7 @@ std::optional<TrashEntry> KeepCopyInTrash(int folder, const QString& folderPath,
                        place.folder + QStringLiteral("/info/") + trashName + QStringLiteral(".trashinfo")},
             QString());
     }
-    return finish(std::nullopt, QStringLiteral("the Trash cannot be used"));
+    return finish(std::nullopt, QCoreApplication::translate("Trash", "the Trash cannot be used"));
 }
 
 void RemoveFromTrash(const TrashEntry& entry)

@@ -6,6 +6,7 @@
 #include "imaging/heiflayout.h"
 #include "imaging/worklimits.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
@@ -24,7 +25,7 @@ namespace
 
 QString tooLarge(qint64 width, qint64 height)
 {
-    return QStringLiteral("too large: %1 × %2 pixels").arg(width).arg(height);
+    return QCoreApplication::translate("ImageLoad", "too large: %1 × %2 pixels").arg(width).arg(height);
 }
 
 // libvips loaders refuse a side longer than libvips can hold, but Qt's readers do not: such a picture,
@@ -54,8 +55,8 @@ bool looksLikeAPicture(const QString& path)
 
 QString unreadable(const QString& path)
 {
-    return looksLikeAPicture(path) ? QStringLiteral("damaged or incomplete picture")
-                                   : QStringLiteral("not a picture");
+    return looksLikeAPicture(path) ? QCoreApplication::translate("ImageLoad", "damaged or incomplete picture")
+                                   : QCoreApplication::translate("ImageLoad", "not a picture");
 }
 
 // The most text a picture file may carry beside its pixels; real files carry a few KB of XMP.
@@ -74,32 +75,34 @@ QString checkFileType(const QString& path)
         struct stat link {
         };
         if (code == ENOENT && ::lstat(native.constData(), &link) == 0)
-            return QStringLiteral("not a picture (a symbolic link to nothing)");
+            return QCoreApplication::translate("ImageLoad", "not a picture (a symbolic link to nothing)");
         switch (code) {
         case ENOENT:
         case ENOTDIR:
-            return QStringLiteral("does not exist");
+            return QCoreApplication::translate("ImageLoad", "does not exist");
         case ELOOP:
-            return QStringLiteral("not a picture (symbolic link loop)");
+            return QCoreApplication::translate("ImageLoad", "not a picture (symbolic link loop)");
         case EACCES:
         case EPERM:
         case ENAMETOOLONG:
             return SystemErrorWords(code, FileAction::Read);
         default:
-            return QStringLiteral("cannot be read (%1)").arg(SystemErrorWords(code, FileAction::Read));
+            return QCoreApplication::translate("ImageLoad", "cannot be read (%1)")
+                .arg(SystemErrorWords(code, FileAction::Read));
         }
     }
     if (S_ISDIR(st.st_mode))
-        return QStringLiteral("not a picture (a folder)");
+        return QCoreApplication::translate("ImageLoad", "not a picture (a folder)");
     if (!S_ISREG(st.st_mode))
-        return QStringLiteral("not a picture (not a regular file)");
+        return QCoreApplication::translate("ImageLoad", "not a picture (not a regular file)");
     if (::access(native.constData(), R_OK) != 0)
-        return QStringLiteral("permission denied");
+        return QCoreApplication::translate("ImageLoad", "permission denied");
     if (st.st_size == 0)
-        return QStringLiteral("damaged or incomplete picture (empty file)");
+        return QCoreApplication::translate("ImageLoad", "damaged or incomplete picture (empty file)");
     // Text chunks are read with the header and held in memory: a small file can unpack to gigabytes.
     if (PngTextBytes(path, kMaxTextBytes + 1) > kMaxTextBytes)
-        return QStringLiteral("holds more than %1 MB of text beside its picture").arg(kMaxTextBytes >> 20);
+        return QCoreApplication::translate("ImageLoad", "holds more than %1 MB of text beside its picture")
+            .arg(kMaxTextBytes >> 20);
     return QString();
 }
 
@@ -123,7 +126,7 @@ LoadResult loadWithQt(const QString& path, const LoadPolicy& policy)
     QImageReader::setAllocationLimit(int(policy.maxPixels * 4 / (1024 * 1024)) + 1);
     const QImage image = reader.read();
     if (image.isNull())
-        return {std::nullopt, QStringLiteral("damaged or incomplete picture")};
+        return {std::nullopt, QCoreApplication::translate("ImageLoad", "damaged or incomplete picture")};
     if (overLimits(image.width(), image.height(), policy))
         return {std::nullopt, tooLarge(image.width(), image.height())};
     return {FromQImage(image), QString()};
@@ -350,7 +353,7 @@ PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy)
             }
         } catch (const vips::VError&) {
             vips_error_clear();
-            header.error = QStringLiteral("damaged or incomplete picture");
+            header.error = QCoreApplication::translate("ImageLoad", "damaged or incomplete picture");
             return header;
         }
     }
@@ -392,26 +395,31 @@ QString NeedsTooMuchMemory(qint64 needed, const LoadPolicy& policy, MemoryRemedy
     const qint64 neededMb = (needed + (1 << 20) - 1) >> 20;
     const qint64 allowedMb = policy.memoryBytes >> 20;
     if (remedy == MemoryRemedy::ConvertInStrips)
-        return QStringLiteral("too large to open: it needs about %1 MB of memory, and one picture may take "
-                              "%2 MB; converting its folder reads it in strips, which needs less")
+        return QCoreApplication::translate(
+                   "ImageLoad", "too large to open: it needs about %1 MB of memory, and one picture may take "
+                                "%2 MB; converting its folder reads it in strips, which needs less")
             .arg(neededMb)
             .arg(allowedMb);
     if (policy.memoryFromCommandLine)
         return remedy == MemoryRemedy::SmallerSize
-                   ? QStringLiteral("needs about %1 MB of memory at this size, more than the %2 MB of "
-                                    "--memory; --memory %1 or a smaller size would allow it")
+                   ? QCoreApplication::translate(
+                         "ImageLoad", "needs about %1 MB of memory at this size, more than the %2 MB of "
+                                      "--memory; --memory %1 or a smaller size would allow it")
                          .arg(neededMb)
                          .arg(allowedMb)
-                   : QStringLiteral("needs about %1 MB of memory, more than the %2 MB of --memory; "
-                                    "--memory %1 would allow it")
+                   : QCoreApplication::translate(
+                         "ImageLoad", "needs about %1 MB of memory, more than the %2 MB of --memory; "
+                                      "--memory %1 would allow it")
                          .arg(neededMb)
                          .arg(allowedMb);
     return remedy == MemoryRemedy::SmallerSize
-               ? QStringLiteral("needs about %1 MB of memory at this size, more than the %2 MB one picture "
-                                "may take (half of this computer's memory); a smaller size would allow it")
+               ? QCoreApplication::translate(
+                     "ImageLoad", "needs about %1 MB of memory at this size, more than the %2 MB one picture "
+                                  "may take (half of this computer's memory); a smaller size would allow it")
                      .arg(neededMb)
                      .arg(allowedMb)
-               : QStringLiteral(
+               : QCoreApplication::translate(
+                     "ImageLoad",
                      "needs about %1 MB of memory, more than the %2 MB one picture may take "
                      "(half of this computer's memory); a computer with more memory would allow it")
                      .arg(neededMb)
@@ -477,7 +485,7 @@ LoadResult LoadImageFile(const QString& path, const LoadPolicy& policy)
         return {decoded, QString()};
     } catch (const vips::VError& error) {
         vips_error_clear();
-        return {std::nullopt, QStringLiteral("damaged or incomplete picture"),
+        return {std::nullopt, QCoreApplication::translate("ImageLoad", "damaged or incomplete picture"),
                 QString::fromUtf8(error.what()).trimmed()};
     }
 }

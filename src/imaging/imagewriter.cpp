@@ -6,6 +6,7 @@
 #include "imaging/pipeline.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
@@ -230,10 +231,10 @@ WriteResult WriteImageFile(const vips::VImage& image, const QString& path, Outpu
                            const std::optional<FileIdentity>& original, bool keepReplaced)
 {
     if (format == OutputFormat::None)
-        return {false, QStringLiteral("no writer for this file type")};
+        return {false, QCoreApplication::translate("ImageWriter", "no writer for this file type")};
     const QByteArray bytes = EncodeImage(image, format, quality);
     if (bytes.isEmpty())
-        return {false, QStringLiteral("could not be encoded")};
+        return {false, QCoreApplication::translate("ImageWriter", "could not be encoded")};
     return WriteFileBytes(bytes, path, original, keepReplaced);
 }
 

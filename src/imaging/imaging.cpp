@@ -3,6 +3,7 @@
 #include "imaging/effects.h"
 #include "imaging/pipeline.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <new>
@@ -40,7 +41,7 @@ bool Imaging::requireCurrent()
 {
     if (m_images.count(m_current))
         return true;
-    fail(QStringLiteral("no image"), ImagingFailure::NoImage);
+    fail(QCoreApplication::translate("Imaging", "no image"), ImagingFailure::NoImage);
     return false;
 }
 
@@ -66,7 +67,7 @@ int Imaging::loadFile(const QString& path)
 int Imaging::createFromPicture(const Picture& picture)
 {
     if (picture.isNull()) {
-        fail(QStringLiteral("no picture"));
+        fail(QCoreApplication::translate("Imaging", "no picture"));
         return 0;
     }
     return addImage(picture.image());
@@ -84,7 +85,7 @@ void Imaging::select(int id)
         m_current = id;
         succeed();
     } else {
-        fail(QStringLiteral("unknown image"));
+        fail(QCoreApplication::translate("Imaging", "unknown image"));
     }
 }
 
@@ -165,7 +166,7 @@ void Imaging::applyToCurrent(const std::function<vips::VImage(const vips::VImage
         result = RunVipsStep([&] { return step(m_images.at(m_current)).copy_memory(); });
     } catch (const std::bad_alloc&) {
         // Our own buffers (the colour reduction's) come from the C++ heap, not from libvips.
-        fail(QStringLiteral("out of memory"), ImagingFailure::OutOfMemory);
+        fail(QCoreApplication::translate("Imaging", "out of memory"), ImagingFailure::OutOfMemory);
         return;
     }
     if (!result.image) {
@@ -180,7 +181,7 @@ void Imaging::applyToCurrent(const std::function<vips::VImage(const vips::VImage
 int Imaging::createFromQImage(const QImage& image)
 {
     if (image.isNull()) {
-        fail(QStringLiteral("no picture"));
+        fail(QCoreApplication::translate("Imaging", "no picture"));
         return 0;
     }
     const LoadResult result = RunVipsStep([&] { return FromQImage(image).copy_memory(); });
@@ -204,7 +205,8 @@ void Imaging::crop(int left, int top, int width, int height)
     if (width <= 0 || height <= 0 || right <= x || bottom <= y) {
         m_status = StatusBadCrop;
         m_failure = ImagingFailure::BadCrop;
-        m_lastError = QStringLiteral("the crop rectangle does not cover any of the image");
+        m_lastError =
+            QCoreApplication::translate("Imaging", "the crop rectangle does not cover any of the image");
         return;
     }
     applyToCurrent([&](const vips::VImage& image) {
@@ -215,7 +217,7 @@ void Imaging::crop(int left, int top, int width, int height)
 void Imaging::rotateFlip(int code)
 {
     if (code < 0 || code > 7) {
-        fail(QStringLiteral("unknown rotate-flip code %1").arg(code));
+        fail(QCoreApplication::translate("Imaging", "unknown rotate-flip code %1").arg(code));
         return;
     }
     static constexpr VipsAngle kAngles[] = {VIPS_ANGLE_D0, VIPS_ANGLE_D90, VIPS_ANGLE_D180, VIPS_ANGLE_D270};
@@ -256,7 +258,7 @@ void Imaging::print(QPainter& painter, const QRect& page)
         return;
     const QImage picture = toQImage(m_current);
     if (picture.isNull() || page.isEmpty()) {
-        fail(QStringLiteral("nothing to print"));
+        fail(QCoreApplication::translate("Imaging", "nothing to print"));
         return;
     }
     QRect target(page.topLeft(), picture.size());

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include <QCoreApplication>
+
 namespace brimvale
 {
 
@@ -105,9 +107,11 @@ LoadResult LoadResized(const QString& path, const PictureHeader& header, const Q
         if (!loaded.image)
             return loaded;
         const LoadResult resized = ResizedCopy(*loaded.image, upright);
-        return resized.image ? resized
-                             : LoadResult{std::nullopt, QStringLiteral("damaged or incomplete picture"),
-                                          resized.detail};
+        return resized.image
+                   ? resized
+                   : LoadResult{std::nullopt,
+                                QCoreApplication::translate("ImageLoad", "damaged or incomplete picture"),
+                                resized.detail};
     }
     // Resize in the file's own orientation and turn the small result upright afterwards.
     const DecodePlan plan = PlanDecode(header, upright);
@@ -124,7 +128,9 @@ LoadResult LoadResized(const QString& path, const PictureHeader& header, const Q
     });
     return result.image
                ? result
-               : LoadResult{std::nullopt, QStringLiteral("damaged or incomplete picture"), result.detail};
+               : LoadResult{std::nullopt,
+                            QCoreApplication::translate("ImageLoad", "damaged or incomplete picture"),
+                            result.detail};
 }
 
 int PageCount(const vips::VImage& image)

@@ -2,6 +2,8 @@
 
 #include <vips/vips8>
 
+#include <QCoreApplication>
+
 namespace brimvale
 {
 
@@ -32,12 +34,15 @@ WorkLimitsScope::~WorkLimitsScope()
 void CheckWorkLimits()
 {
     if (t_limits.stop && t_limits.stop->load(std::memory_order_relaxed))
-        t_stoppedReason = QStringLiteral("stopped before it was finished");
+        t_stoppedReason = QCoreApplication::translate("WorkLimits", "stopped before it was finished");
     else if (std::chrono::steady_clock::now() > t_limits.deadline)
-        t_stoppedReason = QStringLiteral("took longer than %1 seconds; stopped").arg(t_limits.seconds);
+        t_stoppedReason = QCoreApplication::translate("WorkLimits", "took longer than %1 seconds; stopped")
+                              .arg(t_limits.seconds);
     else if (t_limits.memoryBytes > 0 && qint64(vips_tracked_get_mem()) - t_memoryBase > t_limits.memoryBytes)
-        t_stoppedReason = QStringLiteral("needed more than the %1 MB of memory one picture may take; stopped")
-                              .arg(t_limits.memoryBytes >> 20);
+        t_stoppedReason =
+            QCoreApplication::translate("WorkLimits",
+                                        "needed more than the %1 MB of memory one picture may take; stopped")
+                .arg(t_limits.memoryBytes >> 20);
     else
         return;
     throw vips::VError(t_stoppedReason.toStdString());

@@ -1,5 +1,6 @@
 #include "state/extrasettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -131,23 +132,25 @@ QStringList ExtraSettingsSummary(const ExtraSettings& settings)
 {
     QStringList lines;
     if (settings.neverEnlarge)
-        lines << QStringLiteral("Never enlarge");
+        lines << QCoreApplication::translate("SettingsSummary", "Never enlarge");
     if (settings.neverLarger)
-        lines << QStringLiteral("Never larger than the original");
+        lines << QCoreApplication::translate("SettingsSummary", "Never larger than the original");
     if (settings.maxKb > 0)
-        lines << QStringLiteral("At most %1 KB").arg(settings.maxKb);
+        lines << QCoreApplication::translate("SettingsSummary", "At most %1 KB").arg(settings.maxKb);
     if (!settings.keepReplacedInTrash)
-        lines << QStringLiteral("Replaced originals not kept in the Trash");
+        lines << QCoreApplication::translate("SettingsSummary", "Replaced originals not kept in the Trash");
     if (settings.metadata == MetadataChoice::KeepAll)
-        lines << QStringLiteral("Metadata: all kept, location too");
+        lines << QCoreApplication::translate("SettingsSummary", "Metadata: all kept, location too");
     else if (settings.metadata == MetadataChoice::RemoveAll)
-        lines << QStringLiteral("Metadata: all removed");
+        lines << QCoreApplication::translate("SettingsSummary", "Metadata: all removed");
     if (settings.keepDates)
-        lines << QStringLiteral("File dates kept");
+        lines << QCoreApplication::translate("SettingsSummary", "File dates kept");
     if (settings.logo.isOn())
-        lines << QStringLiteral("Logo: %1").arg(QFileInfo(settings.logo.path).fileName());
+        lines << QCoreApplication::translate("SettingsSummary", "Logo: %1")
+                     .arg(QFileInfo(settings.logo.path).fileName());
     if (!settings.outputFolder.isEmpty())
-        lines << QStringLiteral("New files go to %1").arg(QDir::toNativeSeparators(settings.outputFolder));
+        lines << QCoreApplication::translate("SettingsSummary", "New files go to %1")
+                     .arg(QDir::toNativeSeparators(settings.outputFolder));
     return lines;
 }
 

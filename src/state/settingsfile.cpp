@@ -4,6 +4,7 @@
 #include "state/extrasettings.h"
 #include "state/sizepresets.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +37,7 @@ QList<QString> splitLines(const QByteArray& text)
 
 QString tooLarge()
 {
-    return QStringLiteral("too large for a settings file (more than %1 KiB)")
+    return QCoreApplication::translate("SettingsFile", "too large for a settings file (more than %1 KiB)")
         .arg(kMaxSettingsFileBytes / 1024);
 }
 
@@ -44,13 +45,13 @@ QString tooLarge()
 QString typeProblem(const struct stat& info)
 {
     if (S_ISDIR(info.st_mode))
-        return QStringLiteral("a folder, not a regular file");
+        return QCoreApplication::translate("SettingsFile", "a folder, not a regular file");
     if (S_ISFIFO(info.st_mode))
-        return QStringLiteral("a FIFO, not a regular file");
+        return QCoreApplication::translate("SettingsFile", "a FIFO, not a regular file");
     if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
-        return QStringLiteral("a device, not a regular file");
+        return QCoreApplication::translate("SettingsFile", "a device, not a regular file");
     if (!S_ISREG(info.st_mode))
-        return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("SettingsFile", "not a regular file");
     if (info.st_size > kMaxSettingsFileBytes)
         return tooLarge();
     return QString();
@@ -196,10 +197,11 @@ SaveResult WriteSettingsFile(const QString& path, const SettingsToSave& settings
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(SettingsText(settings)) < 0 || !file.commit()) {
-        return {false,
-                QStringLiteral("Your settings could not be saved to %1 (%2). They stay in force until the "
-                               "program is closed.")
-                    .arg(QDir::toNativeSeparators(path), file.errorString())};
+        return {false, QCoreApplication::translate(
+                           "SettingsFile",
+                           "Your settings could not be saved to %1 (%2). They stay in force until the "
+                           "program is closed.")
+                           .arg(QDir::toNativeSeparators(path), file.errorString())};
     }
     return {true, QString()};
 }

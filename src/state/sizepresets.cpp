@@ -1,5 +1,6 @@
 #include "state/sizepresets.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -12,28 +13,64 @@ const QList<SizePreset>& SizePresets()
     // Runs of blanks inside the captions are part of them: saved settings find their entry by caption,
     // so a caption is never edited here, only translated where it is shown.
     static const QList<SizePreset> presets = {
-        {"email-large", QStringLiteral("email large:      fills most of the screen  1024 x 768"), 1024, 768},
-        {"email-medium", QStringLiteral("email medium: fills around half of the screen 800 x 600"), 800, 600},
-        {"email-small", QStringLiteral("email small:     fills around quarter of screen 640 x 480"), 640,
-         480},
-        {"handheld-horizontal", QStringLiteral("handheld:        mobile devices. horizontal 320 x 240"), 320,
-         240},
-        {"handheld-vertical", QStringLiteral("handheld:        mobile devices. vertical 240 x 320"), 240,
-         320},
-        {"web-medium", QStringLiteral("web pages:      MySpace YouTube etc. medium 750 x 500"), 750, 500},
-        {"web-small", QStringLiteral("web pages:      MySpace Youtube etc. small 426 x 320"), 426, 320},
-        {"phone-vertical", QStringLiteral("iPhone PSP:   and other handheld devices vertical 320 x 480"), 320,
-         480},
-        {"phone-horizontal", QStringLiteral("iPhone PSP:   and other handheld devices horizontal 480 x 320"),
+        {"email-large",
+         QString::fromUtf8(
+             QT_TRANSLATE_NOOP("SizePresets", "email large:      fills most of the screen  1024 x 768")),
+         1024, 768},
+        {"email-medium",
+         QString::fromUtf8(
+             QT_TRANSLATE_NOOP("SizePresets", "email medium: fills around half of the screen 800 x 600")),
+         800, 600},
+        {"email-small",
+         QString::fromUtf8(
+             QT_TRANSLATE_NOOP("SizePresets", "email small:     fills around quarter of screen 640 x 480")),
+         640, 480},
+        {"handheld-horizontal",
+         QString::fromUtf8(
+             QT_TRANSLATE_NOOP("SizePresets", "handheld:        mobile devices. horizontal 320 x 240")),
+         320, 240},
+        {"handheld-vertical",
+         QString::fromUtf8(
+             QT_TRANSLATE_NOOP("SizePresets", "handheld:        mobile devices. vertical 240 x 320")),
+         240, 320},
+        {"web-medium",
+         QString::fromUtf8(
+             QT_TRANSLATE_NOOP("SizePresets", "web pages:      MySpace YouTube etc. medium 750 x 500")),
+         750, 500},
+        {"web-small",
+         QString::fromUtf8(
+             QT_TRANSLATE_NOOP("SizePresets", "web pages:      MySpace Youtube etc. small 426 x 320")),
+         426, 320},
+        {"phone-vertical",
+         QString::fromUtf8(
+             QT_TRANSLATE_NOOP("SizePresets", "iPhone PSP:   and other handheld devices vertical 320 x 480")),
+         320, 480},
+        {"phone-horizontal",
+         QString::fromUtf8(QT_TRANSLATE_NOOP(
+             "SizePresets", "iPhone PSP:   and other handheld devices horizontal 480 x 320")),
          480, 320},
-        {"icon", QStringLiteral("Icon:               small icon size (32 x 32)"), 32, 32},
-        {"thumbnail", QStringLiteral("thumbnail:      make a Windows style thumbnail 96 x 96"), 96, 96},
-        {kOriginalPresetId, QStringLiteral("original:          keep the original size"), kKeepOriginalSize,
-         kKeepOriginalSize},
-        {kOwnSizePresetId, QStringLiteral("Specify my own size"), 0, 0},
-        {kDesktopPresetId, QStringLiteral("desktop:        create wallpaper for my desktop"), 0, 0},
+        {"icon",
+         QString::fromUtf8(QT_TRANSLATE_NOOP("SizePresets", "Icon:               small icon size (32 x 32)")),
+         32, 32},
+        {"thumbnail",
+         QString::fromUtf8(
+             QT_TRANSLATE_NOOP("SizePresets", "thumbnail:      make a Windows style thumbnail 96 x 96")),
+         96, 96},
+        {kOriginalPresetId,
+         QString::fromUtf8(QT_TRANSLATE_NOOP("SizePresets", "original:          keep the original size")),
+         kKeepOriginalSize, kKeepOriginalSize},
+        {kOwnSizePresetId, QString::fromUtf8(QT_TRANSLATE_NOOP("SizePresets", "Specify my own size")), 0, 0},
+        {kDesktopPresetId,
+         QString::fromUtf8(
+             QT_TRANSLATE_NOOP("SizePresets", "desktop:        create wallpaper for my desktop")),
+         0, 0},
     };
     return presets;
+}
+
+QString ShownCaption(const SizePreset& preset)
+{
+    return QCoreApplication::translate("SizePresets", preset.caption.toUtf8().constData());
 }
 
 int PresetIndexForId(QLatin1String id)

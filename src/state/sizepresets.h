@@ -28,6 +28,9 @@ constexpr int kKeepOriginalSize = 9999; // deliberate marker, not a pixel count
 // the typed boxes and the primary screen give it.
 const QList<SizePreset>& SizePresets();
 
+// The caption of `preset` as the list shows it, in the user's language; the stored caption stays English.
+QString ShownCaption(const SizePreset& preset);
+
 // Index of the entry with the id `id`, or -1.
 int PresetIndexForId(QLatin1String id);
 

@@ -29,7 +29,7 @@ void frmMain::btnGetScreen_Click()
     show();
     if (screen.isNull()) {
         m_services.Message(this,
-                           QStringLiteral("The screen could not be captured: this desktop does not allow "
+                           tr("The screen could not be captured: this desktop does not allow "
                                           "programs to take a picture of the screen."));
         return;
     }
@@ -41,7 +41,7 @@ void frmMain::btnGetScreen_Click()
     Imaging1.release(grabbed); // the capture is loaded again from its file
     if (!written.ok) {
         m_services.Message(this,
-                           QStringLiteral("The screen capture could not be saved: %1.").arg(written.error));
+                           tr("The screen capture could not be saved: %1.").arg(written.error));
         return;
     }
     Imaging1.release(CurrentImageId);

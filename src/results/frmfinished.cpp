@@ -48,7 +48,7 @@ frmFinished::frmFinished(SharedState& state, Services& services, QWidget* parent
     : QDialog(parent), m_state(state), m_services(services)
 {
     setObjectName(QStringLiteral("frmFinished"));
-    setWindowTitle(QStringLiteral("Image processing complete: Select an option"));
+    setWindowTitle(tr("Image processing complete: Select an option"));
     setFixedSize(kWidth, kHeight);
     setModal(true);
     buildControls();
@@ -72,15 +72,15 @@ void frmFinished::buildControls()
     dark.setColor(QPalette::WindowText, QColor(0xe6, 0xee, 0xf2));
     setPalette(dark);
 
-    Label3[0] = makeLabel(this, QStringLiteral("Label3_0"), QStringLiteral(" The processing has completed."),
-                          QStringLiteral("headline"), QRect(12, 10, 380, 22));
+    Label3[0] = makeLabel(this, QStringLiteral("Label3_0"), ResultHeadline(std::nullopt),
+                          tr("headline"), QRect(12, 10, 380, 22));
     QFont headline = Label3[0]->font();
     headline.setBold(true);
     headline.setPointSizeF(headline.pointSizeF() * 1.15);
     Label3[0]->setFont(headline);
 
     Label1[2] = makeLabel(this, QStringLiteral("Label1_2"), QStringLiteral("caption"),
-                          QStringLiteral("produced file"), QRect(16, 38, 408, 36));
+                          tr("produced file"), QRect(16, 38, 408, 36));
     Label1[2]->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // The summary sits on a small LCD panel, as on the main window.
@@ -95,7 +95,7 @@ void frmFinished::buildControls()
     picLCD[1]->setStyleSheet(
         QStringLiteral("#picLCD_1 { background: #142027; border: 1px solid #46606c; border-radius: 3px; }"));
     lblLCD[1] = makeLabel(picLCD[1], QStringLiteral("lblLCD_1"), QStringLiteral("LCD Display (0) test"),
-                          QStringLiteral("result summary"), QRect(6, 4, 248, 96));
+                          tr("result summary"), QRect(6, 4, 248, 96));
     lblLCD[1]->setWordWrap(false);
     lblLCD[1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblLCD[1]->setFont(QFont(QStringLiteral("Arial"), 10));
@@ -107,21 +107,21 @@ void frmFinished::buildControls()
     const struct {
         PictureButton* button;
         const char* name;
-        const char* accessibleName;
+        QString accessibleName;
         int picture;
         int y;
-    } buttons[] = {{btnBrowse, "btnBrowse", "Browse", 1, 88},
-                   {btnView, "btnView", "View", 2, 126},
-                   {btnCopy, "btnCopy", "Copy", 5, 164}};
+    } buttons[] = {{btnBrowse, "btnBrowse", tr("Browse"), 1, 88},
+                   {btnView, "btnView", tr("View"), 2, 126},
+                   {btnCopy, "btnCopy", tr("Copy"), 5, 164}};
     for (const auto& row : buttons) {
         row.button->setObjectName(QString::fromLatin1(row.name));
-        row.button->setAccessibleName(QString::fromLatin1(row.accessibleName));
+        row.button->setAccessibleName(row.accessibleName);
         row.button->setPictureIndex(row.picture, Ilist[size_t(row.picture)]);
         row.button->setGeometry(312, row.y, 100, 26);
     }
-    btnBrowse->setAccessibleDescription(QStringLiteral("open the folder of the result"));
-    btnView->setAccessibleDescription(QStringLiteral("View your processed image"));
-    btnCopy->setAccessibleDescription(QStringLiteral("Copy or rename your image from it's current location"));
+    btnBrowse->setAccessibleDescription(tr("open the folder of the result"));
+    btnView->setAccessibleDescription(tr("View your processed image"));
+    btnCopy->setAccessibleDescription(tr("Copy or rename your image from it's current location"));
 
     Picture2 = new QFrame(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
@@ -129,7 +129,7 @@ void frmFinished::buildControls()
     // A style sheet cuts its children off the window's palette: the hint keeps its light text itself.
     Picture2->setStyleSheet(QStringLiteral("#Picture2 { border: 1px solid #46606c; border-radius: 4px; }"
                                            "#Label2 { color: #e6eef2; }"));
-    Label2 = makeLabel(Picture2, QStringLiteral("Label2"), QString(), QStringLiteral("hint line"),
+    Label2 = makeLabel(Picture2, QStringLiteral("Label2"), QString(), tr("hint line"),
                        QRect(6, 2, 396, 36));
 
     // Files not converted and notes on converted ones are two lists with headings of their own: a
@@ -139,7 +139,7 @@ void frmFinished::buildControls()
         auto* list = new QPlainTextEdit(this);
         list->setObjectName(name);
         list->setAccessibleName(accessibleName);
-        list->setAccessibleDescription(QStringLiteral("one line per file, with the reason"));
+        list->setAccessibleDescription(tr("one line per file, with the reason"));
         list->setReadOnly(true);
         list->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -149,29 +149,29 @@ void frmFinished::buildControls()
         return list;
     };
     lblFailures =
-        makeLabel(this, QStringLiteral("lblFailures"), QStringLiteral("Files not converted:"),
-                  QStringLiteral("heading of the list of files not converted"), QRect(16, kHeight, 408, 18));
-    txtFailures = makeList(QStringLiteral("txtFailures"), QStringLiteral("Files not converted"));
-    lblNotes = makeLabel(this, QStringLiteral("lblNotes"), QStringLiteral("Notes on the converted files:"),
-                         QStringLiteral("heading of the list of notes on the converted files"),
+        makeLabel(this, QStringLiteral("lblFailures"), tr("Files not converted:"),
+                  tr("heading of the list of files not converted"), QRect(16, kHeight, 408, 18));
+    txtFailures = makeList(QStringLiteral("txtFailures"), tr("Files not converted"));
+    lblNotes = makeLabel(this, QStringLiteral("lblNotes"), tr("Notes on the converted files:"),
+                         tr("heading of the list of notes on the converted files"),
                          QRect(16, kHeight, 408, 18));
-    txtNotes = makeList(QStringLiteral("txtNotes"), QStringLiteral("Notes on the converted files"));
+    txtNotes = makeList(QStringLiteral("txtNotes"), tr("Notes on the converted files"));
     lblFailures->hide();
     lblNotes->hide();
 
     Image1 = new PictureButton(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Close"));
-    Image1->setAccessibleDescription(QStringLiteral("close this window"));
+    Image1->setAccessibleName(tr("Close"));
+    Image1->setAccessibleDescription(tr("close this window"));
     Image1->setPicture(artwork::ClosePicture(false, ratio));
     Image1->setGeometry(kWidth - 28, 8, 20, 20);
 
     // Below the window's usual height, shown (and the window made taller) only when there is a run to
     // take back.
-    btnUndo = new QPushButton(QStringLiteral("Undo"), this);
+    btnUndo = new QPushButton(tr("Undo"), this);
     btnUndo->setObjectName(QStringLiteral("btnUndo"));
     btnUndo->setAccessibleDescription(
-        QStringLiteral("Put the replaced originals back and move the converted pictures to the Trash"));
+        tr("Put the replaced originals back and move the converted pictures to the Trash"));
     btnUndo->setGeometry(16, kHeight, 100, 26);
     btnUndo->hide();
     connect(btnUndo, &QAbstractButton::clicked, this, &frmFinished::btnUndo_Click);
@@ -314,13 +314,13 @@ void frmFinished::btnCopy_Click()
     const QString file = Label1[2]->text();
     const QString suffix = FileSuffix(file);
     const std::optional<QString> destination =
-        m_services.SaveFile(this, QStringLiteral("select a folder to copy the file or type in a new name"),
+        m_services.SaveFile(this, tr("select a folder to copy the file or type in a new name"),
                             QStringLiteral("*.") + suffix, suffix, file);
     if (!destination || destination->isEmpty())
         return;
     const WriteResult copied = CopyFileReplacing(file, *destination);
     if (!copied.ok)
-        m_services.Message(this, QStringLiteral("The copy could not be made: %1.").arg(copied.error));
+        m_services.Message(this, tr("The copy could not be made: %1.").arg(copied.error));
 }
 
 void frmFinished::btnUndo_Click()
@@ -342,10 +342,10 @@ void frmFinished::hoverOver(QObject* control)
         Label2->setText(BrowseHint(browseFolder()));
     } else if (control == btnView) {
         btnView->setPictureIndex(4, Ilist[4]);
-        Label2->setText(QStringLiteral("View your processed image"));
+        Label2->setText(tr("View your processed image"));
     } else if (control == btnCopy) {
         btnCopy->setPictureIndex(6, Ilist[6]);
-        Label2->setText(QStringLiteral("Copy or rename your image from it's current location"));
+        Label2->setText(tr("Copy or rename your image from it's current location"));
     } else if (control == Image1 || control == Label1[2] || control == Label2 || control == Picture1 ||
                control == Picture2 || Picture1->isAncestorOf(qobject_cast<QWidget*>(control))) {
         btnBrowse->setPictureIndex(1, Ilist[1]);

@@ -25,13 +25,13 @@ Hauteur : %3<byte value="xd"/>
     </message>
     <message>
         <source> Cancelled after %1 of 1 image.</source>
-        <translation> Annulé après %1 image sur 1.</translation>
+        <translation> Annulé après %1 sur 1 image.</translation>
     </message>
     <message numerus="yes">
         <source> Cancelled after %1 of %n images.</source>
         <translation>
-            <numerusform> Annulé après %1 image sur %n.</numerusform>
-            <numerusform> Annulé après %1 images sur %n.</numerusform>
+            <numerusform> Annulé après %1 sur %n image.</numerusform>
+            <numerusform> Annulé après %1 sur %n images.</numerusform>
         </translation>
     </message>
     <message>
@@ -100,7 +100,7 @@ Hauteur : %3<byte value="xd"/>
     <name>StatusText</name>
     <message>
         <source>   Click on &apos;Folder&apos; to process all images in a folder or click on the image to work on a single image.</source>
-        <translation>   Cliquez sur « Dossier » pour traiter toutes les images d’un dossier, ou sur l’image pour une seule image.</translation>
+        <translation>   Cliquez sur « Dossier » pour traiter un dossier entier, ou sur l’image pour une seule image.</translation>
     </message>
     <message>
         <source>%1 ( %2 by %3   %4 kb)  ===&gt;  %5</source>
@@ -432,8 +432,8 @@ Hauteur : %3<byte value="xd"/>
     <message numerus="yes">
         <source>%1 of %n images</source>
         <translation>
-            <numerusform>%1 image sur %n</numerusform>
-            <numerusform>%1 images sur %n</numerusform>
+            <numerusform>%1 sur %n image</numerusform>
+            <numerusform>%1 sur %n images</numerusform>
         </translation>
     </message>
     <message>

@@ -49,8 +49,10 @@ const ButtonHover kButtonHovers[] = {
     {&frmMain::btnReset, 6, QT_TRANSLATE_NOOP("brimvale::frmMain", "Reset system and startover")},
     {&frmMain::btnSingle, 4, QT_TRANSLATE_NOOP("brimvale::frmMain", "Select a single image to process")},
     {&frmMain::btnPreview, 8, QT_TRANSLATE_NOOP("brimvale::frmMain", "Preview how the image will look")},
-    {&frmMain::btnWorkImage, 11, QT_TRANSLATE_NOOP("brimvale::frmMain", "crop, rotate, add effects, and more...")},
-    {&frmMain::btnOptions, 13, QT_TRANSLATE_NOOP("brimvale::frmMain", "Set common options: size, quality, etc.")},
+    {&frmMain::btnWorkImage, 11,
+     QT_TRANSLATE_NOOP("brimvale::frmMain", "crop, rotate, add effects, and more...")},
+    {&frmMain::btnOptions, 13,
+     QT_TRANSLATE_NOOP("brimvale::frmMain", "Set common options: size, quality, etc.")},
     {&frmMain::btnDoIt, 14, QT_TRANSLATE_NOOP("brimvale::frmMain", "finalize the image or folder")},
     {&frmMain::btnGetScreen, 17, QT_TRANSLATE_NOOP("brimvale::frmMain", "Capture the desktop screen")},
 };
@@ -68,8 +70,7 @@ frmMain::frmMain(SharedState& state, Services& services, const AppPaths& paths, 
     : QWidget(parent), m_state(state), m_services(services), m_paths(paths)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(
-        tr("Brimvale Easy: The smartest, easiest, fastest way to modify and share your images!"));
+    setWindowTitle(tr("Brimvale Easy: The smartest, easiest, fastest way to modify and share your images!"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setMouseTracking(true);
     // Laid out in pixels for a 9-point font; a larger desktop font grows the whole window with it, so the
@@ -218,8 +219,8 @@ void frmMain::buildControls()
     btnDoIt = makeButton("btnDoIt", tr("Convert"), 15, QRect(488, 304, 122, 29));
     btnDoIt->setToolTip(tr("Convert the image or folder of images!"));
 
-    imgHelp = makeButton("imgHelp", tr("Online support"), 0,
-                         QRect(kWindowWidth - 222, kWindowHeight - 30, 24, 24));
+    imgHelp =
+        makeButton("imgHelp", tr("Online support"), 0, QRect(kWindowWidth - 222, kWindowHeight - 30, 24, 24));
     imgHelp->setPicture(grown(artwork::HelpPicture(pictureRatio)));
     imgUpdate = makeButton("imgUpdate", tr("Check for upgrades"), 0,
                            QRect(kWindowWidth - 192, kWindowHeight - 30, 24, 24));
@@ -229,9 +230,8 @@ void frmMain::buildControls()
     btnUndoLast = new QPushButton(tr("Undo last run"), this);
     btnUndoLast->setObjectName(QStringLiteral("btnUndoLast"));
     btnUndoLast->setGeometry(96, kWindowHeight - 31, 140, 26);
-    btnUndoLast->setToolTip(
-        tr("Put back the originals the last run replaced and move what it wrote "
-                       "beside them to the Trash (Ctrl+Z)"));
+    btnUndoLast->setToolTip(tr("Put back the originals the last run replaced and move what it wrote "
+                               "beside them to the Trash (Ctrl+Z)"));
     btnUndoLast->setAccessibleDescription(btnUndoLast->toolTip());
     btnUndoLast->setStyleSheet(
         QStringLiteral("QPushButton { color: #e6eef2; background: #2c3e47; border: 1px solid #46606c; "
@@ -313,8 +313,8 @@ void frmMain::addShortcuts()
         // A screen reader names the key with the button it stands for.
         const QString key = row.keys.constFirst().toString(QKeySequence::NativeText);
         const QString description = row.button->accessibleDescription();
-        row.button->setAccessibleDescription(
-            description.isEmpty() ? key : tr("%1 (%2)").arg(description, key));
+        row.button->setAccessibleDescription(description.isEmpty() ? key
+                                                                   : tr("%1 (%2)").arg(description, key));
     }
 }
 
@@ -363,8 +363,8 @@ void frmMain::GetOptions()
 
 void frmMain::ShowStatus(const QString& keyword)
 {
-    const std::optional<QString> text = StatusText(keyword, m_state, Imaging1.width(), Imaging1.height(),
-                                                   QLocale(), promisedOutput());
+    const std::optional<QString> text =
+        StatusText(keyword, m_state, Imaging1.width(), Imaging1.height(), QLocale(), promisedOutput());
     if (!text)
         return;
     lblLCD[2]->setText(*text);

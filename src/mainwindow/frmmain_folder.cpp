@@ -41,8 +41,7 @@ void frmMain::btnFolder_Click()
 {
     if (m_commandRunning)
         return;
-    const QString folder =
-        SelectFolder(m_services, this, tr("Select a folder that contains images"));
+    const QString folder = SelectFolder(m_services, this, tr("Select a folder that contains images"));
     if (!folder.isEmpty())
         chooseFolder(folder);
 }
@@ -84,8 +83,8 @@ void frmMain::openFromOutside(const QString& path)
     else if (info.exists())
         selectImage(absolute);
     else
-        m_services.Message(
-            this, tr("%1 could not be opened: there is no such file or folder.").arg(absolute));
+        m_services.Message(this,
+                           tr("%1 could not be opened: there is no such file or folder.").arg(absolute));
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event)

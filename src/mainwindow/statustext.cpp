@@ -14,7 +14,8 @@ namespace brimvale
 QString InitialStatusText()
 {
     return QCoreApplication::translate(
-        "StatusText", "   Click on 'Folder' to process all images in a folder or click on the image to work on a "
+        "StatusText",
+        "   Click on 'Folder' to process all images in a folder or click on the image to work on a "
         "single image.");
 }
 
@@ -53,7 +54,8 @@ std::optional<QString> StatusText(const QString& keyword, const SharedState& sta
         return QCoreApplication::translate("StatusText", "%1 ( %2 by %3   %4 kb)  ===>  %5")
             .arg(title, QString::number(width), QString::number(height), kb, PromisedName(output));
     if (keyword == QLatin1String("replaceimage"))
-        return QCoreApplication::translate("StatusText", "Caution: the original file: %1 size %2 kb will be modified")
+        return QCoreApplication::translate("StatusText",
+                                           "Caution: the original file: %1 size %2 kb will be modified")
             .arg(title, kb);
     if (keyword == QLatin1String("pickfolder")) {
         // FormatGrouped leaves a zero out (a file's size under 1000 bytes shows as " kb"); a folder's total
@@ -75,14 +77,16 @@ QString ConvertedStatusText(const QString& sourcePath, const QString& targetPath
     if (source.absoluteFilePath() == target.absoluteFilePath())
         return QCoreApplication::translate("StatusText", "file %1 has been permanently modified").arg(file);
     if (source.absolutePath() == target.absolutePath())
-        return QCoreApplication::translate("StatusText", "file %1 has been created in the same folder").arg(file);
+        return QCoreApplication::translate("StatusText", "file %1 has been created in the same folder")
+            .arg(file);
     return QCoreApplication::translate("StatusText", "file %1 has been created in %2")
         .arg(file, QDir::toNativeSeparators(target.absolutePath()));
 }
 
 QString NotConvertedStatusText(const QString& sourceTitle, const QString& reason)
 {
-    return QCoreApplication::translate("StatusText", "file %1 was not converted: %2").arg(sourceTitle, reason);
+    return QCoreApplication::translate("StatusText", "file %1 was not converted: %2")
+        .arg(sourceTitle, reason);
 }
 
 QString PreviewSizeText(qint64 bytes, const QLocale& locale)

@@ -10,9 +10,9 @@ namespace brimvale
 
 QString SingleResultHint()
 {
-    return QCoreApplication::translate("ResultTexts",
-                                       "Click 'Browse' to open the folder containing the image or click 'view to "
-                                       "view your changed image.");
+    return QCoreApplication::translate(
+        "ResultTexts", "Click 'Browse' to open the folder containing the image or click 'view to "
+                       "view your changed image.");
 }
 
 QString SingleResultSummary(const QString& producedName, bool originalModified, qint64 resultBytes,
@@ -61,9 +61,9 @@ FolderResultTexts FolderResults(const QString& modifyFlag, const QString& folder
 
 QString BatchCountText(const BatchCounts& counts)
 {
-    QString text = counts.converted == 1
-                       ? QCoreApplication::translate("ResultTexts", "1 image converted")
-                       : QCoreApplication::translate("ResultTexts", "%n images converted", nullptr, counts.converted);
+    QString text = counts.converted == 1 ? QCoreApplication::translate("ResultTexts", "1 image converted")
+                                         : QCoreApplication::translate("ResultTexts", "%n images converted",
+                                                                       nullptr, counts.converted);
     // A second line of its own, so a partial batch is never read as a complete success.
     if (counts.notConverted > 0)
         text += QStringLiteral("\r\n") +

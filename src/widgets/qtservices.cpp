@@ -88,12 +88,13 @@ std::optional<FontChoice> QtServices::ChooseFont(QWidget* parent, const FontChoi
     font.setBold(initial.bold);
     font.setItalic(initial.italic);
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, parent, QCoreApplication::translate("Services", "Font"));
+    const QFont chosen =
+        QFontDialog::getFont(&ok, font, parent, QCoreApplication::translate("Services", "Font"));
     if (!ok)
         return std::nullopt;
     // Closing the colour step keeps the font just chosen, with the colour it had.
-    const QColor color =
-        QColorDialog::getColor(fromBgr(initial.color), parent, QCoreApplication::translate("Services", "Text colour"));
+    const QColor color = QColorDialog::getColor(fromBgr(initial.color), parent,
+                                                QCoreApplication::translate("Services", "Text colour"));
     const quint32 bgr = color.isValid() ? toBgr(color) : initial.color;
     return FontChoice{chosen.family(), chosen.pointSizeF(), chosen.bold(), chosen.italic(), bgr};
 }

@@ -38,7 +38,7 @@ frmSplashScreen::frmSplashScreen(std::function<void()> showMainWindow, QWidget* 
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
-    setAccessibleName(QStringLiteral("Brimvale is starting"));
+    setAccessibleName(tr("Brimvale is starting"));
 
     auto* background = new QLabel(this);
     background->setObjectName(QStringLiteral("imgBackground"));
@@ -62,7 +62,7 @@ frmSplashScreen::frmSplashScreen(std::function<void()> showMainWindow, QWidget* 
     QPalette captionPalette = lblCaption->palette();
     captionPalette.setColor(QPalette::WindowText, QColor(0xd8, 0xe6, 0xea));
     lblCaption->setPalette(captionPalette);
-    lblCaption->setAccessibleDescription(QStringLiteral("product web page"));
+    lblCaption->setAccessibleDescription(tr("product web page"));
 
     tmrTimer = new QTimer(this);
     tmrTimer->setObjectName(QStringLiteral("tmrTimer"));

@@ -37,7 +37,7 @@ namespace
 constexpr int kWindowWidth = 632;
 constexpr int kWindowHeight = 376;
 
-// Picture shown while the pointer is over a button, and the help line it writes.
+// Picture shown while the pointer is over a button, and the help line it writes (translated when shown).
 struct ButtonHover {
     PictureButton* frmMain::*button;
     int highlighted;
@@ -45,14 +45,16 @@ struct ButtonHover {
 };
 
 const ButtonHover kButtonHovers[] = {
-    {&frmMain::btnFolder, 2, "Process all images in a folder"},
-    {&frmMain::btnReset, 6, "Reset system and startover"},
-    {&frmMain::btnSingle, 4, "Select a single image to process"},
-    {&frmMain::btnPreview, 8, "Preview how the image will look"},
-    {&frmMain::btnWorkImage, 11, "crop, rotate, add effects, and more..."},
-    {&frmMain::btnOptions, 13, "Set common options: size, quality, etc."},
-    {&frmMain::btnDoIt, 14, "finalize the image or folder"},
-    {&frmMain::btnGetScreen, 17, "Capture the desktop screen"},
+    {&frmMain::btnFolder, 2, QT_TRANSLATE_NOOP("brimvale::frmMain", "Process all images in a folder")},
+    {&frmMain::btnReset, 6, QT_TRANSLATE_NOOP("brimvale::frmMain", "Reset system and startover")},
+    {&frmMain::btnSingle, 4, QT_TRANSLATE_NOOP("brimvale::frmMain", "Select a single image to process")},
+    {&frmMain::btnPreview, 8, QT_TRANSLATE_NOOP("brimvale::frmMain", "Preview how the image will look")},
+    {&frmMain::btnWorkImage, 11,
+     QT_TRANSLATE_NOOP("brimvale::frmMain", "crop, rotate, add effects, and more...")},
+    {&frmMain::btnOptions, 13,
+     QT_TRANSLATE_NOOP("brimvale::frmMain", "Set common options: size, quality, etc.")},
+    {&frmMain::btnDoIt, 14, QT_TRANSLATE_NOOP("brimvale::frmMain", "finalize the image or folder")},
+    {&frmMain::btnGetScreen, 17, QT_TRANSLATE_NOOP("brimvale::frmMain", "Capture the desktop screen")},
 };
 
 // Normal pictures, restored in this order when the pointer reaches the window background.
@@ -68,8 +70,7 @@ frmMain::frmMain(SharedState& state, Services& services, const AppPaths& paths, 
     : QWidget(parent), m_state(state), m_services(services), m_paths(paths)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(
-        QStringLiteral("Brimvale Easy: The smartest, easiest, fastest way to modify and share your images!"));
+    setWindowTitle(tr("Brimvale Easy: The smartest, easiest, fastest way to modify and share your images!"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setMouseTracking(true);
     // Laid out in pixels for a 9-point font; a larger desktop font grows the whole window with it, so the
@@ -135,19 +136,19 @@ void frmMain::buildControls()
     statusPalette.setColor(QPalette::Window, QColor(64, 64, 64));
     statusPalette.setColor(QPalette::WindowText, Qt::white);
     lblLCD[2]->setPalette(statusPalette);
-    lblLCD[2]->setAccessibleDescription(QStringLiteral("status line"));
+    lblLCD[2]->setAccessibleDescription(tr("status line"));
 
     // Tab order follows creation order: the left column, options, the viewer, convert.
-    btnFolder = makeButton("btnFolder", QStringLiteral("Folder"), 1, QRect(24, 96, 122, 29));
-    btnFolder->setToolTip(QStringLiteral("process all images in a folder"));
-    btnSingle = makeButton("btnSingle", QStringLiteral("Single image"), 3, QRect(24, 136, 122, 29));
-    btnReset = makeButton("btnReset", QStringLiteral("Reset"), 5, QRect(24, 136, 122, 29));
-    btnReset->setToolTip(QStringLiteral("reset"));
-    btnGetScreen = makeButton("btnGetScreen", QStringLiteral("Capture screen"), 16, QRect(24, 176, 122, 29));
-    btnPreview = makeButton("btnPreview", QStringLiteral("Preview"), 7, QRect(24, 176, 122, 29));
-    btnPreview->setToolTip(QStringLiteral("preview what the image will look like with it's new dimensions"));
-    btnWorkImage = makeButton("btnWorkImage", QStringLiteral("Edit image"), 10, QRect(24, 216, 122, 29));
-    btncancel = makeButton("btncancel", QStringLiteral("Cancel"), 0, QRect(24, 216, 122, 29));
+    btnFolder = makeButton("btnFolder", tr("Folder"), 1, QRect(24, 96, 122, 29));
+    btnFolder->setToolTip(tr("process all images in a folder"));
+    btnSingle = makeButton("btnSingle", tr("Single image"), 3, QRect(24, 136, 122, 29));
+    btnReset = makeButton("btnReset", tr("Reset"), 5, QRect(24, 136, 122, 29));
+    btnReset->setToolTip(tr("reset"));
+    btnGetScreen = makeButton("btnGetScreen", tr("Capture screen"), 16, QRect(24, 176, 122, 29));
+    btnPreview = makeButton("btnPreview", tr("Preview"), 7, QRect(24, 176, 122, 29));
+    btnPreview->setToolTip(tr("preview what the image will look like with it's new dimensions"));
+    btnWorkImage = makeButton("btnWorkImage", tr("Edit image"), 10, QRect(24, 216, 122, 29));
+    btncancel = makeButton("btncancel", tr("Cancel"), 0, QRect(24, 216, 122, 29));
     btncancel->setPicture(grown(artwork::CancelPicture(pictureRatio)));
 
     // The middle panel is a control of its own: movements over it keep the highlight of btnOptions.
@@ -157,18 +158,18 @@ void frmMain::buildControls()
     panel->setStyleSheet(QStringLiteral(
         "#pnlSettings { background: #2c3e47; border: 1px solid #46606c; border-radius: 6px; }"));
 
-    btnOptions = makeButton("btnOptions", QStringLiteral("Options"), 12, QRect(209, 100, 122, 29));
-    btnOptions->setToolTip(QStringLiteral("display and set new image properties"));
+    btnOptions = makeButton("btnOptions", tr("Options"), 12, QRect(209, 100, 122, 29));
+    btnOptions->setToolTip(tr("display and set new image properties"));
 
     // The middle panel's two framed areas: the settings summary and the size report.
-    const char* descriptions[] = {"settings summary", "size report"};
+    const QString descriptions[] = {tr("settings summary"), tr("size report")};
     const QRect areas[] = {QRect(184, 136, 173, 118), QRect(184, 262, 173, 30)};
     for (int i = 0; i < 2; ++i) {
         lblLCD[size_t(i)] = new QLabel(this);
         lblLCD[size_t(i)]->setGeometry(scaled(areas[i]));
         lblLCD[size_t(i)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         lblLCD[size_t(i)]->setMargin(4);
-        lblLCD[size_t(i)]->setAccessibleDescription(QString::fromLatin1(descriptions[i]));
+        lblLCD[size_t(i)]->setAccessibleDescription(descriptions[i]);
     }
     // The two display areas look like a small LCD: dark glass, light teal text.
     for (int i = 0; i < 2; ++i) {
@@ -183,7 +184,7 @@ void frmMain::buildControls()
     // A batch's progress bar, under the panel that shows its "N of M images"; hidden otherwise.
     prgBatch = new QProgressBar(this);
     prgBatch->setObjectName(QStringLiteral("prgBatch"));
-    prgBatch->setAccessibleName(QStringLiteral("Batch progress"));
+    prgBatch->setAccessibleName(tr("Batch progress"));
     prgBatch->setGeometry(scaled(QRect(176, 304, 189, 12)));
     prgBatch->setTextVisible(false);
     prgBatch->setStyleSheet(
@@ -193,14 +194,14 @@ void frmMain::buildControls()
 
     GdViewerPreview = new ImageViewer(this);
     GdViewerPreview->setObjectName(QStringLiteral("GdViewerPreview"));
-    GdViewerPreview->setAccessibleName(QStringLiteral("Image display"));
+    GdViewerPreview->setAccessibleName(tr("Image display"));
     GdViewerPreview->setGeometry(scaled(QRect(376, 96, 241, 201)));
     // A thumbnail narrower than the viewer sits on the panel's dark glass, not on a white page.
     QPalette viewerPalette = GdViewerPreview->palette();
     viewerPalette.setColor(QPalette::Base, QColor(0x14, 0x20, 0x27));
     GdViewerPreview->setPalette(viewerPalette);
 
-    Frame1 = new QGroupBox(QStringLiteral("message"), this);
+    Frame1 = new QGroupBox(tr("message"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(scaled(QRect(8, 248, 160, 84)));
     Label1 = new QLabel(Frame1);
@@ -210,28 +211,27 @@ void frmMain::buildControls()
         QStringLiteral("QGroupBox { color: #c9d6dc; border: 1px solid #46606c; border-radius: 4px; "
                        "margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 8px; } "
                        "QLabel { color: #e6eef2; }"));
-    Label1->setAccessibleDescription(QStringLiteral("help line"));
+    Label1->setAccessibleDescription(tr("help line"));
     auto* frameLayout = new QVBoxLayout(Frame1);
     frameLayout->setContentsMargins(6, 2, 6, 4);
     frameLayout->addWidget(Label1);
 
-    btnDoIt = makeButton("btnDoIt", QStringLiteral("Convert"), 15, QRect(488, 304, 122, 29));
-    btnDoIt->setToolTip(QStringLiteral("Convert the image or folder of images!"));
+    btnDoIt = makeButton("btnDoIt", tr("Convert"), 15, QRect(488, 304, 122, 29));
+    btnDoIt->setToolTip(tr("Convert the image or folder of images!"));
 
-    imgHelp = makeButton("imgHelp", QStringLiteral("Online support"), 0,
-                         QRect(kWindowWidth - 222, kWindowHeight - 30, 24, 24));
+    imgHelp =
+        makeButton("imgHelp", tr("Online support"), 0, QRect(kWindowWidth - 222, kWindowHeight - 30, 24, 24));
     imgHelp->setPicture(grown(artwork::HelpPicture(pictureRatio)));
-    imgUpdate = makeButton("imgUpdate", QStringLiteral("Check for upgrades"), 0,
+    imgUpdate = makeButton("imgUpdate", tr("Check for upgrades"), 0,
                            QRect(kWindowWidth - 192, kWindowHeight - 30, 24, 24));
     imgUpdate->setPicture(grown(artwork::UpdatePicture(pictureRatio)));
 
     // In the bottom bar, clear of its squares and its web address.
-    btnUndoLast = new QPushButton(QStringLiteral("Undo last run"), this);
+    btnUndoLast = new QPushButton(tr("Undo last run"), this);
     btnUndoLast->setObjectName(QStringLiteral("btnUndoLast"));
     btnUndoLast->setGeometry(96, kWindowHeight - 31, 140, 26);
-    btnUndoLast->setToolTip(
-        QStringLiteral("Put back the originals the last run replaced and move what it wrote "
-                       "beside them to the Trash (Ctrl+Z)"));
+    btnUndoLast->setToolTip(tr("Put back the originals the last run replaced and move what it wrote "
+                               "beside them to the Trash (Ctrl+Z)"));
     btnUndoLast->setAccessibleDescription(btnUndoLast->toolTip());
     btnUndoLast->setStyleSheet(
         QStringLiteral("QPushButton { color: #e6eef2; background: #2c3e47; border: 1px solid #46606c; "
@@ -246,9 +246,9 @@ void frmMain::buildControls()
     });
 
     // Frameless window: it needs its own way to close.
-    btnClose = makeButton("btnClose", QStringLiteral("Close"), 0, QRect(kWindowWidth - 26, 6, 20, 20));
+    btnClose = makeButton("btnClose", tr("Close"), 0, QRect(kWindowWidth - 26, 6, 20, 20));
     btnClose->setPicture(grown(artwork::ClosePicture(false, pictureRatio)));
-    btnClose->setToolTip(QStringLiteral("Close Brimvale"));
+    btnClose->setToolTip(tr("Close Brimvale"));
     connect(btnClose, &QAbstractButton::clicked, this, &QWidget::close);
 
     Timer1 = new QTimer(this);
@@ -313,8 +313,8 @@ void frmMain::addShortcuts()
         // A screen reader names the key with the button it stands for.
         const QString key = row.keys.constFirst().toString(QKeySequence::NativeText);
         const QString description = row.button->accessibleDescription();
-        row.button->setAccessibleDescription(
-            description.isEmpty() ? key : description + QStringLiteral(" (") + key + QLatin1Char(')'));
+        row.button->setAccessibleDescription(description.isEmpty() ? key
+                                                                   : tr("%1 (%2)").arg(description, key));
     }
 }
 
@@ -327,7 +327,7 @@ void frmMain::Form_Load()
     GdViewerPreview->refresh();
     m_state.WorkMode.clear();
     FileList(QString(), ImagePatterns());
-    Label1->setText(QStringLiteral("Chose to process an image or an entire folder"));
+    Label1->setText(tr("Chose to process an image or an entire folder"));
     lblLCD[2]->setText(InitialStatusText());
     m_state.KeepAspect = 1;
     GetOptions();
@@ -363,8 +363,8 @@ void frmMain::GetOptions()
 
 void frmMain::ShowStatus(const QString& keyword)
 {
-    const std::optional<QString> text = StatusText(keyword, m_state, Imaging1.width(), Imaging1.height(),
-                                                   QLocale::system(), promisedOutput());
+    const std::optional<QString> text =
+        StatusText(keyword, m_state, Imaging1.width(), Imaging1.height(), QLocale(), promisedOutput());
     if (!text)
         return;
     lblLCD[2]->setText(*text);
@@ -388,18 +388,18 @@ void frmMain::hoverOver(QObject* control)
         PictureButton* button = this->*hover.button;
         if (button == control) {
             button->setPictureIndex(hover.highlighted, IList[size_t(hover.highlighted)]);
-            Label1->setText(QString::fromLatin1(hover.help));
+            Label1->setText(tr(hover.help));
             return;
         }
     }
     if (control == lblLCD[0] || control == lblLCD[1] || control == lblLCD[2])
-        Label1->setText(QStringLiteral("your current display settings. Click options to change"));
+        Label1->setText(tr("your current display settings. Click options to change"));
     else if (control == GdViewerPreview)
-        Label1->setText(QStringLiteral("Image display window. Click to select a single image"));
+        Label1->setText(tr("Image display window. Click to select a single image"));
     else if (control == imgHelp)
-        Label1->setText(QStringLiteral("Go to the online support page"));
+        Label1->setText(tr("Go to the online support page"));
     else if (control == imgUpdate)
-        Label1->setText(QStringLiteral("Check for your free upgrades"));
+        Label1->setText(tr("Check for your free upgrades"));
 }
 
 void frmMain::restoreButtonPictures()

@@ -84,7 +84,7 @@ void frmMain::Timer1_Timer()
     const FolderPlan plan = PlanFolder(folder);
     // With no pictures nothing is made: no output folder, no results.
     if (!plan.ok || (plan.names.isEmpty() && plan.unnamable.isEmpty())) {
-        returnToFolderChosen(QStringLiteral("No images found. Try another folder."));
+        returnToFolderChosen(tr("No images found. Try another folder."));
         return;
     }
     const bool modify = m_state.ModifyFlag == QLatin1String("m");
@@ -137,7 +137,7 @@ void frmMain::batchFileReported(int index, int total, const FileOutcome& outcome
         m_undoJournal->record(outcome);
     if (outcome.written)
         m_batchWritten << outcome.target;
-    lblLCD[1]->setText(QStringLiteral("%1 of %2 images").arg(FileIndex).arg(total));
+    lblLCD[1]->setText(tr("%1 of %n images", nullptr, total).arg(FileIndex));
     prgBatch->setRange(0, total);
     prgBatch->setValue(FileIndex);
     // The shared state describes the file last worked on, as the conversion of one image leaves it.
@@ -161,7 +161,7 @@ void frmMain::batchFinished(const BatchSummary& summary)
     GdViewerPreview->setDisplayMode(2);
     GdViewerPreview->refresh();
     lblLCD[1]->setText(QStringLiteral(" "));
-    lblLCD[2]->setText(QStringLiteral("Image modification complete"));
+    lblLCD[2]->setText(tr("Image modification complete"));
     ClearPreview();
     prgBatch->hide();
     setBatchBlocked(false);

@@ -28,9 +28,8 @@ void frmMain::btnGetScreen_Click()
     const QImage screen = m_services.GrabScreen();
     show();
     if (screen.isNull()) {
-        m_services.Message(this,
-                           QStringLiteral("The screen could not be captured: this desktop does not allow "
-                                          "programs to take a picture of the screen."));
+        m_services.Message(this, tr("The screen could not be captured: this desktop does not allow "
+                                    "programs to take a picture of the screen."));
         return;
     }
 
@@ -40,8 +39,7 @@ void frmMain::btnGetScreen_Click()
                      : WriteResult{false, Imaging1.lastError()};
     Imaging1.release(grabbed); // the capture is loaded again from its file
     if (!written.ok) {
-        m_services.Message(this,
-                           QStringLiteral("The screen capture could not be saved: %1.").arg(written.error));
+        m_services.Message(this, tr("The screen capture could not be saved: %1.").arg(written.error));
         return;
     }
     Imaging1.release(CurrentImageId);

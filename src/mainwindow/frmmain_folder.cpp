@@ -41,8 +41,7 @@ void frmMain::btnFolder_Click()
 {
     if (m_commandRunning)
         return;
-    const QString folder =
-        SelectFolder(m_services, this, QStringLiteral("Select a folder that contains images"));
+    const QString folder = SelectFolder(m_services, this, tr("Select a folder that contains images"));
     if (!folder.isEmpty())
         chooseFolder(folder);
 }
@@ -53,7 +52,7 @@ void frmMain::chooseFolder(const QString& folder)
     // a folder mode whose Convert would find nothing.
     const FolderPlan plan = PlanFolder(folder);
     if (!plan.ok) {
-        m_services.Message(this, QStringLiteral("No images found. Try another folder."));
+        m_services.Message(this, tr("No images found. Try another folder."));
         return;
     }
     m_state.FolderPath = folder;
@@ -67,7 +66,7 @@ void frmMain::chooseFolder(const QString& folder)
     const qsizetype pictures = plan.names.size() + plan.unnamable.size();
     FileIndex = qint32(pictures);
     m_state.FolderKb = plan.FolderKb;
-    lblLCD[1]->setText(QString::number(pictures) + QStringLiteral(" images in folder"));
+    lblLCD[1]->setText(tr("%n images in folder", nullptr, pictures));
     GdViewerPreview->showPicture(Image1);
     GdViewerPreview->refresh();
     ShowStatus(QStringLiteral("pickfolder"));
@@ -84,8 +83,8 @@ void frmMain::openFromOutside(const QString& path)
     else if (info.exists())
         selectImage(absolute);
     else
-        m_services.Message(
-            this, QStringLiteral("%1 could not be opened: there is no such file or folder.").arg(absolute));
+        m_services.Message(this,
+                           tr("%1 could not be opened: there is no such file or folder.").arg(absolute));
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event)

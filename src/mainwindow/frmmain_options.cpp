@@ -25,7 +25,7 @@ void frmMain::btnOptions_Click()
         lblLCD[0]->setText(SettingsSummary(m_state, SummaryMoment::OptionsConfirmed));
         if (m_state.WorkMode == QLatin1String("image") && !m_convertedPictureDropped &&
             m_state.ModifyFlag != initialModifyFlag)
-            lblLCD[2]->setText(ModifyChoiceStatusText(m_state, QLocale::system(), promisedOutput()));
+            lblLCD[2]->setText(ModifyChoiceStatusText(m_state, QLocale(), promisedOutput()));
     };
     dialog->exec();
     delete dialog;

@@ -30,10 +30,10 @@ namespace
 
 constexpr int kThumbnailBox = 180;
 
-const QString kOpenTitle = QStringLiteral("Select a single image to process");
-const QString kOpenFilter = QStringLiteral("Picture (*.bmp *.dib *.rle *.gif *.jpg *.jpeg *.jpe *.jfif *.tif "
-                                           "*.tiff *.exif *.png *.ico *.pcx *.emf *.wmf "
-                                           "*.pnm *.ppm *.pbm *.pgm *.pam *.heic *.heif *.avif *.webp)");
+// The picture types the open dialog lists; the word before them is translated, the patterns are not.
+const QString kOpenPatterns = QStringLiteral("*.bmp *.dib *.rle *.gif *.jpg *.jpeg *.jpe *.jfif *.tif "
+                                             "*.tiff *.exif *.png *.ico *.pcx *.emf *.wmf "
+                                             "*.pnm *.ppm *.pbm *.pgm *.pam *.heic *.heif *.avif *.webp");
 
 } // namespace
 
@@ -74,7 +74,9 @@ void frmMain::selectImage(const QString& given)
         path = m_paths.captureFile();
         title = QString::fromLatin1(kCaptureTitle);
     } else {
-        path = given.isEmpty() ? m_services.OpenFile(this, kOpenTitle, kOpenFilter) : given;
+        path = given.isEmpty() ? m_services.OpenFile(this, tr("Select a single image to process"),
+                                                     tr("Picture (%1)").arg(kOpenPatterns))
+                               : given;
         if (path.isEmpty())
             return; // cancelled: the previous choice stays in force
         title = QFileInfo(path).fileName();
@@ -83,8 +85,7 @@ void frmMain::selectImage(const QString& given)
     // Decoded before anything is dropped: a picture that cannot be loaded leaves the window as it was.
     const int loaded = Imaging1.loadFile(path);
     if (loaded == 0) {
-        m_services.Message(this,
-                           QStringLiteral("%1 could not be opened: %2.").arg(title, Imaging1.lastError()));
+        m_services.Message(this, tr("%1 could not be opened: %2.").arg(title, Imaging1.lastError()));
         if (m_state.WorkMode == QLatin1String("screen"))
             reset();
         return;
@@ -252,7 +253,7 @@ WriteResult frmMain::SaveConvertedImage()
         m_state.DesktopPath = CaptureFolder();
     const ConvertedTarget target = plannedTarget();
     if (target.path.isEmpty())
-        return {false, QStringLiteral("the desktop folder cannot be found")};
+        return {false, tr("the desktop folder cannot be found")};
     // A chosen output folder that is not there yet is made; one that cannot be says so in the write.
     QDir().mkpath(FolderOf(target.path));
     const FileOutcome outcome = convertWorkingImage(target.path);
@@ -297,10 +298,9 @@ void frmMain::btnPreview_Click()
     letPendingEventsRun();
     if (!outcome.written) {
         lblLCD[1]->setText(QString());
-        m_services.Message(this,
-                           (outcome.writeFailed ? QStringLiteral("The preview could not be written: %1.")
-                                                : QStringLiteral("The preview could not be made: %1."))
-                               .arg(outcome.reason));
+        m_services.Message(this, (outcome.writeFailed ? tr("The preview could not be written: %1.")
+                                                      : tr("The preview could not be made: %1."))
+                                     .arg(outcome.reason));
         return;
     }
     m_state.TargetPath = path;

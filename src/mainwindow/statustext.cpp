@@ -3,6 +3,7 @@
 #include "convert/outputnames.h"
 #include "state/numberformat.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
@@ -12,7 +13,8 @@ namespace brimvale
 
 QString InitialStatusText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "StatusText",
         "   Click on 'Folder' to process all images in a folder or click on the image to work on a "
         "single image.");
 }
@@ -49,18 +51,18 @@ std::optional<QString> StatusText(const QString& keyword, const SharedState& sta
     // original as it is: the line then names the new file, as for a new image.
     if (keyword == QLatin1String("newimage") ||
         (keyword == QLatin1String("replaceimage") && !overwritesSource))
-        return title + QStringLiteral(" ( ") + QString::number(width) + QStringLiteral(" by ") +
-               QString::number(height) + QStringLiteral("   ") + kb + QStringLiteral(" kb)  ===>  ") +
-               PromisedName(output);
+        return QCoreApplication::translate("StatusText", "%1 ( %2 by %3   %4 kb)  ===>  %5")
+            .arg(title, QString::number(width), QString::number(height), kb, PromisedName(output));
     if (keyword == QLatin1String("replaceimage"))
-        return QStringLiteral("Caution: the original file: ") + title + QStringLiteral(" size ") + kb +
-               QStringLiteral(" kb will be modified");
+        return QCoreApplication::translate("StatusText",
+                                           "Caution: the original file: %1 size %2 kb will be modified")
+            .arg(title, kb);
     if (keyword == QLatin1String("pickfolder")) {
         // FormatGrouped leaves a zero out (a file's size under 1000 bytes shows as " kb"); a folder's total
         // is a figure of its own and says 0.
         const qint64 folderKb = qint64(std::floor(state.FolderKb));
-        return state.FolderPath + QStringLiteral("... total size = ") +
-               (folderKb == 0 ? QStringLiteral("0") : FormatGrouped(folderKb, locale)) + QStringLiteral("kb");
+        return QCoreApplication::translate("StatusText", "%1... total size = %2kb")
+            .arg(state.FolderPath, folderKb == 0 ? QStringLiteral("0") : FormatGrouped(folderKb, locale));
     }
     if (keyword == QLatin1String("reset"))
         return InitialStatusText();
@@ -71,28 +73,32 @@ QString ConvertedStatusText(const QString& sourcePath, const QString& targetPath
 {
     const QFileInfo source(sourcePath);
     const QFileInfo target(targetPath);
-    const QString file = QStringLiteral("file ") + target.fileName();
+    const QString file = target.fileName();
     if (source.absoluteFilePath() == target.absoluteFilePath())
-        return file + QStringLiteral(" has been permanently modified");
+        return QCoreApplication::translate("StatusText", "file %1 has been permanently modified").arg(file);
     if (source.absolutePath() == target.absolutePath())
-        return file + QStringLiteral(" has been created in the same folder");
-    return file + QStringLiteral(" has been created in ") + QDir::toNativeSeparators(target.absolutePath());
+        return QCoreApplication::translate("StatusText", "file %1 has been created in the same folder")
+            .arg(file);
+    return QCoreApplication::translate("StatusText", "file %1 has been created in %2")
+        .arg(file, QDir::toNativeSeparators(target.absolutePath()));
 }
 
 QString NotConvertedStatusText(const QString& sourceTitle, const QString& reason)
 {
-    return QStringLiteral("file ") + sourceTitle + QStringLiteral(" was not converted: ") + reason;
+    return QCoreApplication::translate("StatusText", "file %1 was not converted: %2")
+        .arg(sourceTitle, reason);
 }
 
 QString PreviewSizeText(qint64 bytes, const QLocale& locale)
 {
-    return QStringLiteral("new file size: ") + FormatFileKb(bytes, locale) + QStringLiteral(" kb");
+    return QCoreApplication::translate("StatusText", "new file size: %1 kb").arg(FormatFileKb(bytes, locale));
 }
 
 QString PreviewNotShownText(const QString& path)
 {
-    return QStringLiteral("No program was found to show the preview. It is saved as:\n") +
-           QDir::toNativeSeparators(path);
+    return QCoreApplication::translate("StatusText",
+                                       "No program was found to show the preview. It is saved as:\n%1")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace brimvale

@@ -30,7 +30,7 @@ PromisedOutput PromisedOutputOf(const SharedState& state);
 // modify mode is kept and its JPEG written beside it, so the line names that JPEG instead of cautioning
 // about the original.
 std::optional<QString> StatusText(const QString& keyword, const SharedState& state, int width, int height,
-                                  const QLocale& locale = QLocale::system(),
+                                  const QLocale& locale = QLocale(),
                                   const std::optional<PromisedOutput>& promised = std::nullopt);
 
 // The name the status line gives the file written: its own name beside the source, its full path
@@ -49,6 +49,6 @@ QString NotConvertedStatusText(const QString& sourceTitle, const QString& reason
 QString PreviewNotShownText(const QString& path);
 
 // The size report of a preview file.
-QString PreviewSizeText(qint64 bytes, const QLocale& locale = QLocale::system());
+QString PreviewSizeText(qint64 bytes, const QLocale& locale = QLocale());
 
 } // namespace brimvale

@@ -17,7 +17,7 @@ QString SingleResultHint();
 // The summary of a single conversion: the produced file's name (or "Original modified" when the file
 // written replaced its source), its size in kilobytes of 1000 bytes, and the height and width written.
 QString SingleResultSummary(const QString& producedName, bool originalModified, qint64 resultBytes,
-                            QSize written, const QLocale& locale = QLocale::system());
+                            QSize written, const QLocale& locale = QLocale());
 
 // What a folder batch did with its images.
 struct BatchCounts {
@@ -49,7 +49,7 @@ struct FolderResultTexts {
 };
 FolderResultTexts FolderResults(const QString& modifyFlag, const QString& folderPath, qint64 folderBytes,
                                 const std::optional<BatchCounts>& counts = std::nullopt,
-                                const QLocale& locale = QLocale::system());
+                                const QLocale& locale = QLocale());
 
 // "12 images converted" and, only when some were not, a second line such as "2 images could not be
 // converted", so a partial batch is never reported as a complete success.

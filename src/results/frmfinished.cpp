@@ -48,8 +48,11 @@ frmFinished::frmFinished(SharedState& state, Services& services, QWidget* parent
     : QDialog(parent), m_state(state), m_services(services)
 {
     setObjectName(QStringLiteral("frmFinished"));
-    setWindowTitle(QStringLiteral("Image processing complete: Select an option"));
-    setFixedSize(kWidth, kHeight);
+    setWindowTitle(tr("Image processing complete: Select an option"));
+    // Laid out in pixels for a 9-point font; a larger font grows the whole window with it, so the
+    // headline and the hint keep their room.
+    m_unit = FontUnit(font());
+    setFixedSize(scaled(kWidth), scaled(kHeight));
     setModal(true);
     buildControls();
 }
@@ -59,12 +62,18 @@ frmFinished::~frmFinished() = default;
 void frmFinished::buildControls()
 {
     const qreal ratio = devicePixelRatioF(); // sharp on a high-density screen
-    Ilist[1] = artwork::ResultsButtonPicture(0, false, ratio);
-    Ilist[2] = artwork::ResultsButtonPicture(1, false, ratio);
-    Ilist[3] = artwork::ResultsButtonPicture(0, true, ratio);
-    Ilist[4] = artwork::ResultsButtonPicture(1, true, ratio);
-    Ilist[5] = artwork::ResultsButtonPicture(2, false, ratio);
-    Ilist[6] = artwork::ResultsButtonPicture(2, true, ratio);
+    // Pictures of a fixed design size are painted with as many pixels as their grown place has.
+    const auto grown = [ratio](QImage picture) {
+        picture.setDevicePixelRatio(ratio);
+        return picture;
+    };
+    const qreal pictureRatio = ratio * m_unit;
+    Ilist[1] = grown(artwork::ResultsButtonPicture(0, false, pictureRatio));
+    Ilist[2] = grown(artwork::ResultsButtonPicture(1, false, pictureRatio));
+    Ilist[3] = grown(artwork::ResultsButtonPicture(0, true, pictureRatio));
+    Ilist[4] = grown(artwork::ResultsButtonPicture(1, true, pictureRatio));
+    Ilist[5] = grown(artwork::ResultsButtonPicture(2, false, pictureRatio));
+    Ilist[6] = grown(artwork::ResultsButtonPicture(2, true, pictureRatio));
 
     setAutoFillBackground(true);
     QPalette dark = palette();
@@ -72,33 +81,36 @@ void frmFinished::buildControls()
     dark.setColor(QPalette::WindowText, QColor(0xe6, 0xee, 0xf2));
     setPalette(dark);
 
-    Label3[0] = makeLabel(this, QStringLiteral("Label3_0"), QStringLiteral(" The processing has completed."),
-                          QStringLiteral("headline"), QRect(12, 10, 380, 22));
+    Label3[0] = makeLabel(this, QStringLiteral("Label3_0"), ResultHeadline(std::nullopt), tr("headline"),
+                          scaled(QRect(12, 10, 380, 22)));
     QFont headline = Label3[0]->font();
     headline.setBold(true);
     headline.setPointSizeF(headline.pointSizeF() * 1.15);
     Label3[0]->setFont(headline);
 
-    Label1[2] = makeLabel(this, QStringLiteral("Label1_2"), QStringLiteral("caption"),
-                          QStringLiteral("produced file"), QRect(16, 38, 408, 36));
+    Label1[2] = makeLabel(this, QStringLiteral("Label1_2"), QStringLiteral("caption"), tr("produced file"),
+                          scaled(QRect(16, 38, 408, 36)));
     Label1[2]->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // The summary sits on a small LCD panel, as on the main window.
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(16, 82, 272, 116);
+    Picture1->setGeometry(scaled(QRect(16, 82, 272, 116)));
     Picture1->setStyleSheet(
         QStringLiteral("#Picture1 { background: #2c3e47; border: 1px solid #46606c; border-radius: 6px; }"));
     picLCD[1] = new QFrame(Picture1);
     picLCD[1]->setObjectName(QStringLiteral("picLCD_1"));
-    picLCD[1]->setGeometry(6, 6, 260, 104);
+    picLCD[1]->setGeometry(scaled(QRect(6, 6, 260, 104)));
     picLCD[1]->setStyleSheet(
         QStringLiteral("#picLCD_1 { background: #142027; border: 1px solid #46606c; border-radius: 3px; }"));
     lblLCD[1] = makeLabel(picLCD[1], QStringLiteral("lblLCD_1"), QStringLiteral("LCD Display (0) test"),
-                          QStringLiteral("result summary"), QRect(6, 4, 248, 96));
+                          tr("result summary"), scaled(QRect(6, 4, 248, 96)));
     lblLCD[1]->setWordWrap(false);
     lblLCD[1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblLCD[1]->setFont(QFont(QStringLiteral("Arial"), 10));
+    // The panel's own face, grown with the window so its lines keep their proportion to the panel.
+    QFont lcdFont(QStringLiteral("Arial"));
+    lcdFont.setPointSizeF(10 * m_unit);
+    lblLCD[1]->setFont(lcdFont);
     lblLCD[1]->setStyleSheet(QStringLiteral("QLabel { color: #9fe3d6; background: transparent; }"));
 
     btnBrowse = new PictureButton(this);
@@ -107,30 +119,30 @@ void frmFinished::buildControls()
     const struct {
         PictureButton* button;
         const char* name;
-        const char* accessibleName;
+        QString accessibleName;
         int picture;
         int y;
-    } buttons[] = {{btnBrowse, "btnBrowse", "Browse", 1, 88},
-                   {btnView, "btnView", "View", 2, 126},
-                   {btnCopy, "btnCopy", "Copy", 5, 164}};
+    } buttons[] = {{btnBrowse, "btnBrowse", tr("Browse"), 1, 88},
+                   {btnView, "btnView", tr("View"), 2, 126},
+                   {btnCopy, "btnCopy", tr("Copy"), 5, 164}};
     for (const auto& row : buttons) {
         row.button->setObjectName(QString::fromLatin1(row.name));
-        row.button->setAccessibleName(QString::fromLatin1(row.accessibleName));
+        row.button->setAccessibleName(row.accessibleName);
         row.button->setPictureIndex(row.picture, Ilist[size_t(row.picture)]);
-        row.button->setGeometry(312, row.y, 100, 26);
+        row.button->setGeometry(scaled(QRect(312, row.y, 100, 26)));
     }
-    btnBrowse->setAccessibleDescription(QStringLiteral("open the folder of the result"));
-    btnView->setAccessibleDescription(QStringLiteral("View your processed image"));
-    btnCopy->setAccessibleDescription(QStringLiteral("Copy or rename your image from it's current location"));
+    btnBrowse->setAccessibleDescription(tr("open the folder of the result"));
+    btnView->setAccessibleDescription(tr("View your processed image"));
+    btnCopy->setAccessibleDescription(tr("Copy or rename your image from it's current location"));
 
     Picture2 = new QFrame(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setGeometry(16, 206, 408, 40);
+    Picture2->setGeometry(scaled(QRect(16, 206, 408, 40)));
     // A style sheet cuts its children off the window's palette: the hint keeps its light text itself.
     Picture2->setStyleSheet(QStringLiteral("#Picture2 { border: 1px solid #46606c; border-radius: 4px; }"
                                            "#Label2 { color: #e6eef2; }"));
-    Label2 = makeLabel(Picture2, QStringLiteral("Label2"), QString(), QStringLiteral("hint line"),
-                       QRect(6, 2, 396, 36));
+    Label2 = makeLabel(Picture2, QStringLiteral("Label2"), QString(), tr("hint line"),
+                       scaled(QRect(6, 2, 396, 36)));
 
     // Files not converted and notes on converted ones are two lists with headings of their own: a
     // failure must not be taken for a note, nor the other way round. Long reasons wrap rather than run
@@ -139,7 +151,7 @@ void frmFinished::buildControls()
         auto* list = new QPlainTextEdit(this);
         list->setObjectName(name);
         list->setAccessibleName(accessibleName);
-        list->setAccessibleDescription(QStringLiteral("one line per file, with the reason"));
+        list->setAccessibleDescription(tr("one line per file, with the reason"));
         list->setReadOnly(true);
         list->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -149,30 +161,30 @@ void frmFinished::buildControls()
         return list;
     };
     lblFailures =
-        makeLabel(this, QStringLiteral("lblFailures"), QStringLiteral("Files not converted:"),
-                  QStringLiteral("heading of the list of files not converted"), QRect(16, kHeight, 408, 18));
-    txtFailures = makeList(QStringLiteral("txtFailures"), QStringLiteral("Files not converted"));
-    lblNotes = makeLabel(this, QStringLiteral("lblNotes"), QStringLiteral("Notes on the converted files:"),
-                         QStringLiteral("heading of the list of notes on the converted files"),
-                         QRect(16, kHeight, 408, 18));
-    txtNotes = makeList(QStringLiteral("txtNotes"), QStringLiteral("Notes on the converted files"));
+        makeLabel(this, QStringLiteral("lblFailures"), tr("Files not converted:"),
+                  tr("heading of the list of files not converted"), scaled(QRect(16, kHeight, 408, 18)));
+    txtFailures = makeList(QStringLiteral("txtFailures"), tr("Files not converted"));
+    lblNotes = makeLabel(this, QStringLiteral("lblNotes"), tr("Notes on the converted files:"),
+                         tr("heading of the list of notes on the converted files"),
+                         scaled(QRect(16, kHeight, 408, 18)));
+    txtNotes = makeList(QStringLiteral("txtNotes"), tr("Notes on the converted files"));
     lblFailures->hide();
     lblNotes->hide();
 
     Image1 = new PictureButton(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Close"));
-    Image1->setAccessibleDescription(QStringLiteral("close this window"));
-    Image1->setPicture(artwork::ClosePicture(false, ratio));
-    Image1->setGeometry(kWidth - 28, 8, 20, 20);
+    Image1->setAccessibleName(tr("Close"));
+    Image1->setAccessibleDescription(tr("close this window"));
+    Image1->setPicture(grown(artwork::ClosePicture(false, pictureRatio)));
+    Image1->setGeometry(scaled(QRect(kWidth - 28, 8, 20, 20)));
 
     // Below the window's usual height, shown (and the window made taller) only when there is a run to
     // take back.
-    btnUndo = new QPushButton(QStringLiteral("Undo"), this);
+    btnUndo = new QPushButton(tr("Undo"), this);
     btnUndo->setObjectName(QStringLiteral("btnUndo"));
     btnUndo->setAccessibleDescription(
-        QStringLiteral("Put the replaced originals back and move the converted pictures to the Trash"));
-    btnUndo->setGeometry(16, kHeight, 100, 26);
+        tr("Put the replaced originals back and move the converted pictures to the Trash"));
+    btnUndo->setGeometry(scaled(QRect(16, kHeight, 100, 26)));
     btnUndo->hide();
     connect(btnUndo, &QAbstractButton::clicked, this, &frmFinished::btnUndo_Click);
 
@@ -210,7 +222,7 @@ bool frmFinished::singleMode() const
 bool frmFinished::Form_Load()
 {
     btnUndo->setVisible(!UndoJournal.isEmpty());
-    setFixedSize(kWidth, UndoJournal.isEmpty() ? kHeight : kHeight + kUndoRowHeight);
+    setFixedSize(scaled(kWidth), scaled(UndoJournal.isEmpty() ? kHeight : kHeight + kUndoRowHeight));
     if (singleMode()) {
         Label2->setText(SingleResultHint());
         btnView->show();
@@ -262,15 +274,15 @@ bool frmFinished::Form_Load()
         for (const auto& section : sections) {
             if (section.lines.isEmpty())
                 continue;
-            section.heading->setGeometry(16, bottom, 408, kHeadingHeight);
-            section.list->setGeometry(16, bottom + kHeadingHeight + 2, 408, kListHeight);
+            section.heading->setGeometry(scaled(QRect(16, bottom, 408, kHeadingHeight)));
+            section.list->setGeometry(scaled(QRect(16, bottom + kHeadingHeight + 2, 408, kListHeight)));
             section.list->setPlainText(section.lines.join(QLatin1Char('\n')));
             section.heading->show();
             section.list->show();
             bottom += kHeadingHeight + 2 + kListHeight + 8;
         }
     }
-    setFixedSize(kWidth, bottom);
+    setFixedSize(scaled(kWidth), scaled(bottom));
     return true;
 }
 
@@ -314,13 +326,13 @@ void frmFinished::btnCopy_Click()
     const QString file = Label1[2]->text();
     const QString suffix = FileSuffix(file);
     const std::optional<QString> destination =
-        m_services.SaveFile(this, QStringLiteral("select a folder to copy the file or type in a new name"),
+        m_services.SaveFile(this, tr("select a folder to copy the file or type in a new name"),
                             QStringLiteral("*.") + suffix, suffix, file);
     if (!destination || destination->isEmpty())
         return;
     const WriteResult copied = CopyFileReplacing(file, *destination);
     if (!copied.ok)
-        m_services.Message(this, QStringLiteral("The copy could not be made: %1.").arg(copied.error));
+        m_services.Message(this, tr("The copy could not be made: %1.").arg(copied.error));
 }
 
 void frmFinished::btnUndo_Click()
@@ -342,10 +354,10 @@ void frmFinished::hoverOver(QObject* control)
         Label2->setText(BrowseHint(browseFolder()));
     } else if (control == btnView) {
         btnView->setPictureIndex(4, Ilist[4]);
-        Label2->setText(QStringLiteral("View your processed image"));
+        Label2->setText(tr("View your processed image"));
     } else if (control == btnCopy) {
         btnCopy->setPictureIndex(6, Ilist[6]);
-        Label2->setText(QStringLiteral("Copy or rename your image from it's current location"));
+        Label2->setText(tr("Copy or rename your image from it's current location"));
     } else if (control == Image1 || control == Label1[2] || control == Label2 || control == Picture1 ||
                control == Picture2 || Picture1->isAncestorOf(qobject_cast<QWidget*>(control))) {
         btnBrowse->setPictureIndex(1, Ilist[1]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/finishedtext.h"
+#include "widgets/fontunit.h"
 
 #include <QDialog>
 #include <QImage>
@@ -85,6 +86,8 @@ class frmFinished : public QDialog
 
   private:
     void buildControls();
+    QRect scaled(const QRect& design) const { return ScaledRect(design, m_unit); }
+    int scaled(int design) const { return ScaledLength(design, m_unit); }
     bool singleMode() const;
     QString browseFolder() const;
     void hoverOver(QObject* control);
@@ -92,6 +95,7 @@ class frmFinished : public QDialog
     SharedState& m_state;
     Services& m_services;
     QString m_producedFile;
+    qreal m_unit = 1.0; // the font's size against the 9-point design (FontUnit)
 };
 
 } // namespace brimvale

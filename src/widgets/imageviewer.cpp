@@ -47,18 +47,22 @@ void ImageViewer::refresh()
 
 void ImageViewer::describe()
 {
-    QString text = m_image.isNull()
-                       ? QStringLiteral("no image")
-                       : QStringLiteral("image %1 by %2").arg(m_image.width()).arg(m_image.height());
-    if (m_rectDrawn) {
-        const QRect r = rectangle();
-        text += QStringLiteral(", selection %1 by %2 at %3, %4")
-                    .arg(r.width())
-                    .arg(r.height())
-                    .arg(r.x())
-                    .arg(r.y());
+    if (m_image.isNull()) {
+        setAccessibleDescription(tr("no image"));
+        return;
     }
-    setAccessibleDescription(text);
+    if (!m_rectDrawn) {
+        setAccessibleDescription(tr("image %1 by %2").arg(m_image.width()).arg(m_image.height()));
+        return;
+    }
+    const QRect r = rectangle();
+    setAccessibleDescription(tr("image %1 by %2, selection %3 by %4 at %5, %6")
+                                 .arg(m_image.width())
+                                 .arg(m_image.height())
+                                 .arg(r.width())
+                                 .arg(r.height())
+                                 .arg(r.x())
+                                 .arg(r.y()));
 }
 
 QRect ImageViewer::pictureArea() const

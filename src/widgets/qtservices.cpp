@@ -1,6 +1,7 @@
 #include "widgets/qtservices.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -87,12 +88,13 @@ std::optional<FontChoice> QtServices::ChooseFont(QWidget* parent, const FontChoi
     font.setBold(initial.bold);
     font.setItalic(initial.italic);
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, parent, QStringLiteral("Font"));
+    const QFont chosen =
+        QFontDialog::getFont(&ok, font, parent, QCoreApplication::translate("Services", "Font"));
     if (!ok)
         return std::nullopt;
     // Closing the colour step keeps the font just chosen, with the colour it had.
-    const QColor color =
-        QColorDialog::getColor(fromBgr(initial.color), parent, QStringLiteral("Text colour"));
+    const QColor color = QColorDialog::getColor(fromBgr(initial.color), parent,
+                                                QCoreApplication::translate("Services", "Text colour"));
     const quint32 bgr = color.isValid() ? toBgr(color) : initial.color;
     return FontChoice{chosen.family(), chosen.pointSizeF(), chosen.bold(), chosen.italic(), bgr};
 }

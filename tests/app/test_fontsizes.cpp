@@ -1,10 +1,12 @@
 // The windows at the font sizes desktop users choose (9 to 16 points): each label, button, tick box and
 // group caption has room for its whole text, so nothing is cut or shortened.
 #include "app/frmsplashscreen.h"
+#include "app/translations.h"
 #include "editor/frmworkimage.h"
 #include "fakeservices.h"
 #include "mainwindow/frmmain.h"
 #include "options/frmoptions.h"
+#include "results/frmfinished.h"
 #include "state/settingsfile.h"
 #include "state/sharedstate.h"
 #include "testsupport.h"
@@ -12,9 +14,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
@@ -172,7 +176,11 @@ class TestFontSizes : public QObject
         ApplyFirstRunDefaults(m_state);
         m_original = QApplication::font();
     }
-    void cleanup() { QApplication::setFont(m_original); }
+    void cleanup()
+    {
+        QApplication::setFont(m_original);
+        InstallTranslations(QStringLiteral("en"));
+    }
 
     void mainWindow_data() { addSizes(); }
     void mainWindow()
@@ -182,6 +190,28 @@ class TestFontSizes : public QObject
         frmMain window(m_state, m_services, AppPaths::InFolder(m_dir.path()));
         check(window);
         // The status line shows its whole text rather than a shortened one.
+        const auto* status = window.findChild<ElidedLabel*>(QStringLiteral("lblLCD_2"));
+        QVERIFY(status);
+        QVERIFY2(!status->isElided(), qPrintable(status->shownText()));
+    }
+
+    // The main window's texts in the other languages, which run longer or shorter than English.
+    void mainWindowInOtherLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("points");
+        for (const char* language : {"de", "fr"})
+            for (const int points : {9, 12, 14, 16})
+                QTest::addRow("%s %d pt", language, points) << QString::fromLatin1(language) << points;
+    }
+    void mainWindowInOtherLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, points);
+        InstallTranslations(language);
+        useSize(points);
+        frmMain window(m_state, m_services, AppPaths::InFolder(m_dir.path()));
+        check(window);
         const auto* status = window.findChild<ElidedLabel*>(QStringLiteral("lblLCD_2"));
         QVERIFY(status);
         QVERIFY2(!status->isElided(), qPrintable(status->shownText()));
@@ -216,6 +246,61 @@ class TestFontSizes : public QObject
         dialog.CheckFolder->setChecked(true);
         QStringList cut = cutTexts(&dialog);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // The results window after a single image and after a folder batch that has everything below the
+    // usual window (Undo, failures, notes), in each language the program speaks: German runs longer.
+    void resultsWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("points");
+        for (const char* language : {"en", "de", "fr"})
+            for (const int points : {9, 12, 14, 16})
+                QTest::addRow("%s %d pt", language, points) << QString::fromLatin1(language) << points;
+    }
+    void resultsWindow()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, points);
+        InstallTranslations(language);
+        useSize(points);
+        const QString folder = m_dir.filePath(QStringLiteral("holiday"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString produced = folder + QStringLiteral("/BV_beach.jpg");
+        QVERIFY(test::writeBytes(produced, QByteArray(123456, 'x')));
+
+        SharedState single;
+        ApplyFirstRunDefaults(single);
+        single.WorkMode = QStringLiteral("image");
+        single.ModifyFlag = QStringLiteral("n");
+        single.SourceTitle = QStringLiteral("beach.jpg");
+        single.TargetPath = produced;
+        single.ResultWidth = 1024;
+        single.ResultHeight = 768;
+        frmFinished singleWindow(single, m_services);
+        QVERIFY(singleWindow.Form_Load());
+        check(singleWindow);
+
+        SharedState batch;
+        ApplyFirstRunDefaults(batch);
+        batch.WorkMode = QStringLiteral("folder");
+        batch.ModifyFlag = QStringLiteral("m");
+        batch.FolderPath = folder;
+        BatchCounts counts;
+        counts.converted = 3;
+        counts.notConverted = 2;
+        counts.total = 9;
+        counts.cancelled = true;
+        counts.failures = QStringList{QStringLiteral("cut.jpg: damaged"), QStringLiteral("b.jpg: denied")};
+        counts.notes = QStringList{QStringLiteral("scan.tif: the layers were flattened")};
+        frmFinished batchWindow(batch, m_services);
+        batchWindow.Counts = counts;
+        batchWindow.UndoJournal = m_dir.filePath(QStringLiteral("journal"));
+        QVERIFY(batchWindow.Form_Load());
+        check(batchWindow);
+        // What is below the usual window stays inside it, one part under the other.
+        QVERIFY(batchWindow.rect().contains(batchWindow.txtNotes->geometry()));
+        QVERIFY(batchWindow.btnUndo->geometry().bottom() < batchWindow.lblFailures->geometry().top());
     }
 
     void splashScreen_data() { addSizes(); }

@@ -2,6 +2,7 @@
 // (or virtual) screen: showwindows <main|options|results|editor|splash> [palette] [point size].
 // The palettes are those of the tests: "light", "plain dark", "Breeze Dark", "darker".
 #include "app/frmsplashscreen.h"
+#include "app/translations.h"
 #include "editor/frmworkimage.h"
 #include "fakeservices.h"
 #include "mainwindow/frmmain.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     test::initForTests(argv[0]);
+    InstallTranslations(); // the language of LANGUAGE, LC_ALL and LANG, as the program itself does
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fputs("usage: showwindows <main|options|results|editor|splash> [palette] [point size]\n",

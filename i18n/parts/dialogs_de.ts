@@ -116,11 +116,11 @@
     </message>
     <message>
         <source>Quantize</source>
-        <translation>Farben reduzieren</translation>
+        <translation>Farbreduktion</translation>
     </message>
     <message>
         <source>Quantize more</source>
-        <translation>Farben stärker reduzieren</translation>
+        <translation>Starke Farbreduktion</translation>
     </message>
 </context>
 <context>

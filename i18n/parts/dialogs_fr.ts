@@ -116,11 +116,11 @@
     </message>
     <message>
         <source>Quantize</source>
-        <translation>Réduire les couleurs</translation>
+        <translation>Postériser</translation>
     </message>
     <message>
         <source>Quantize more</source>
-        <translation>Réduire plus les couleurs</translation>
+        <translation>Postériser plus</translation>
     </message>
 </context>
 <context>

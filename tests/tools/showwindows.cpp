@@ -14,6 +14,7 @@
 #include "state/sharedstate.h"
 #include "testsupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <cstdio>

@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>The chosen language is used from the next start of the program.</source>
-        <translation>La langue choisie s’applique au prochain démarrage du programme.</translation>
+        <translation>La langue choisie s’applique au prochain démarrage.</translation>
     </message>
     <message>
         <source>Scale - what size do want the image to be?</source>

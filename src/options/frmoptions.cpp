@@ -63,7 +63,11 @@ QString typedSizeFrameCaption()
 // A language by its own name, first letter upper case: "Deutsch", "Français".
 QString ownLanguageName(const QString& localeName)
 {
-    const QString name = QLocale(localeName).nativeLanguageName();
+    const QLocale locale(localeName);
+    // Plain "en" would read "American English": the language alone is meant.
+    if (locale.language() == QLocale::English && !localeName.contains(QLatin1Char('_')))
+        return QStringLiteral("English");
+    const QString name = locale.nativeLanguageName();
     return name.isEmpty() ? localeName : name.left(1).toUpper() + name.mid(1);
 }
 
@@ -179,7 +183,6 @@ QGroupBox* frmOptions::buildLanguageSection()
     lblLanguage =
         new QLabel(tr("The chosen language is used from the next start of the program."), frmLanguage);
     lblLanguage->setObjectName(QStringLiteral("lblLanguage"));
-    lblLanguage->setWordWrap(true);
     column->addWidget(lblLanguage);
     return frmLanguage;
 }

@@ -275,6 +275,9 @@ class TestDialogTexts : public QObject
         QTest::newRow("French") << "de"
                                 << "fr"
                                 << "Français";
+        QTest::newRow("English") << "fr"
+                                 << "en"
+                                 << "English";
         QTest::newRow("back to the system's") << "fr"
                                               << ""
                                               << "System language";

@@ -4,6 +4,8 @@
 #include "imaging/imagewriter.h"
 #include "imaging/imaging.h"
 
+#include <QCoreApplication>
+
 namespace brimvale
 {
 
@@ -11,9 +13,13 @@ namespace
 {
 
 const FormatOption kFormatOptions[] = {
-    {"OptionTIF", "TIF", "tif"},   {"OptionJPG", "JPG.", "jpg"}, {"OptionBMP", "BMP", "bmp"},
-    {"OptionGIF", "GIF", "gif"},   {"OptionPDF", "PDF", "pdf"},  {"OptionPNG", "PNG", "png"},
-    {"OptionIcon", "Icon", "ico"},
+    {"OptionTIF", "TIF", "tif"},
+    {"OptionJPG", "JPG.", "jpg"},
+    {"OptionBMP", "BMP", "bmp"},
+    {"OptionGIF", "GIF", "gif"},
+    {"OptionPDF", "PDF", "pdf"},
+    {"OptionPNG", "PNG", "png"},
+    {"OptionIcon", QT_TRANSLATE_NOOP("EditorText", "Icon"), "ico"},
 };
 
 } // namespace
@@ -40,34 +46,41 @@ int FormatOptionFor(const QString& extension)
 
 QString ChangeFormatText(const QString& format)
 {
-    return QStringLiteral("You can save the image from the current (") + format +
-           QStringLiteral(") format to another format by specifying the format type below:");
+    return QCoreApplication::translate("EditorText", "You can save the image from the current (%1) format to "
+                                                     "another format by specifying the format "
+                                                     "type below:")
+        .arg(format);
 }
 
 QString AcceptedStatusText(const QString& sourceTitle, const QString& targetFormat)
 {
     if (FormatForExtension(FormatOfTitle(sourceTitle)) != FormatForExtension(targetFormat))
-        return QStringLiteral("Note: you requested ") + sourceTitle +
-               QStringLiteral(" to be saved to a new format - ") + targetFormat;
-    return QStringLiteral("Ready to process ") + sourceTitle;
+        return QCoreApplication::translate("EditorText",
+                                           "Note: you requested %1 to be saved to a new format - %2")
+            .arg(sourceTitle, targetFormat);
+    return QCoreApplication::translate("EditorText", "Ready to process %1").arg(sourceTitle);
 }
 
 QString EditFailedText(ImagingFailure failure)
 {
     switch (failure) {
     case ImagingFailure::NoImage:
-        return QStringLiteral("The edit could not be applied: there is no picture to work on.");
+        return QCoreApplication::translate("EditorText",
+                                           "The edit could not be applied: there is no picture to work on.");
     case ImagingFailure::OutOfMemory:
-        return QStringLiteral("The edit could not be applied: there is not enough memory for it. Close other "
-                              "programs or make the picture smaller, then try again.");
+        return QCoreApplication::translate(
+            "EditorText", "The edit could not be applied: there is not enough memory for it. Close other "
+                          "programs or make the picture smaller, then try again.");
     case ImagingFailure::BadCrop:
-        return QStringLiteral("The edit could not be applied: the rectangle does not cover any of the "
-                              "picture.");
+        return QCoreApplication::translate(
+            "EditorText", "The edit could not be applied: the rectangle does not cover any of the "
+                          "picture.");
     case ImagingFailure::None:
     case ImagingFailure::NotDone:
         break;
     }
-    return QStringLiteral("The edit could not be applied to this picture. The picture is unchanged.");
+    return QCoreApplication::translate(
+        "EditorText", "The edit could not be applied to this picture. The picture is unchanged.");
 }
 
 } // namespace brimvale

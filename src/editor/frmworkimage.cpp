@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,7 +39,27 @@ constexpr int kFlipX = 4;       // mirrored left to right
 constexpr int kPrintFitted = 2; // print option: the picture fitted to the page
 // What the undo history may hold by default: a few steps of a 100-megapixel picture.
 constexpr qint64 kDefaultUndoBudget = qint64(1) << 30;
-const char* const kRestingMessage = "message area";
+const char* const kRestingMessage = QT_TRANSLATE_NOOP("brimvale::frmWorkImage", "message area");
+
+// The effects' names, for lupdate: the list shows each in the user's language.
+[[maybe_unused]] const char* const kEffectNames[] = {
+    QT_TRANSLATE_NOOP("Effects", "Grey Scale"),    QT_TRANSLATE_NOOP("Effects", "Sepia"),
+    QT_TRANSLATE_NOOP("Effects", "Light contour"), QT_TRANSLATE_NOOP("Effects", "Dark contour"),
+    QT_TRANSLATE_NOOP("Effects", "Diffuse"),       QT_TRANSLATE_NOOP("Effects", "Diffuse more"),
+    QT_TRANSLATE_NOOP("Effects", "Edge enhance"),  QT_TRANSLATE_NOOP("Effects", "Emboss"),
+    QT_TRANSLATE_NOOP("Effects", "Engrave"),       QT_TRANSLATE_NOOP("Effects", "Erode"),
+    QT_TRANSLATE_NOOP("Effects", "Erode more"),    QT_TRANSLATE_NOOP("Effects", "Fire"),
+    QT_TRANSLATE_NOOP("Effects", "Negative"),      QT_TRANSLATE_NOOP("Effects", "Noise"),
+    QT_TRANSLATE_NOOP("Effects", "Relief"),        QT_TRANSLATE_NOOP("Effects", "Sharpen"),
+    QT_TRANSLATE_NOOP("Effects", "Sharpen more"),  QT_TRANSLATE_NOOP("Effects", "Smooth"),
+    QT_TRANSLATE_NOOP("Effects", "Soften"),        QT_TRANSLATE_NOOP("Effects", "Quantize"),
+    QT_TRANSLATE_NOOP("Effects", "Quantize more"),
+};
+
+QString effectName(const Effect& effect)
+{
+    return QCoreApplication::translate("Effects", effect.text);
+}
 
 // The pixels an image holds in memory.
 qint64 imageBytes(const Imaging& imaging)
@@ -50,17 +71,18 @@ qint64 imageBytes(const Imaging& imaging)
            qint64(vips_format_sizeof(image->format()));
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const char* accessibleName)
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QString& accessibleName)
 {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(QString::fromLatin1(accessibleName));
+    button->setAccessibleName(accessibleName);
     return button;
 }
 
-QLabel* makeHint(QWidget* parent, const char* text)
+QLabel* makeHint(QWidget* parent, const QString& text)
 {
-    auto* hint = new QLabel(QString::fromLatin1(text), parent);
+    auto* hint = new QLabel(text, parent);
     hint->setWordWrap(true);
     QFont small = hint->font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
@@ -70,11 +92,11 @@ QLabel* makeHint(QWidget* parent, const char* text)
 
 // A label whose text is the information: it keeps the text as what a screen reader says and gets a
 // description of what it shows.
-QLabel* makeInfo(QWidget* parent, const char* name, const char* description)
+QLabel* makeInfo(QWidget* parent, const char* name, const QString& description)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setAccessibleDescription(QString::fromLatin1(description));
+    label->setAccessibleDescription(description);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -86,7 +108,7 @@ frmWorkImage::frmWorkImage(SharedState& state, Services& services, const QString
       m_undoBudget(kDefaultUndoBudget)
 {
     setObjectName(QStringLiteral("frmWorkImage"));
-    setWindowTitle(QStringLiteral("Work Image"));
+    setWindowTitle(tr("Work Image"));
     setModal(true);
     buildControls();
     IndicatorStyle::applyTo(this);
@@ -101,49 +123,50 @@ frmWorkImage::~frmWorkImage()
 void frmWorkImage::buildControls()
 {
     // Left column: the editing commands.
-    auto* characteristics = new QGroupBox(QStringLiteral("Image Characteristics"), this);
+    auto* characteristics = new QGroupBox(tr("Image Characteristics"), this);
     characteristics->setObjectName(QStringLiteral("frmCharacteristics"));
-    btnRotateL = makeButton(characteristics, "btnRotateL", "<rotate left", "Rotate left");
-    btnRotateR = makeButton(characteristics, "btnRotateR", "rotate right >", "Rotate right");
-    btnFlip = makeButton(characteristics, "btnFlip", "flip image", "Flip image");
-    btnCrop = makeButton(characteristics, "btnCrop", "crop", "Crop");
+    btnRotateL = makeButton(characteristics, "btnRotateL", tr("<rotate left"), tr("Rotate left"));
+    btnRotateR = makeButton(characteristics, "btnRotateR", tr("rotate right >"), tr("Rotate right"));
+    btnFlip = makeButton(characteristics, "btnFlip", tr("flip image"), tr("Flip image"));
+    btnCrop = makeButton(characteristics, "btnCrop", tr("crop"), tr("Crop"));
     auto* characteristicsLayout = new QGridLayout(characteristics);
     characteristicsLayout->addWidget(btnRotateL, 0, 0);
     characteristicsLayout->addWidget(btnRotateR, 0, 1);
     characteristicsLayout->addWidget(btnFlip, 1, 0);
     characteristicsLayout->addWidget(btnCrop, 1, 1);
     characteristicsLayout->addWidget(
-        makeHint(characteristics, "click and drag a rectangle on the image to select a section to crop."), 2,
-        0, 1, 2);
+        makeHint(characteristics, tr("click and drag a rectangle on the image to select a section to crop.")),
+        2, 0, 1, 2);
 
-    auto* effects = new QGroupBox(QStringLiteral("Filters Effects and more"), this);
+    auto* effects = new QGroupBox(tr("Filters Effects and more"), this);
     effects->setObjectName(QStringLiteral("frmEffects"));
     CB1 = new QComboBox(effects);
     CB1->setObjectName(QStringLiteral("CB1"));
-    CB1->setAccessibleName(QStringLiteral("Effect"));
+    CB1->setAccessibleName(tr("Effect"));
     CB1->setMaxVisibleItems(21);
-    btnEffects = makeButton(effects, "btnEffects", "apply", "Apply effect");
+    btnEffects = makeButton(effects, "btnEffects", tr("apply"), tr("Apply effect"));
     auto* effectsLayout = new QGridLayout(effects);
     effectsLayout->addWidget(CB1, 0, 0);
     effectsLayout->addWidget(btnEffects, 0, 1);
     effectsLayout->setColumnStretch(0, 1);
     effectsLayout->addWidget(
-        makeHint(effects, "select an effect or filter using the drop down list. Then press 'apply'"), 1, 0, 1,
-        2);
+        makeHint(effects, tr("select an effect or filter using the drop down list. Then press 'apply'")), 1,
+        0, 1, 2);
 
-    auto* format = new QGroupBox(QStringLiteral("Change image format"), this);
+    auto* format = new QGroupBox(tr("Change image format"), this);
     format->setObjectName(QStringLiteral("frmFormat"));
-    lblChangeFormat = makeInfo(format, "lblChangeFormat", "current format");
+    lblChangeFormat = makeInfo(format, "lblChangeFormat", tr("current format"));
     lblChangeFormat->setWordWrap(true);
     auto* formatLayout = new QVBoxLayout(format);
     formatLayout->setSpacing(2);
     formatLayout->addWidget(lblChangeFormat);
     const std::span<const FormatOption> options = FormatOptions();
     for (size_t i = 0; i < options.size(); ++i) {
-        auto* option = new QRadioButton(QString::fromLatin1(options[i].caption), format);
+        const QString caption = QCoreApplication::translate("EditorText", options[i].caption);
+        auto* option = new QRadioButton(caption, format);
         option->setObjectName(QString::fromLatin1(options[i].control));
         // Read out as its caption; the period after "JPG." is only decoration.
-        QString spoken = QString::fromLatin1(options[i].caption);
+        QString spoken = caption;
         if (spoken.endsWith(QLatin1Char('.')))
             spoken.chop(1);
         option->setAccessibleName(spoken);
@@ -171,35 +194,35 @@ void frmWorkImage::buildControls()
     // Right side: the picture, and below it what is known about the file, messages and the way out.
     oGdViewer = new ImageViewer(this);
     oGdViewer->setObjectName(QStringLiteral("oGdViewer"));
-    oGdViewer->setAccessibleName(QStringLiteral("Image display"));
+    oGdViewer->setAccessibleName(tr("Image display"));
     oGdViewer->setMinimumSize(480, 360);
 
-    frmPicInfo = new QGroupBox(QStringLiteral("file information"), this);
+    frmPicInfo = new QGroupBox(tr("file information"), this);
     frmPicInfo->setObjectName(QStringLiteral("frmPicInfo"));
-    lblNAme = makeInfo(frmPicInfo, "lblNAme", "file name");
-    lblsize = makeInfo(frmPicInfo, "lblsize", "file size in bytes");
-    lblFormat = makeInfo(frmPicInfo, "lblFormat", "file format");
-    lblWidth = makeInfo(frmPicInfo, "lblWidth", "width in pixels");
-    lblHeight = makeInfo(frmPicInfo, "lblHeight", "height in pixels");
+    lblNAme = makeInfo(frmPicInfo, "lblNAme", tr("file name"));
+    lblsize = makeInfo(frmPicInfo, "lblsize", tr("file size in bytes"));
+    lblFormat = makeInfo(frmPicInfo, "lblFormat", tr("file format"));
+    lblWidth = makeInfo(frmPicInfo, "lblWidth", tr("width in pixels"));
+    lblHeight = makeInfo(frmPicInfo, "lblHeight", tr("height in pixels"));
     auto* sizeRow = new QHBoxLayout;
     sizeRow->addWidget(lblsize);
-    sizeRow->addWidget(new QLabel(QStringLiteral("bytes"), frmPicInfo));
+    sizeRow->addWidget(new QLabel(tr("bytes"), frmPicInfo));
     sizeRow->addStretch(1);
     auto* infoLayout = new QFormLayout(frmPicInfo);
-    infoLayout->addRow(QStringLiteral("name:"), lblNAme);
-    infoLayout->addRow(QStringLiteral("size:"), sizeRow);
-    infoLayout->addRow(QStringLiteral("format:"), lblFormat);
-    infoLayout->addRow(QStringLiteral("width:"), lblWidth);
-    infoLayout->addRow(QStringLiteral("height:"), lblHeight);
+    infoLayout->addRow(tr("name:"), lblNAme);
+    infoLayout->addRow(tr("size:"), sizeRow);
+    infoLayout->addRow(tr("format:"), lblFormat);
+    infoLayout->addRow(tr("width:"), lblWidth);
+    infoLayout->addRow(tr("height:"), lblHeight);
 
-    auto* message = new QGroupBox(QStringLiteral("Message:"), this);
+    auto* message = new QGroupBox(tr("Message:"), this);
     message->setObjectName(QStringLiteral("frmMessage"));
-    lblMessage = makeInfo(message, "lblMessage", "message line");
+    lblMessage = makeInfo(message, "lblMessage", tr("message line"));
     lblMessage->setWordWrap(true);
     prgBusy = new QProgressBar(message);
     prgBusy->setObjectName(QStringLiteral("prgBusy"));
-    prgBusy->setAccessibleName(QStringLiteral("Working"));
-    prgBusy->setAccessibleDescription(QStringLiteral("busy indicator"));
+    prgBusy->setAccessibleName(tr("Working"));
+    prgBusy->setAccessibleDescription(tr("busy indicator"));
     prgBusy->setRange(0, 0); // no end known: it only shows that work goes on
     prgBusy->setTextVisible(false);
     prgBusy->setMaximumHeight(10);
@@ -207,7 +230,7 @@ void frmWorkImage::buildControls()
     keepRoom.setRetainSizeWhenHidden(true); // nothing moves when it comes and goes
     prgBusy->setSizePolicy(keepRoom);
     prgBusy->hide();
-    btnStop = makeButton(message, "btnStop", "stop", "Stop the running step");
+    btnStop = makeButton(message, "btnStop", tr("stop"), tr("Stop the running step"));
     btnStop->setSizePolicy(keepRoom);
     btnStop->hide();
     auto* busyRow = new QHBoxLayout;
@@ -217,19 +240,19 @@ void frmWorkImage::buildControls()
     messageLayout->addWidget(lblMessage);
     messageLayout->addLayout(busyRow);
 
-    auto* apply = new QGroupBox(QStringLiteral("apply settings"), this);
+    auto* apply = new QGroupBox(tr("apply settings"), this);
     apply->setObjectName(QStringLiteral("frmApply"));
-    btnPrint = makeButton(apply, "btnPrint", "Print", "Print");
-    btnReset = makeButton(apply, "btnReset", "reset", "Reset");
-    btncancel = makeButton(apply, "btncancel", "Cancel", "Cancel");
-    btnOK = makeButton(apply, "btnOK", "OK!", "OK");
+    btnPrint = makeButton(apply, "btnPrint", tr("Print"), tr("Print"));
+    btnReset = makeButton(apply, "btnReset", tr("reset"), tr("Reset"));
+    btncancel = makeButton(apply, "btncancel", tr("Cancel"), tr("Cancel"));
+    btnOK = makeButton(apply, "btnOK", tr("OK!"), tr("OK"));
     auto* applyLayout = new QGridLayout(apply);
     applyLayout->addWidget(btnPrint, 0, 0);
     applyLayout->addWidget(btnReset, 0, 1);
     applyLayout->addWidget(btncancel, 1, 0);
     applyLayout->addWidget(btnOK, 1, 1);
-    btnUndo = makeButton(apply, "btnUndo", "undo", "Undo the last step");
-    btnUndo->setToolTip(QStringLiteral("Take back the last step (Ctrl+Z)"));
+    btnUndo = makeButton(apply, "btnUndo", tr("undo"), tr("Undo the last step"));
+    btnUndo->setToolTip(tr("Take back the last step (Ctrl+Z)"));
     btnUndo->setAccessibleDescription(btnUndo->toolTip());
     // Shown only while there is a step to take back; its place stays, so nothing moves when it comes.
     QSizePolicy keepPlace = btnUndo->sizePolicy();
@@ -299,7 +322,7 @@ void frmWorkImage::Form_Load()
     oGdViewer->showPicture(QImage());
     lblWidth->clear();
     lblHeight->clear();
-    lblMessage->setText(QString::fromLatin1(kRestingMessage));
+    lblMessage->setText(tr(kRestingMessage));
     clearFormatOptions();
 
     const QString ext = FormatOfTitle(m_state.SourceTitle.toText());
@@ -307,7 +330,7 @@ void frmWorkImage::Form_Load()
 
     CB1->clear();
     for (const Effect& effect : Effects())
-        CB1->addItem(QString::fromLatin1(effect.text));
+        CB1->addItem(effectName(effect));
     CB1->setCurrentIndex(-1);
 
     Imaging1.createFromPicture(m_state.SourcePicture);
@@ -350,11 +373,10 @@ void frmWorkImage::RefreshImage()
         lblWidth->setText(QString::number(Imaging1.width()));
         lblHeight->setText(QString::number(Imaging1.height()));
     } else if (status == StatusBadCrop && m_cropRunning) {
-        m_services.Warning(
-            this,
-            QStringLiteral("Draw a rectangle on the image by clicking and dragging the mouse to set "
-                           "the crop dimensions"),
-            QStringLiteral("draw the rectangle first"));
+        m_services.Warning(this,
+                           tr("Draw a rectangle on the image by clicking and dragging the mouse to set "
+                              "the crop dimensions"),
+                           tr("draw the rectangle first"));
     } else {
         m_services.Message(this, EditFailedText(Imaging1.failure()));
     }
@@ -394,7 +416,7 @@ void frmWorkImage::btnReset_Click()
     const Imaging before = Imaging1;
     Imaging1.loadFile(m_sourcePath);
     if (Imaging1.status() == StatusOk) {
-        remember(before, QStringLiteral("reset"));
+        remember(before, tr("reset"));
         if (previous != 0)
             Imaging1.release(previous);
         ImageId = Imaging1.currentId();
@@ -420,7 +442,7 @@ void frmWorkImage::btnCrop_Click()
     const QRect area = oGdViewer->isRectDrawn() ? oGdViewer->rectangle() : QRect();
     forgetCropRectangle();
     runEdit(
-        QStringLiteral("crop"),
+        tr("crop"),
         [area](Imaging& imaging) { imaging.crop(area.left(), area.top(), area.width(), area.height()); },
         [this] {
             m_cropRunning = true;
@@ -457,7 +479,7 @@ void frmWorkImage::rotateFlip(int code)
 void frmWorkImage::btnEffects_Click()
 {
     const int index = CB1->currentIndex();
-    lblMessage->setText(QStringLiteral("applying effect: ") + (index >= 0 ? CB1->currentText() : QString()));
+    lblMessage->setText(tr("applying effect: %1").arg(index >= 0 ? CB1->currentText() : QString()));
     const std::span<const Effect> effects = Effects();
     if (index < 0 || size_t(index) >= effects.size()) {
         RefreshImage();
@@ -469,7 +491,7 @@ void frmWorkImage::btnEffects_Click()
     if (effect->confined)
         SetWorkArea();
     runEdit(
-        QString::fromLatin1(effect->text), [effect](Imaging& imaging) { imaging.applyEffect(*effect); },
+        effectName(*effect), [effect](Imaging& imaging) { imaging.applyEffect(*effect); },
         // A confined effect is refreshed once after its operation and once more as the command ends;
         // the colour reductions only at the end.
         [this, twice = effect->confined] {
@@ -484,9 +506,8 @@ void frmWorkImage::runEdit(const QString& step, std::function<void(Imaging&)> ed
 {
     // The message line names only the step now under way: an effect writes its own, any other step puts
     // the line back to rest rather than leave an earlier effect's name there.
-    if (!lblMessage->text().startsWith(QStringLiteral("applying effect: ")) ||
-        !lblMessage->text().endsWith(step))
-        lblMessage->setText(QString::fromLatin1(kRestingMessage));
+    if (lblMessage->text() != tr("applying effect: %1").arg(step))
+        lblMessage->setText(tr(kRestingMessage));
     m_showEdit = std::move(show);
     m_runningStep = step;
     m_beforeEdit = Imaging1;
@@ -523,8 +544,8 @@ void frmWorkImage::btnStop_Click()
     m_showEdit = {};
     m_beforeEdit = Imaging();
     setEditRunning(false);
-    lblMessage->setText(QStringLiteral("The step \"%1\" was stopped. The picture is as it was before it.")
-                            .arg(m_runningStep));
+    lblMessage->setText(
+        tr("The step \"%1\" was stopped. The picture is as it was before it.").arg(m_runningStep));
 }
 
 void frmWorkImage::remember(const Imaging& before, const QString& step)
@@ -564,7 +585,7 @@ void frmWorkImage::btnUndo_Click()
     forgetCropRectangle();
     Imaging1 = std::move(last.before);
     RefreshImage();
-    lblMessage->setText(QStringLiteral("The step \"%1\" was undone.").arg(last.step));
+    lblMessage->setText(tr("The step \"%1\" was undone.").arg(last.step));
     btnUndo->setVisible(!m_history.empty());
 }
 

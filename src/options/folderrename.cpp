@@ -3,6 +3,7 @@
 #include "files/filerename.h"
 #include "imaging/formats.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -186,8 +187,9 @@ RenameUndoOutcome UndoFolderRename(const QString& folder, const QList<NameChange
         const bool same = ::lstat(QFile::encodeName(dir.filePath(change->to)).constData(), &info) == 0 &&
                           info.st_dev == change->device && info.st_ino == change->inode;
         if (!same) {
-            outcome.leftAlone
-                << QStringLiteral("%1: no longer the renamed file; left as it is").arg(change->to);
+            outcome.leftAlone << QCoreApplication::translate("FolderRename",
+                                                             "%1: no longer the renamed file; left as it is")
+                                     .arg(change->to);
             continue;
         }
         switch (RenameNoReplace(dir.filePath(change->to), dir.filePath(change->from))) {
@@ -195,12 +197,15 @@ RenameUndoOutcome UndoFolderRename(const QString& folder, const QList<NameChange
             ++outcome.restored;
             break;
         case RenameStatus::TargetExists:
-            outcome.leftAlone << QStringLiteral("%1: its old name %2 has been taken since; left as it is")
+            outcome.leftAlone << QCoreApplication::translate(
+                                     "FolderRename",
+                                     "%1: its old name %2 has been taken since; left as it is")
                                      .arg(change->to, change->from);
             break;
         case RenameStatus::Failed:
-            outcome.leftAlone
-                << QStringLiteral("%1: could not be renamed back; left as it is").arg(change->to);
+            outcome.leftAlone << QCoreApplication::translate("FolderRename",
+                                                             "%1: could not be renamed back; left as it is")
+                                     .arg(change->to);
             break;
         }
     }

@@ -1,5 +1,6 @@
 #include "options/frmoptions.h"
 
+#include "app/translations.h"
 #include "batch/selectfolder.h"
 #include "convert/outputnames.h"
 #include "options/keypressfilter.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,7 +38,37 @@ const QColor kLightGrey(224, 224, 224);
 
 QString typedSizeFrameCaption()
 {
-    return QStringLiteral("Select \"Specify my own size\" in the drop down list to activate");
+    return frmOptions::tr("Select \"Specify my own size\" in the drop down list to activate");
+}
+
+// The size list's captions, for lupdate: system.txt stores them in English, and the list shows them in
+// the user's language.
+[[maybe_unused]] const char* const kPresetCaptions[] = {
+    QT_TRANSLATE_NOOP("SizePresets", "email large:      fills most of the screen  1024 x 768"),
+    QT_TRANSLATE_NOOP("SizePresets", "email medium: fills around half of the screen 800 x 600"),
+    QT_TRANSLATE_NOOP("SizePresets", "email small:     fills around quarter of screen 640 x 480"),
+    QT_TRANSLATE_NOOP("SizePresets", "handheld:        mobile devices. horizontal 320 x 240"),
+    QT_TRANSLATE_NOOP("SizePresets", "handheld:        mobile devices. vertical 240 x 320"),
+    QT_TRANSLATE_NOOP("SizePresets", "web pages:      MySpace YouTube etc. medium 750 x 500"),
+    QT_TRANSLATE_NOOP("SizePresets", "web pages:      MySpace Youtube etc. small 426 x 320"),
+    QT_TRANSLATE_NOOP("SizePresets", "iPhone PSP:   and other handheld devices vertical 320 x 480"),
+    QT_TRANSLATE_NOOP("SizePresets", "iPhone PSP:   and other handheld devices horizontal 480 x 320"),
+    QT_TRANSLATE_NOOP("SizePresets", "Icon:               small icon size (32 x 32)"),
+    QT_TRANSLATE_NOOP("SizePresets", "thumbnail:      make a Windows style thumbnail 96 x 96"),
+    QT_TRANSLATE_NOOP("SizePresets", "original:          keep the original size"),
+    QT_TRANSLATE_NOOP("SizePresets", "Specify my own size"),
+    QT_TRANSLATE_NOOP("SizePresets", "desktop:        create wallpaper for my desktop"),
+};
+
+// A language by its own name, first letter upper case: "Deutsch", "Français".
+QString ownLanguageName(const QString& localeName)
+{
+    const QLocale locale(localeName);
+    // Plain "en" would read "American English": the language alone is meant.
+    if (locale.language() == QLocale::English && !localeName.contains(QLatin1Char('_')))
+        return QStringLiteral("English");
+    const QString name = locale.nativeLanguageName();
+    return name.isEmpty() ? localeName : name.left(1).toUpper() + name.mid(1);
 }
 
 } // namespace
@@ -46,7 +78,7 @@ frmOptions::frmOptions(SharedState& state, Services& services, const QString& se
     : QDialog(parent), m_state(state), m_services(services), m_settingsFile(settingsFile), m_picture(picture)
 {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("select your options"));
+    setWindowTitle(tr("select your options"));
     setModal(true);
     // The dialog paints its own white and light grey surfaces whatever the desktop's theme, so every
     // control on them (text boxes, lists, the tick boxes' and option buttons' marks) takes light colours
@@ -74,13 +106,12 @@ void frmOptions::buildControls()
     layout->setSpacing(6);
 
     Label3 = new QLabel(
-        QStringLiteral(
-            "Select image scale and quality. Click 'more options' to add text to your images or rename "
-            "all images in a folder."),
+        tr("Select image scale and quality. Click 'more options' to add text to your images or rename "
+           "all images in a folder."),
         this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setWordWrap(true);
-    Label3->setAccessibleDescription(QStringLiteral("instructions"));
+    Label3->setAccessibleDescription(tr("instructions"));
     layout->addWidget(Label3);
 
     // Both pages share one cell; each keeps its room while hidden, so the dialog never changes size.
@@ -94,6 +125,7 @@ void frmOptions::buildControls()
     auto* rightColumn = new QVBoxLayout;
     rightColumn->addWidget(buildRenameSection(), 1);
     rightColumn->addWidget(buildMetadataSection());
+    rightColumn->addWidget(buildLanguageSection());
     pageTwo->addLayout(rightColumn, 2);
     for (QWidget* page : {pageOne, static_cast<QWidget*>(frm2)}) {
         QSizePolicy policy = page->sizePolicy();
@@ -115,26 +147,55 @@ void frmOptions::buildControls()
 
 QGroupBox* frmOptions::buildMetadataSection()
 {
-    frmMetadata = new QGroupBox(QStringLiteral("Details kept in the pictures"), frm2);
+    frmMetadata = new QGroupBox(tr("Details kept in the pictures"), frm2);
     frmMetadata->setObjectName(QStringLiteral("frmMetadata"));
     auto* column = new QVBoxLayout(frmMetadata);
     cboMetadata = new QComboBox(frmMetadata);
     cboMetadata->setObjectName(QStringLiteral("cboMetadata"));
-    cboMetadata->addItems({QStringLiteral("Keep everything"),
-                           QStringLiteral("Keep everything but the location"),
-                           QStringLiteral("Remove everything")});
-    cboMetadata->setAccessibleName(QStringLiteral("Details kept in the pictures"));
+    cboMetadata->addItems(
+        {tr("Keep everything"), tr("Keep everything but the location"), tr("Remove everything")});
+    cboMetadata->setAccessibleName(tr("Details kept in the pictures"));
     cboMetadata->setAccessibleDescription(
-        QStringLiteral("Camera, date, copyright and where the picture was taken, as the converted files keep "
-                       "them"));
+        tr("Camera, date, copyright and where the picture was taken, as the converted files keep "
+           "them"));
     column->addWidget(cboMetadata);
-    chkKeepDates = new QCheckBox(QStringLiteral("Keep the files' dates"), frmMetadata);
+    chkKeepDates = new QCheckBox(tr("Keep the files' dates"), frmMetadata);
     chkKeepDates->setObjectName(QStringLiteral("chkKeepDates"));
-    chkKeepDates->setAccessibleName(QStringLiteral("Keep the files' dates"));
+    chkKeepDates->setAccessibleName(tr("Keep the files' dates"));
     chkKeepDates->setAccessibleDescription(
-        QStringLiteral("Each converted file gets the date and time its original was last changed"));
+        tr("Each converted file gets the date and time its original was last changed"));
     column->addWidget(chkKeepDates);
     return frmMetadata;
+}
+
+QGroupBox* frmOptions::buildLanguageSection()
+{
+    frmLanguage = new QGroupBox(tr("Language"), frm2);
+    frmLanguage->setObjectName(QStringLiteral("frmLanguage"));
+    auto* column = new QVBoxLayout(frmLanguage);
+    cboLanguage = new QComboBox(frmLanguage);
+    cboLanguage->setObjectName(QStringLiteral("cboLanguage"));
+    cboLanguage->setAccessibleName(tr("Language"));
+    cboLanguage->addItem(tr("System language"), QString());
+    for (const QString& language : AvailableLanguages())
+        cboLanguage->addItem(ownLanguageName(language), language);
+    column->addWidget(cboLanguage);
+    lblLanguage =
+        new QLabel(tr("The chosen language is used from the next start of the program."), frmLanguage);
+    lblLanguage->setObjectName(QStringLiteral("lblLanguage"));
+    column->addWidget(lblLanguage);
+    return frmLanguage;
+}
+
+void frmOptions::showLanguage(const QString& localeName)
+{
+    int index = cboLanguage->findData(localeName);
+    // A language stored by hand that the list does not offer stays chosen rather than being lost.
+    if (index < 0) {
+        cboLanguage->addItem(ownLanguageName(localeName), localeName);
+        index = cboLanguage->count() - 1;
+    }
+    cboLanguage->setCurrentIndex(index);
 }
 
 QWidget* frmOptions::buildFirstPage()
@@ -145,12 +206,12 @@ QWidget* frmOptions::buildFirstPage()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
 
-    frmRes = new QGroupBox(QStringLiteral("Scale - what size do want the image to be?"), page);
+    frmRes = new QGroupBox(tr("Scale - what size do want the image to be?"), page);
     frmRes->setObjectName(QStringLiteral("frmRes"));
     auto* res = new QVBoxLayout(frmRes);
     CB = new QComboBox(frmRes);
     CB->setObjectName(QStringLiteral("CB"));
-    CB->setAccessibleName(QStringLiteral("Image size"));
+    CB->setAccessibleName(tr("Image size"));
     CB->setEditable(false);
     res->addWidget(CB);
 
@@ -158,16 +219,16 @@ QWidget* frmOptions::buildFirstPage()
     frameSize->setObjectName(QStringLiteral("frameSize"));
     frameSize->setEnabled(false);
     auto* size = new QHBoxLayout(frameSize);
-    Label4 = new QLabel(QStringLiteral("Width:"), frameSize);
+    Label4 = new QLabel(tr("Width:"), frameSize);
     Label4->setObjectName(QStringLiteral("Label4"));
     txtW = new QLineEdit(frameSize);
     txtW->setObjectName(QStringLiteral("txtW"));
-    txtW->setAccessibleName(QStringLiteral("Width"));
-    Label5 = new QLabel(QStringLiteral(" by   Height:"), frameSize);
+    txtW->setAccessibleName(tr("Width"));
+    Label5 = new QLabel(tr(" by   Height:"), frameSize);
     Label5->setObjectName(QStringLiteral("Label5"));
     txtH = new QLineEdit(frameSize);
     txtH->setObjectName(QStringLiteral("txtH"));
-    txtH->setAccessibleName(QStringLiteral("Height"));
+    txtH->setAccessibleName(tr("Height"));
     auto* numberKeys = new KeyPressFilter(NumberBoxKey, nullptr, this);
     for (QLineEdit* box : {txtW, txtH}) {
         box->setMaxLength(4);
@@ -193,31 +254,30 @@ QWidget* frmOptions::buildFirstPage()
     size->addStretch(1);
     res->addWidget(frameSize);
 
-    Check1 =
-        new QCheckBox(QStringLiteral("Maintain the aspect ratio (image won't stretch or pinch)"), frmRes);
+    Check1 = new QCheckBox(tr("Maintain the aspect ratio (image won't stretch or pinch)"), frmRes);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setChecked(true);
     res->addWidget(Check1);
-    chkNeverEnlarge = new QCheckBox(QStringLiteral("Never enlarge"), frmRes);
+    chkNeverEnlarge = new QCheckBox(tr("Never enlarge"), frmRes);
     chkNeverEnlarge->setObjectName(QStringLiteral("chkNeverEnlarge"));
     chkNeverEnlarge->setAccessibleDescription(
-        QStringLiteral("A picture already smaller than the chosen size keeps its size"));
+        tr("A picture already smaller than the chosen size keeps its size"));
     res->addWidget(chkNeverEnlarge);
-    chkNeverLarger = new QCheckBox(QStringLiteral("Never larger than the original"), frmRes);
+    chkNeverLarger = new QCheckBox(tr("Never larger than the original"), frmRes);
     chkNeverLarger->setObjectName(QStringLiteral("chkNeverLarger"));
-    chkNeverLarger->setAccessibleName(QStringLiteral("Never larger than the original"));
-    chkNeverLarger->setAccessibleDescription(QStringLiteral(
-        "A picture that would come out larger in its own format and size keeps the original's bytes"));
+    chkNeverLarger->setAccessibleName(tr("Never larger than the original"));
+    chkNeverLarger->setAccessibleDescription(
+        tr("A picture that would come out larger in its own format and size keeps the original's bytes"));
     res->addWidget(chkNeverLarger);
     column->addWidget(frmRes);
 
-    frmCompression = new QGroupBox(
-        QStringLiteral("Quality- affects the file size and overall quality of the image/s"), page);
+    frmCompression =
+        new QGroupBox(tr("Quality- affects the file size and overall quality of the image/s"), page);
     frmCompression->setObjectName(QStringLiteral("frmCompression"));
     auto* quality = new QGridLayout(frmCompression);
     Slider1 = new QSlider(Qt::Horizontal, frmCompression);
     Slider1->setObjectName(QStringLiteral("Slider1"));
-    Slider1->setAccessibleName(QStringLiteral("Quality"));
+    Slider1->setAccessibleName(tr("Quality"));
     Slider1->setRange(10, 100);
     Slider1->setSingleStep(1);
     Slider1->setPageStep(10);
@@ -226,7 +286,7 @@ QWidget* frmOptions::buildFirstPage()
     Slider1->setValue(10);
     txtSlider = new QLineEdit(frmCompression);
     txtSlider->setObjectName(QStringLiteral("txtSlider"));
-    txtSlider->setAccessibleName(QStringLiteral("Quality percent"));
+    txtSlider->setAccessibleName(tr("Quality percent"));
     txtSlider->setFixedWidth(44);
     txtSlider->setAlignment(Qt::AlignCenter);
     // The box takes typed digits as well as showing the slider's position.
@@ -236,9 +296,9 @@ QWidget* frmOptions::buildFirstPage()
     txtSlider->installEventFilter(numberKeys);
     connect(txtSlider, &QLineEdit::textEdited, this, &frmOptions::txtSlider_Change);
     connect(txtSlider, &QLineEdit::editingFinished, this, &frmOptions::Slider1_Change);
-    const char* ends[] = {"larger file size", "smaller file size", "10%", "100%"};
+    const char* ends[] = {QT_TR_NOOP("larger file size"), QT_TR_NOOP("smaller file size"), "10%", "100%"};
     for (size_t i = 0; i < Label1.size(); ++i) {
-        Label1[i] = new QLabel(QString::fromLatin1(ends[i]), frmCompression);
+        Label1[i] = new QLabel(tr(ends[i]), frmCompression);
         Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
     }
     Label1[0]->setAlignment(Qt::AlignRight);
@@ -251,19 +311,19 @@ QWidget* frmOptions::buildFirstPage()
     below->addStretch(1);
     below->addWidget(Label1[0]);
     quality->addLayout(below, 1, 1);
-    lblMaxKb = new QLabel(QStringLiteral("JPEG file size:"), frmCompression);
+    lblMaxKb = new QLabel(tr("JPEG file size:"), frmCompression);
     lblMaxKb->setObjectName(QStringLiteral("lblMaxKb"));
     spinMaxKb = new QSpinBox(frmCompression);
     spinMaxKb->setObjectName(QStringLiteral("spinMaxKb"));
     spinMaxKb->setRange(0, kMaxTargetKb);
     spinMaxKb->setSingleStep(50);
-    spinMaxKb->setPrefix(QStringLiteral("at most "));
-    spinMaxKb->setSuffix(QStringLiteral(" KB"));
-    spinMaxKb->setSpecialValueText(QStringLiteral("no limit"));
-    spinMaxKb->setAccessibleName(QStringLiteral("JPEG file size"));
-    spinMaxKb->setAccessibleDescription(QStringLiteral(
-        "The quality is lowered as far as needed, never below 10, to keep each JPEG (or WebP) within "
-        "this size; 0 for no limit"));
+    spinMaxKb->setPrefix(tr("at most "));
+    spinMaxKb->setSuffix(tr(" KB"));
+    spinMaxKb->setSpecialValueText(tr("no limit"));
+    spinMaxKb->setAccessibleName(tr("JPEG file size"));
+    spinMaxKb->setAccessibleDescription(
+        tr("The quality is lowered as far as needed, never below 10, to keep each JPEG (or WebP) within "
+           "this size; 0 for no limit"));
     lblMaxKb->setBuddy(spinMaxKb);
     auto* target = new QHBoxLayout;
     target->addWidget(lblMaxKb);
@@ -274,47 +334,45 @@ QWidget* frmOptions::buildFirstPage()
     connect(Slider1, &QSlider::valueChanged, this, &frmOptions::Slider1_Change);
     column->addWidget(frmCompression);
 
-    frmNew = new QGroupBox(QStringLiteral("Modify the original or make a brand new copy?"), page);
+    frmNew = new QGroupBox(tr("Modify the original or make a brand new copy?"), page);
     frmNew->setObjectName(QStringLiteral("frmNew"));
     auto* choice = new QVBoxLayout(frmNew);
-    optNew[0] =
-        new QRadioButton(QStringLiteral("I want to create a new image and keep the orginal intact"), frmNew);
-    optNew[1] =
-        new QRadioButton(QStringLiteral("Modify the original permanently with the new settings"), frmNew);
+    optNew[0] = new QRadioButton(tr("I want to create a new image and keep the orginal intact"), frmNew);
+    optNew[1] = new QRadioButton(tr("Modify the original permanently with the new settings"), frmNew);
     for (size_t i = 0; i < optNew.size(); ++i) {
         optNew[i]->setObjectName(QStringLiteral("optNew_%1").arg(i));
         choice->addWidget(optNew[i]);
     }
-    chkTrash = new QCheckBox(QStringLiteral("Keep replaced originals in the Trash"), frmNew);
+    chkTrash = new QCheckBox(tr("Keep replaced originals in the Trash"), frmNew);
     chkTrash->setObjectName(QStringLiteral("chkTrash"));
     chkTrash->setAccessibleDescription(
-        QStringLiteral("Each original a conversion replaces goes to the desktop's Trash, where it can be "
-                       "restored"));
+        tr("Each original a conversion replaces goes to the desktop's Trash, where it can be "
+           "restored"));
     choice->addWidget(chkTrash);
     // Where new files go: a folder that cannot take them (the pictures' own folder read-only, a card
     // that is full) need not stop the work.
-    lblOutFolder = new QLabel(QStringLiteral("New files go to:"), frmNew);
+    lblOutFolder = new QLabel(tr("New files go to:"), frmNew);
     lblOutFolder->setObjectName(QStringLiteral("lblOutFolder"));
     txtOutFolder = new QLineEdit(frmNew);
     txtOutFolder->setObjectName(QStringLiteral("txtOutFolder"));
     txtOutFolder->setReadOnly(true);
-    txtOutFolder->setPlaceholderText(QStringLiteral("the folder of each original"));
-    txtOutFolder->setAccessibleName(QStringLiteral("Folder for new files"));
+    txtOutFolder->setPlaceholderText(tr("the folder of each original"));
+    txtOutFolder->setAccessibleName(tr("Folder for new files"));
     const QString outFolderHelp =
-        QStringLiteral("New files are written to this folder under their own names, as --out does on the "
-                       "command line. When it is empty they go beside each original, and a folder's into its "
-                       "\"%1\" folder.")
+        tr("New files are written to this folder under their own names, as --out does on the "
+           "command line. When it is empty they go beside each original, and a folder's into its "
+           "\"%1\" folder.")
             .arg(QLatin1String(kResizedFolderName));
     txtOutFolder->setToolTip(outFolderHelp);
     txtOutFolder->setAccessibleDescription(outFolderHelp);
     lblOutFolder->setBuddy(txtOutFolder);
-    btnOutFolder = new QPushButton(QStringLiteral("Choose..."), frmNew);
+    btnOutFolder = new QPushButton(tr("Choose..."), frmNew);
     btnOutFolder->setObjectName(QStringLiteral("btnOutFolder"));
-    btnOutFolder->setAccessibleName(QStringLiteral("Choose the folder for new files"));
+    btnOutFolder->setAccessibleName(tr("Choose the folder for new files"));
     btnOutFolder->setToolTip(outFolderHelp);
-    btnOutFolderClear = new QPushButton(QStringLiteral("Beside the originals"), frmNew);
+    btnOutFolderClear = new QPushButton(tr("Beside the originals"), frmNew);
     btnOutFolderClear->setObjectName(QStringLiteral("btnOutFolderClear"));
-    btnOutFolderClear->setToolTip(QStringLiteral("New files go beside each original again."));
+    btnOutFolderClear->setToolTip(tr("New files go beside each original again."));
     auto* outRow = new QHBoxLayout;
     outRow->addWidget(lblOutFolder);
     outRow->addWidget(txtOutFolder, 1);
@@ -327,7 +385,7 @@ QWidget* frmOptions::buildFirstPage()
     column->addStretch(1);
 
     for (const SizePreset& preset : SizePresets())
-        CB->addItem(preset.caption);
+        CB->addItem(QCoreApplication::translate("SizePresets", preset.caption.toUtf8().constData()));
     CB->setCurrentIndex(-1);
     connect(CB, &QComboBox::activated, this, &frmOptions::CB_Click);
     return page;
@@ -339,15 +397,15 @@ void frmOptions::buildButtons()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* row = new QHBoxLayout(Frame1);
     row->setContentsMargins(0, 4, 0, 0);
-    btnMore = new QPushButton(QStringLiteral("more options"), Frame1);
+    btnMore = new QPushButton(tr("more options"), Frame1);
     btnMore->setObjectName(QStringLiteral("btnMore"));
-    btnMore->setAccessibleName(QStringLiteral("More options"));
-    btnOK = new QPushButton(QStringLiteral("set options"), Frame1);
+    btnMore->setAccessibleName(tr("More options"));
+    btnOK = new QPushButton(tr("set options"), Frame1);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setAccessibleName(QStringLiteral("Set options"));
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), Frame1);
+    btnOK->setAccessibleName(tr("Set options"));
+    btnCancel = new QPushButton(tr("Cancel"), Frame1);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAccessibleName(QStringLiteral("Cancel"));
+    btnCancel->setAccessibleName(tr("Cancel"));
     row->addWidget(btnMore);
     row->addStretch(1);
     row->addWidget(btnOK);
@@ -392,12 +450,10 @@ void frmOptions::Form_Load()
     // A picture size that is not valid means the main window holds no picture any more (its conversion
     // is done), whatever WorkMode still says.
     if (m_state.WorkMode == QLatin1String("image") && !m_picture.isEmpty()) {
-        frmRes->setTitle(frmRes->title() + QStringLiteral(" Current image is ") +
-                         QString::number(m_picture.width()) + QStringLiteral(" by ") +
-                         QString::number(m_picture.height()));
+        frmRes->setTitle(tr("Scale - what size do want the image to be? Current image is %1 by %2")
+                             .arg(QString::number(m_picture.width()), QString::number(m_picture.height())));
     }
-    Label3->setText(
-        QStringLiteral("Select image scale and quality.\n Click 'more options' to add text to your "
+    Label3->setText(tr("Select image scale and quality.\n Click 'more options' to add text to your "
                        "images or rename all images in a folder."));
     if (m_state.WatermarkOn)
         CheckText->setChecked(true); // runs the tick handling, which restores the watermark settings
@@ -434,11 +490,12 @@ void frmOptions::Form_Load()
     chkKeepDates->setChecked(m_state.Extra.keepDates);
     showLogoSettings(m_state.Extra.logo);
     txtOutFolder->setText(QDir::toNativeSeparators(m_state.Extra.outputFolder));
+    showLanguage(m_state.Extra.language);
 }
 
 void frmOptions::btnOutFolder_Click()
 {
-    const QString folder = SelectFolder(m_services, this, QStringLiteral("Select the folder for new files"));
+    const QString folder = SelectFolder(m_services, this, tr("Select the folder for new files"));
     if (!folder.isEmpty())
         txtOutFolder->setText(QDir::toNativeSeparators(folder));
 }
@@ -576,6 +633,7 @@ void frmOptions::btnOK_Click()
     m_state.Extra.keepDates = chkKeepDates->isChecked();
     m_state.Extra.logo = shownLogoSettings();
     m_state.Extra.outputFolder = QDir::fromNativeSeparators(txtOutFolder->text());
+    m_state.Extra.language = cboLanguage->currentData().toString();
 
     // The entry's English caption, not the text shown, so the file reads the same in every language.
     const int entry = CB->currentIndex();
@@ -585,8 +643,8 @@ void frmOptions::btnOK_Click()
         WriteSettingsFile(m_settingsFile, {m_state.NewWidth, m_state.NewHeight, caption, m_state.ModifyFlag,
                                            m_state.Quality, Check1->isChecked()});
     if (saved.ok && !WriteExtraSettings(ExtraSettingsPath(m_settingsFile), m_state.Extra))
-        saved = {false, QStringLiteral("Your settings could not be saved to %1. They stay in force until the "
-                                       "program is closed.")
+        saved = {false, tr("Your settings could not be saved to %1. They stay in force until the "
+                           "program is closed.")
                             .arg(QDir::toNativeSeparators(ExtraSettingsPath(m_settingsFile)))};
 
     if (optionsSet)

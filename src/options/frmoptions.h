@@ -135,6 +135,10 @@ class frmOptions : public QDialog
     QGroupBox* frmMetadata = nullptr;
     QComboBox* cboMetadata = nullptr;  // entries in the order of MetadataChoice
     QCheckBox* chkKeepDates = nullptr; // outputs get their sources' modification times
+    // Below it: the language of the program's texts from the next start on.
+    QGroupBox* frmLanguage = nullptr;
+    QComboBox* cboLanguage = nullptr; // item data: the locale name, empty for the system's language
+    QLabel* lblLanguage = nullptr;
     QCheckBox* CheckFolder = nullptr;
     QLabel* Label12 = nullptr;
     QFrame* frnFolder = nullptr;
@@ -184,6 +188,8 @@ class frmOptions : public QDialog
     LogoSettings shownLogoSettings() const;
     QGroupBox* buildRenameSection();
     QGroupBox* buildMetadataSection();
+    QGroupBox* buildLanguageSection();
+    void showLanguage(const QString& localeName);
     void buildButtons();
     void applyStyle();
     void setTypedSizeLook(bool active);

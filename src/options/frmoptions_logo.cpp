@@ -33,57 +33,55 @@ QSpinBox* percentBox(const char* name, const QString& accessible, int low, int h
 
 QGroupBox* frmOptions::buildLogoSection()
 {
-    frmLogo = new QGroupBox(QStringLiteral("Logo"), Frame2);
+    frmLogo = new QGroupBox(tr("Logo"), Frame2);
     frmLogo->setObjectName(QStringLiteral("frmLogo"));
     auto* grid = new QGridLayout(frmLogo);
     grid->setVerticalSpacing(4);
 
-    auto* fileLabel = new QLabel(QStringLiteral("picture:"), frmLogo);
+    auto* fileLabel = new QLabel(tr("picture:"), frmLogo);
     txtLogo = new QLineEdit(frmLogo);
     txtLogo->setObjectName(QStringLiteral("txtLogo"));
-    txtLogo->setAccessibleName(QStringLiteral("Logo file"));
-    txtLogo->setPlaceholderText(QStringLiteral("no logo"));
+    txtLogo->setAccessibleName(tr("Logo file"));
+    txtLogo->setPlaceholderText(tr("no logo"));
     fileLabel->setBuddy(txtLogo);
-    btnLogo = new QPushButton(QStringLiteral("choose..."), frmLogo);
+    btnLogo = new QPushButton(tr("choose..."), frmLogo);
     btnLogo->setObjectName(QStringLiteral("btnLogo"));
-    btnLogo->setAccessibleName(QStringLiteral("Choose logo"));
-    btnNoLogo = new QPushButton(QStringLiteral("none"), frmLogo);
+    btnLogo->setAccessibleName(tr("Choose logo"));
+    btnNoLogo = new QPushButton(tr("none"), frmLogo);
     btnNoLogo->setObjectName(QStringLiteral("btnNoLogo"));
-    btnNoLogo->setAccessibleName(QStringLiteral("No logo"));
+    btnNoLogo->setAccessibleName(tr("No logo"));
     grid->addWidget(fileLabel, 0, 0);
     grid->addWidget(txtLogo, 0, 1, 1, 3);
     grid->addWidget(btnLogo, 0, 4);
     grid->addWidget(btnNoLogo, 0, 5);
 
-    auto* anchorLabel = new QLabel(QStringLiteral("place:"), frmLogo);
+    auto* anchorLabel = new QLabel(tr("place:"), frmLogo);
     cboLogoAnchor = new QComboBox(frmLogo);
     cboLogoAnchor->setObjectName(QStringLiteral("cboLogoAnchor"));
     // In the order of LogoAnchor: the grid's cells row by row from the top left.
-    cboLogoAnchor->addItems({QStringLiteral("top left"), QStringLiteral("top"), QStringLiteral("top right"),
-                             QStringLiteral("left"), QStringLiteral("centre"), QStringLiteral("right"),
-                             QStringLiteral("bottom left"), QStringLiteral("bottom"),
-                             QStringLiteral("bottom right")});
-    cboLogoAnchor->setAccessibleName(QStringLiteral("Logo place"));
+    cboLogoAnchor->addItems({tr("top left"), tr("top"), tr("top right"), tr("left"), tr("centre"),
+                             tr("right"), tr("bottom left"), tr("bottom"), tr("bottom right")});
+    cboLogoAnchor->setAccessibleName(tr("Logo place"));
     anchorLabel->setBuddy(cboLogoAnchor);
     grid->addWidget(anchorLabel, 1, 0);
     grid->addWidget(cboLogoAnchor, 1, 1, 1, 2);
 
-    auto* marginLabel = new QLabel(QStringLiteral("margin:"), frmLogo);
-    spinLogoMargin = percentBox("spinLogoMargin", QStringLiteral("Logo margin, percent of the shorter side"),
-                                0, kMaxLogoMarginPercent, frmLogo);
+    auto* marginLabel = new QLabel(tr("margin:"), frmLogo);
+    spinLogoMargin = percentBox("spinLogoMargin", tr("Logo margin, percent of the shorter side"), 0,
+                                kMaxLogoMarginPercent, frmLogo);
     marginLabel->setBuddy(spinLogoMargin);
     grid->addWidget(marginLabel, 1, 3);
     grid->addWidget(spinLogoMargin, 1, 4, 1, 2);
 
-    auto* sizeLabel = new QLabel(QStringLiteral("width:"), frmLogo);
-    spinLogoSize = percentBox("spinLogoSize", QStringLiteral("Logo width, percent of the picture's width"),
+    auto* sizeLabel = new QLabel(tr("width:"), frmLogo);
+    spinLogoSize = percentBox("spinLogoSize", tr("Logo width, percent of the picture's width"),
                               kMinLogoSizePercent, kMaxLogoSizePercent, frmLogo);
     sizeLabel->setBuddy(spinLogoSize);
     grid->addWidget(sizeLabel, 2, 0);
     grid->addWidget(spinLogoSize, 2, 1, 1, 2);
 
-    auto* opacityLabel = new QLabel(QStringLiteral("opacity:"), frmLogo);
-    spinLogoOpacity = percentBox("spinLogoOpacity", QStringLiteral("Logo opacity"), kMinLogoOpacityPercent,
+    auto* opacityLabel = new QLabel(tr("opacity:"), frmLogo);
+    spinLogoOpacity = percentBox("spinLogoOpacity", tr("Logo opacity"), kMinLogoOpacityPercent,
                                  kMaxLogoOpacityPercent, frmLogo);
     opacityLabel->setBuddy(spinLogoOpacity);
     grid->addWidget(opacityLabel, 2, 3);
@@ -97,8 +95,8 @@ QGroupBox* frmOptions::buildLogoSection()
 
 void frmOptions::btnLogo_Click()
 {
-    const QString chosen = m_services.OpenFile(this, QStringLiteral("Select a logo"),
-                                               QStringLiteral("Logo pictures (*.png *.svg *.svgz)"));
+    const QString chosen =
+        m_services.OpenFile(this, tr("Select a logo"), tr("Logo pictures (*.png *.svg *.svgz)"));
     // A cancelled choice keeps the logo chosen before.
     if (!chosen.isEmpty())
         txtLogo->setText(QDir::toNativeSeparators(chosen));

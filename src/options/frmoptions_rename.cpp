@@ -24,7 +24,7 @@ namespace
 
 QString noFolderText()
 {
-    return QStringLiteral("Select a folder");
+    return frmOptions::tr("Select a folder");
 }
 
 } // namespace
@@ -43,67 +43,63 @@ QGroupBox* frmOptions::buildRenameSection()
     Frame3->setObjectName(QStringLiteral("Frame3"));
     auto* column = new QVBoxLayout(Frame3);
 
-    CheckFolder = new QCheckBox(QStringLiteral("Rename all files in a folder"), Frame3);
+    CheckFolder = new QCheckBox(tr("Rename all files in a folder"), Frame3);
     CheckFolder->setObjectName(QStringLiteral("CheckFolder"));
     column->addWidget(CheckFolder);
-    Label12 =
-        new QLabel(QStringLiteral("Tired of cryptic camera names such as DSC01234.jpg? Give every image in a "
-                                  "folder one descriptive name followed by a running number."),
-                   Frame3);
+    Label12 = new QLabel(tr("Tired of cryptic camera names such as DSC01234.jpg? Give every image in a "
+                            "folder one descriptive name followed by a running number."),
+                         Frame3);
     Label12->setObjectName(QStringLiteral("Label12"));
     Label12->setWordWrap(true);
-    Label12->setAccessibleDescription(QStringLiteral("help"));
+    Label12->setAccessibleDescription(tr("help"));
     column->addWidget(Label12);
 
     frnFolder = new QFrame(Frame3);
     frnFolder->setObjectName(QStringLiteral("frnFolder"));
     auto* grid = new QGridLayout(frnFolder);
     grid->setContentsMargins(0, 4, 0, 0);
-    Label11 = new QLabel(
-        QStringLiteral("Enter a prefix for your images and select a folder. When you click 'commit' "
-                       "all images in the folder will be renamed with the prefix e.g "
-                       "MyPictures1-99"),
-        frnFolder);
+    Label11 = new QLabel(tr("Enter a prefix for your images and select a folder. When you click 'commit' "
+                            "all images in the folder will be renamed with the prefix e.g "
+                            "MyPictures1-99"),
+                         frnFolder);
     Label11->setObjectName(QStringLiteral("Label11"));
     Label11->setWordWrap(true);
-    Label10 = new QLabel(QStringLiteral("enter new name:"), frnFolder);
+    Label10 = new QLabel(tr("enter new name:"), frnFolder);
     Label10->setObjectName(QStringLiteral("Label10"));
     txtNewname = new QLineEdit(QStringLiteral("MyPictures"), frnFolder);
     txtNewname->setObjectName(QStringLiteral("txtNewname"));
-    txtNewname->setAccessibleName(QStringLiteral("New name"));
+    txtNewname->setAccessibleName(tr("New name"));
     txtNewname->setMaxLength(40);
     // Typing is screened by the key filter; the validator also keeps pasted text to letters and digits.
     txtNewname->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,40}")), txtNewname));
     txtNewname->installEventFilter(new KeyPressFilter(
         FileNameKey,
-        [this] {
-            m_services.Message(this, QStringLiteral("only alphanumeric characters are allowed in filenames"));
-        },
+        [this] { m_services.Message(this, tr("only alphanumeric characters are allowed in filenames")); },
         this, true));
     Label10->setBuddy(txtNewname);
-    btnGetFolder = new QPushButton(QStringLiteral("folder"), frnFolder);
+    btnGetFolder = new QPushButton(tr("folder"), frnFolder);
     btnGetFolder->setObjectName(QStringLiteral("btnGetFolder"));
-    btnGetFolder->setAccessibleName(QStringLiteral("Choose folder"));
+    btnGetFolder->setAccessibleName(tr("Choose folder"));
     lblFolderName = new QLabel(noFolderText(), frnFolder);
     lblFolderName->setObjectName(QStringLiteral("lblFolderName"));
     lblFolderName->setWordWrap(true);
-    lblFolderName->setAccessibleDescription(QStringLiteral("folder to rename"));
+    lblFolderName->setAccessibleDescription(tr("folder to rename"));
     lblFileCount = new QLabel(frnFolder);
     lblFileCount->setObjectName(QStringLiteral("lblFileCount"));
     lblFileCount->setWordWrap(true);
-    lblFileCount->setAccessibleDescription(QStringLiteral("images in the folder"));
-    btnGo = new QPushButton(QStringLiteral("commit!"), frnFolder);
+    lblFileCount->setAccessibleDescription(tr("images in the folder"));
+    btnGo = new QPushButton(tr("commit!"), frnFolder);
     btnGo->setObjectName(QStringLiteral("btnGo"));
-    btnGo->setAccessibleName(QStringLiteral("Commit renaming"));
-    btnBrowse = new QPushButton(QStringLiteral("view "), frnFolder);
+    btnGo->setAccessibleName(tr("Commit renaming"));
+    btnBrowse = new QPushButton(tr("view "), frnFolder);
     btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
-    btnBrowse->setAccessibleName(QStringLiteral("View folder"));
-    btnUndoRename = new QPushButton(QStringLiteral("undo renaming"), frnFolder);
+    btnBrowse->setAccessibleName(tr("View folder"));
+    btnUndoRename = new QPushButton(tr("undo renaming"), frnFolder);
     btnUndoRename->setObjectName(QStringLiteral("btnUndoRename"));
-    btnUndoRename->setAccessibleName(QStringLiteral("Undo renaming"));
+    btnUndoRename->setAccessibleName(tr("Undo renaming"));
     btnUndoRename->setAccessibleDescription(
-        QStringLiteral("Gives the files the last rename changed their old names back"));
+        tr("Gives the files the last rename changed their old names back"));
 
     grid->addWidget(Label11, 0, 0, 1, 3);
     grid->addWidget(Label10, 1, 0);
@@ -142,8 +138,7 @@ void frmOptions::CheckFolder_Click()
 void frmOptions::btnGetFolder_Click()
 {
     File2.Pattern = RenamePatterns();
-    const QString chosen =
-        SelectFolder(m_services, this, QStringLiteral("Select a folder that contains images"));
+    const QString chosen = SelectFolder(m_services, this, tr("Select a folder that contains images"));
     // A cancelled choice keeps the folder chosen before, which "commit!" would still work on.
     if (chosen.isEmpty())
         return;
@@ -153,28 +148,27 @@ void frmOptions::btnGetFolder_Click()
     if (!File2.Readable) {
         File2.Path = previousPath;
         File2.Refresh();
-        m_services.Message(this, QStringLiteral("No images found. Try another folder."));
+        m_services.Message(this, tr("No images found. Try another folder."));
         return;
     }
     RenameFolderPath = chosen;
     btnGo->show();
     btnBrowse->hide();
     btnUndoRename->hide();
-    lblFileCount->setText(QStringLiteral("There are ") + QString::number(File2.List.size()) +
-                          QStringLiteral(" images in the folder."));
+    lblFileCount->setText(tr("There are %n images in the folder.", nullptr, int(File2.List.size())));
     lblFolderName->setText(RenameFolderPath);
 }
 
 void frmOptions::btnGo_Click()
 {
     if (lblFolderName->text() == noFolderText()) {
-        m_services.Message(this, QStringLiteral("Please Select a folder that contains images to process"));
+        m_services.Message(this, tr("Please Select a folder that contains images to process"));
         return;
     }
     // The folder may have changed since it was chosen: work on what is there now.
     File2.Refresh();
     if (File2.List.isEmpty()) {
-        m_services.Message(this, QStringLiteral("Please select a folder containing valid images"));
+        m_services.Message(this, tr("Please select a folder containing valid images"));
         return;
     }
     // The whole plan is shown once before anything is renamed; declining it leaves the folder as it is.
@@ -182,17 +176,16 @@ void frmOptions::btnGo_Click()
     const RenamePlan plan = PlanFolderRename(File2.Path, File2.List, baseName);
     if (!plan.items.isEmpty() &&
         !m_services.ConfirmList(
-            this, QStringLiteral("Rename pictures"),
-            QStringLiteral("These files will be renamed in %1:").arg(QDir::toNativeSeparators(File2.Path)),
-            RenamePlanLines(plan), QStringLiteral("Rename")))
+            this, tr("Rename pictures"),
+            tr("These files will be renamed in %1:").arg(QDir::toNativeSeparators(File2.Path)),
+            RenamePlanLines(plan), tr("Rename")))
         return;
     const RenameOutcome outcome = RunRenamePlan(File2.Path, plan, baseName);
     if (outcome.skipped > 0)
-        lblFileCount->setText(QStringLiteral("File names already exist. Skipping some files."));
+        lblFileCount->setText(tr("File names already exist. Skipping some files."));
     if (!outcome.failed.isEmpty())
-        m_services.Message(this, QString::number(outcome.failed.size()) +
-                                     QStringLiteral(" files could not be renamed"));
-    m_services.Message(this, QStringLiteral("The files in the folder have been processed"));
+        m_services.Message(this, tr("%n files could not be renamed", nullptr, int(outcome.failed.size())));
+    m_services.Message(this, tr("The files in the folder have been processed"));
     btnGo->hide();
     btnBrowse->show();
     m_renamedFolder = File2.Path;
@@ -208,13 +201,11 @@ void frmOptions::btnUndoRename_Click()
     const RenameUndoOutcome undone = UndoFolderRename(m_renamedFolder, m_lastRenames);
     m_lastRenames.clear();
     btnUndoRename->hide();
-    QString text = undone.restored == 1
-                       ? QStringLiteral("1 file has its old name back.")
-                       : QStringLiteral("%1 files have their old names back.").arg(undone.restored);
+    QString text = undone.restored == 1 ? tr("1 file has its old name back.")
+                                        : tr("%n files have their old names back.", nullptr, undone.restored);
     if (!undone.leftAlone.isEmpty())
-        text +=
-            QLatin1Char('\n') +
-            QStringLiteral("These were left as they are:\n%1").arg(undone.leftAlone.join(QLatin1Char('\n')));
+        text += QLatin1Char('\n') +
+                tr("These were left as they are:\n%1").arg(undone.leftAlone.join(QLatin1Char('\n')));
     m_services.Message(this, text);
     File2.Refresh();
 }

@@ -41,37 +41,36 @@ QGroupBox* frmOptions::buildWatermarkSection()
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto* column = new QVBoxLayout(Frame2);
 
-    CheckText = new QCheckBox(QStringLiteral("add Text, Watermarks to my images"), Frame2);
+    CheckText = new QCheckBox(tr("add Text, Watermarks to my images"), Frame2);
     CheckText->setObjectName(QStringLiteral("CheckText"));
     column->addWidget(CheckText);
-    lblWatermark =
-        makeLabel(QStringLiteral("Watermarks are semi-transparent text laid over part of your image. "
-                                 "Give the position as x, y coordinates of the image, in percent. Press "
-                                 "'set options', then 'preview' to see it on your image."),
-                  "lblWatermark", Frame2);
+    lblWatermark = makeLabel(tr("Watermarks are semi-transparent text laid over part of your image. "
+                                "Give the position as x, y coordinates of the image, in percent. Press "
+                                "'set options', then 'preview' to see it on your image."),
+                             "lblWatermark", Frame2);
     lblWatermark->setWordWrap(true);
-    lblWatermark->setAccessibleDescription(QStringLiteral("help"));
+    lblWatermark->setAccessibleDescription(tr("help"));
     column->addWidget(lblWatermark);
 
-    frmFont = new QGroupBox(QStringLiteral("specify font, color, style and text"), Frame2);
+    frmFont = new QGroupBox(tr("specify font, color, style and text"), Frame2);
     frmFont->setObjectName(QStringLiteral("frmFont"));
     auto* grid = new QGridLayout(frmFont);
     grid->setVerticalSpacing(4);
-    Label2 = makeLabel(QStringLiteral("font:"), "Label2", frmFont);
-    lblFontname = makeLabel(QStringLiteral("font name"), "lblFontname", frmFont);
-    lblFontname->setAccessibleDescription(QStringLiteral("watermark font"));
-    Label6 = makeLabel(QStringLiteral("size:"), "Label6", frmFont);
-    lblFontSize = makeLabel(QStringLiteral("font size"), "lblFontSize", frmFont);
-    lblFontSize->setAccessibleDescription(QStringLiteral("watermark font size in points"));
-    Label7 = makeLabel(QStringLiteral("color:"), "Label7", frmFont);
+    Label2 = makeLabel(tr("font:"), "Label2", frmFont);
+    lblFontname = makeLabel(tr("font name"), "lblFontname", frmFont);
+    lblFontname->setAccessibleDescription(tr("watermark font"));
+    Label6 = makeLabel(tr("size:"), "Label6", frmFont);
+    lblFontSize = makeLabel(tr("font size"), "lblFontSize", frmFont);
+    lblFontSize->setAccessibleDescription(tr("watermark font size in points"));
+    Label7 = makeLabel(tr("color:"), "Label7", frmFont);
     lblFontColor = makeLabel(QString(), "lblFontColor", frmFont);
-    lblFontColor->setAccessibleName(QStringLiteral("Text colour"));
+    lblFontColor->setAccessibleName(tr("Text colour"));
     lblFontColor->setFixedSize(22, 16);
     lblFontColor->setAutoFillBackground(true);
     lblFontColor->setFrameStyle(QFrame::Box | QFrame::Plain);
-    btnShowFont = new QPushButton(QStringLiteral("select font..."), frmFont);
+    btnShowFont = new QPushButton(tr("select font..."), frmFont);
     btnShowFont->setObjectName(QStringLiteral("btnShowFont"));
-    btnShowFont->setAccessibleName(QStringLiteral("Select font"));
+    btnShowFont->setAccessibleName(tr("Select font"));
     grid->addWidget(Label2, 0, 0);
     grid->addWidget(lblFontname, 0, 1, 1, 2);
     grid->addWidget(Label6, 1, 0);
@@ -80,9 +79,9 @@ QGroupBox* frmOptions::buildWatermarkSection()
     grid->addWidget(lblFontColor, 2, 1);
     grid->addWidget(btnShowFont, 0, 3, 3, 1, Qt::AlignRight | Qt::AlignVCenter);
 
-    txtText = new QLineEdit(QStringLiteral("type text in here"), frmFont);
+    txtText = new QLineEdit(tr("type text in here"), frmFont);
     txtText->setObjectName(QStringLiteral("txtText"));
-    txtText->setAccessibleName(QStringLiteral("Watermark text"));
+    txtText->setAccessibleName(tr("Watermark text"));
     grid->addWidget(txtText, 3, 0, 1, 4);
 
     struct Row {
@@ -98,38 +97,39 @@ QGroupBox* frmOptions::buildWatermarkSection()
         const char* afterText;
     };
     const Row rows[] = {
-        {Label8, "Label8", "place text ", txtX, "txtX", "10", "Percent from the left of the image", Label13,
-         "Label13", "% from LEFT of the image."},
-        {Label9, "Label9", "place text", txtY, "txtY", "10", "Percent from the top of the image", Label14,
-         "Label14", "% from TOP of the image."},
-        {Label16, "Label16", "rotate text", txtR, "txtR", "0", "Degrees off horizontal", Label17, "Label17",
-         "degrees off horizontal."},
+        {Label8, "Label8", QT_TR_NOOP("place text "), txtX, "txtX", "10",
+         QT_TR_NOOP("Percent from the left of the image"), Label13, "Label13",
+         QT_TR_NOOP("% from LEFT of the image.")},
+        {Label9, "Label9", QT_TR_NOOP("place text"), txtY, "txtY", "10",
+         QT_TR_NOOP("Percent from the top of the image"), Label14, "Label14",
+         QT_TR_NOOP("% from TOP of the image.")},
+        {Label16, "Label16", QT_TR_NOOP("rotate text"), txtR, "txtR", "0",
+         QT_TR_NOOP("Degrees off horizontal"), Label17, "Label17", QT_TR_NOOP("degrees off horizontal.")},
     };
     auto* numberKeys = new KeyPressFilter(NumberBoxKey, nullptr, this);
     int line = 4;
     for (const Row& row : rows) {
-        row.before = makeLabel(QString::fromLatin1(row.beforeText), row.beforeName, frmFont);
+        row.before = makeLabel(tr(row.beforeText), row.beforeName, frmFont);
         row.box = new QLineEdit(QString::fromLatin1(row.boxText), frmFont);
         row.box->setObjectName(QString::fromLatin1(row.boxName));
-        row.box->setAccessibleName(QString::fromLatin1(row.accessible));
+        row.box->setAccessibleName(tr(row.accessible));
         row.box->setMaxLength(3);
         row.box->setFixedWidth(44);
         row.box->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), row.box));
         row.box->installEventFilter(numberKeys);
         row.before->setBuddy(row.box);
-        row.after = makeLabel(QString::fromLatin1(row.afterText), row.afterName, frmFont);
+        row.after = makeLabel(tr(row.afterText), row.afterName, frmFont);
         grid->addWidget(row.before, line, 0);
         grid->addWidget(row.box, line, 1);
         grid->addWidget(row.after, line, 2, 1, 2);
         ++line;
     }
 
-    btnPreview = new QPushButton(QStringLiteral("set and preview"), frmFont);
+    btnPreview = new QPushButton(tr("set and preview"), frmFont);
     btnPreview->setObjectName(QStringLiteral("btnPreview"));
-    btnPreview->setAccessibleName(QStringLiteral("Set and preview"));
-    Label15 =
-        makeLabel(QStringLiteral("to preview you must have a single image preloaded."), "Label15", frmFont);
+    btnPreview->setAccessibleName(tr("Set and preview"));
+    Label15 = makeLabel(tr("to preview you must have a single image preloaded."), "Label15", frmFont);
     Label15->setWordWrap(true);
     grid->addWidget(btnPreview, line, 0, 1, 2);
     grid->addWidget(Label15, line, 2, 1, 2);
@@ -202,8 +202,7 @@ void frmOptions::CaptureWatermarkSettings()
 void frmOptions::btnPreview_Click()
 {
     if (m_state.WorkMode != QLatin1String("image")) {
-        m_services.Message(this,
-                           QStringLiteral("No Image selected. Load a single image first on the main menu"));
+        m_services.Message(this, tr("No Image selected. Load a single image first on the main menu"));
         return;
     }
     CaptureWatermarkSettings();

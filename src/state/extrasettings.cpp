@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <iterator>
 
@@ -35,6 +36,7 @@ int numberIn(const QSettings& file, const QString& key, int low, int high, int f
     return ok && value >= low && value <= high ? value : fallback;
 }
 const QString kOutputFolderKey = QStringLiteral("Output/Folder");
+const QString kLanguageKey = QStringLiteral("Interface/Language");
 
 // The stored words for each metadata choice, as the command line spells them.
 QString metadataWord(MetadataChoice choice)
@@ -69,6 +71,12 @@ std::optional<LogoAnchor> LogoAnchorOfWord(const QString& word)
     return std::nullopt;
 }
 
+bool IsPlainLocaleName(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
+    return plain.match(name).hasMatch();
+}
+
 QString ExtraSettingsPath(const QString& settingsFile)
 {
     return QFileInfo(settingsFile).dir().filePath(QStringLiteral("brimvale.conf"));
@@ -91,6 +99,10 @@ ExtraSettings ReadExtraSettings(const QString& path)
     const QString outputFolder = file.value(kOutputFolderKey).toString();
     if (QDir::isAbsolutePath(outputFolder))
         settings.outputFolder = QDir::cleanPath(outputFolder);
+    // Only a plain locale name ("de", "fr_CH"): anything else would make QLocale guess a language.
+    const QString language = file.value(kLanguageKey).toString();
+    if (IsPlainLocaleName(language))
+        settings.language = language;
     const QString metadata = file.value(kMetadataKey).toString();
     for (MetadataChoice choice : {MetadataChoice::KeepAll, MetadataChoice::RemoveAll}) {
         if (metadata == metadataWord(choice))
@@ -124,6 +136,7 @@ bool WriteExtraSettings(const QString& path, const ExtraSettings& settings)
     file.setValue(kLogoSizeKey, settings.logo.sizePercent);
     file.setValue(kLogoOpacityKey, settings.logo.opacityPercent);
     file.setValue(kOutputFolderKey, settings.outputFolder);
+    file.setValue(kLanguageKey, settings.language);
     file.sync();
     return file.status() == QSettings::NoError;
 }

@@ -66,12 +66,18 @@ struct ExtraSettings {
     // Where new files go, as the command line's --out sends them: under their own names, no "BV_" in
     // front. Empty: beside the source, or a folder's resized-images folder.
     QString outputFolder;
+    // The language of the program's texts as a locale name ("de", "fr_CH"); empty: the system's. It takes
+    // effect at the next start.
+    QString language;
 
     bool operator==(const ExtraSettings& other) const = default;
 };
 
 // The largest target file size accepted, in KB.
 inline constexpr int kMaxTargetKb = 1'000'000;
+
+// Whether `name` is a plain locale name: a language ("de") with an optional country ("fr_CH").
+bool IsPlainLocaleName(const QString& name);
 
 // brimvale.conf in the folder of `settingsFile` (the program's system.txt).
 QString ExtraSettingsPath(const QString& settingsFile);

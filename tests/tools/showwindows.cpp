@@ -1,5 +1,6 @@
 // Shows one of the program's windows under a chosen palette and font size, for looking at it on a real
-// (or virtual) screen: showwindows <main|options|results|editor|splash> [palette] [point size].
+// (or virtual) screen: showwindows <main|options|options2|results|editor|splash> [palette] [point size].
+// The texts come in the language of the environment (LANGUAGE=de), as in the program.
 // The palettes are those of the tests: "light", "plain dark", "Breeze Dark", "darker".
 #include "app/frmsplashscreen.h"
 #include "app/translations.h"
@@ -13,6 +14,7 @@
 #include "state/sharedstate.h"
 #include "testsupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -27,8 +29,9 @@ int main(int argc, char** argv)
     InstallTranslations(); // the language of LANGUAGE, LC_ALL and LANG, as the program itself does
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fputs("usage: showwindows <main|options|results|editor|splash> [palette] [point size]\n",
-                   stderr);
+        std::fputs(
+            "usage: showwindows <main|options|options2|results|editor|splash> [palette] [point size]\n",
+            stderr);
         return 1;
     }
     const QString window = args.at(1);
@@ -46,12 +49,17 @@ int main(int argc, char** argv)
     std::unique_ptr<QWidget> shown;
     if (window == QLatin1String("main")) {
         shown = std::make_unique<frmMain>(state, services, AppPaths::InFolder(dir.path()));
-    } else if (window == QLatin1String("options")) {
+    } else if (window.startsWith(QLatin1String("options"))) {
         state.WorkMode = QStringLiteral("image");
         auto dialog = std::make_unique<frmOptions>(
             state, services, dir.filePath(QStringLiteral("system.txt")), QSize(4000, 3000));
         dialog->CB->setCurrentIndex(12);
         dialog->CB_Click();
+        if (window == QLatin1String("options2")) { // the second page, every section open
+            dialog->btnMore_Click();
+            dialog->CheckText->setChecked(true);
+            dialog->CheckFolder->setChecked(true);
+        }
         shown = std::move(dialog);
     } else if (window == QLatin1String("results")) {
         const QString written = dir.filePath(QStringLiteral("BV_photo.jpg"));

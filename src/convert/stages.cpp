@@ -292,8 +292,8 @@ LoadResult fromTheDecode(const vips::VImage& decoded, const ConversionPlan& plan
 bool mayKeepSourceBytes(const QString& source, const ConversionPlan& plan, const ConversionSettings& settings)
 {
     return settings.extra.neverLarger && !settings.watermark && !settings.extra.logo.isOn() &&
-           plan.size == plan.outcome.sourceSize && plan.resize == plan.size &&
-           plan.header.upright && plan.header.pages == 1 && contentFormat(source) == plan.format &&
+           plan.size == plan.outcome.sourceSize && plan.resize == plan.size && plan.header.upright &&
+           plan.header.pages == 1 && contentFormat(source) == plan.format &&
            metadataKeptAsIs(source, settings.metadata, plan.format);
 }
 

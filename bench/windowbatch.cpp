@@ -63,6 +63,10 @@ class ScriptedServices : public Services
     bool OpenUrl(const QUrl&) override { return false; }
     QImage GrabScreen() override { return QImage(); }
     void Warning(QWidget*, const QString& text, const QString&) override { messages << text; }
+    bool ConfirmList(QWidget*, const QString&, const QString&, const QStringList&, const QString&) override
+    {
+        return false;
+    }
 
   private:
     QString m_folder;

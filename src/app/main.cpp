@@ -5,6 +5,7 @@
 #include "files/apppaths.h"
 #include "imaging/imageload.h"
 #include "mainwindow/frmmain.h"
+#include "state/extrasettings.h"
 #include "state/sharedstate.h"
 #include "widgets/qtservices.h"
 
@@ -33,7 +34,10 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    brimvale::InstallTranslations();
+    // The language chosen in the options, else the user's own, before anything is shown.
+    const brimvale::AppPaths paths = brimvale::AppPaths::Detect();
+    brimvale::InstallTranslations(
+        brimvale::ReadExtraSettings(brimvale::ExtraSettingsPath(paths.settingsFile)).language);
     QApplication::setApplicationDisplayName(QStringLiteral("Brimvale"));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRIMVALE_APP_ID));
@@ -53,7 +57,6 @@ int main(int argc, char* argv[])
 
     brimvale::SharedState state;
     brimvale::QtServices services;
-    const brimvale::AppPaths paths = brimvale::AppPaths::Detect();
     std::unique_ptr<brimvale::frmMain> mainWindow;
     // A picture or folder from the file manager's "Open with" or the terminal, opened once the window shows.
     const QString startPath = parser.positionalArguments().value(0);

@@ -41,25 +41,6 @@ QString typedSizeFrameCaption()
     return frmOptions::tr("Select \"Specify my own size\" in the drop down list to activate");
 }
 
-// The size list's captions, for lupdate: system.txt stores them in English, and the list shows them in
-// the user's language.
-[[maybe_unused]] const char* const kPresetCaptions[] = {
-    QT_TRANSLATE_NOOP("SizePresets", "email large:      fills most of the screen  1024 x 768"),
-    QT_TRANSLATE_NOOP("SizePresets", "email medium: fills around half of the screen 800 x 600"),
-    QT_TRANSLATE_NOOP("SizePresets", "email small:     fills around quarter of screen 640 x 480"),
-    QT_TRANSLATE_NOOP("SizePresets", "handheld:        mobile devices. horizontal 320 x 240"),
-    QT_TRANSLATE_NOOP("SizePresets", "handheld:        mobile devices. vertical 240 x 320"),
-    QT_TRANSLATE_NOOP("SizePresets", "web pages:      MySpace YouTube etc. medium 750 x 500"),
-    QT_TRANSLATE_NOOP("SizePresets", "web pages:      MySpace Youtube etc. small 426 x 320"),
-    QT_TRANSLATE_NOOP("SizePresets", "iPhone PSP:   and other handheld devices vertical 320 x 480"),
-    QT_TRANSLATE_NOOP("SizePresets", "iPhone PSP:   and other handheld devices horizontal 480 x 320"),
-    QT_TRANSLATE_NOOP("SizePresets", "Icon:               small icon size (32 x 32)"),
-    QT_TRANSLATE_NOOP("SizePresets", "thumbnail:      make a Windows style thumbnail 96 x 96"),
-    QT_TRANSLATE_NOOP("SizePresets", "original:          keep the original size"),
-    QT_TRANSLATE_NOOP("SizePresets", "Specify my own size"),
-    QT_TRANSLATE_NOOP("SizePresets", "desktop:        create wallpaper for my desktop"),
-};
-
 // A language by its own name, first letter upper case: "Deutsch", "Français".
 QString ownLanguageName(const QString& localeName)
 {
@@ -385,7 +366,7 @@ QWidget* frmOptions::buildFirstPage()
     column->addStretch(1);
 
     for (const SizePreset& preset : SizePresets())
-        CB->addItem(QCoreApplication::translate("SizePresets", preset.caption.toUtf8().constData()));
+        CB->addItem(ShownCaption(preset));
     CB->setCurrentIndex(-1);
     connect(CB, &QComboBox::activated, this, &frmOptions::CB_Click);
     return page;

@@ -242,8 +242,9 @@ class TestCliScripts : public QObject
         }
     }
 
-    // The README's recipe for several machines, with GNU parallel's local workers standing in for the
-    // hosts: every file converted once, each run's report on its own lines, the bytes those of one plain run.
+    // The recipe in docs/commandline.md for several machines, with GNU parallel's local workers standing in
+    // for the hosts: every file converted once, each run's report on its own lines, the bytes those of one
+    // plain run.
     void parallelRecipe()
     {
         const QString parallel = QStandardPaths::findExecutable(QStringLiteral("parallel"));

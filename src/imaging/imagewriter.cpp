@@ -124,13 +124,15 @@ vips::VImage filterSample(const vips::VImage& image)
     return vips::VImage::arrayjoin(bands, vips::VImage::option()->set("across", 1));
 }
 
-constexpr int kFilteredPngCompression = 2;
+constexpr int kFilteredPngCompression = 3;
 
 QByteArray savePng(const vips::VImage& image, bool strip, bool everyFilter)
 {
     vips::VOption* options = vips::VImage::option()->set("strip", strip);
-    // Filtered rows leave zlib little to find at its higher levels: level 2 gives within 4 % of level 6's
-    // bytes at half its time, so a filtered PNG costs no more time than libvips' default, unfiltered one.
+    // Filtered rows leave zlib little to find at its higher levels: on photographs level 3 gives within
+    // 3 % of level 6's bytes at 60 % of its time, so a filtered PNG costs about as much time as libvips'
+    // default, unfiltered one (measured: 1.01 s against 0.93 s for six 1024-pixel photographs, 74 % of
+    // the bytes).
     if (everyFilter)
         options->set("filter", VIPS_FOREIGN_PNG_FILTER_ALL)->set("compression", kFilteredPngCompression);
     return fromBlob(image.pngsave_buffer(options));

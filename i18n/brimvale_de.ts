@@ -1178,11 +1178,11 @@ Höhe: %3<byte value="xd"/>
     </message>
     <message>
         <source>Maintain aspect ratio.</source>
-        <translation>Seitenverhältnis beibehalten.</translation>
+        <translation>Proportionen beibehalten.</translation>
     </message>
     <message>
         <source>Maintain aspect ratio</source>
-        <translation>Seitenverhältnis beibehalten</translation>
+        <translation>Proportionen beibehalten</translation>
     </message>
     <message>
         <source>Place text on images</source>

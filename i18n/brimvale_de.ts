@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Single image</source>
+        <translation>Einzelbild</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Edit image</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Umwandeln</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansehen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>resize – watermark – share</source>
+        <translation>verkleinern – markieren – teilen</translation>
+    </message>
+    <message>
+        <source>Click here to choose an image</source>
+        <translation>Hier klicken, um ein Bild zu wählen</translation>
+    </message>
+    <message>
+        <source>Pictures made small, ready to share</source>
+        <translation>Bilder klein gemacht, bereit zum Teilen</translation>
+    </message>
+</context>
+<context>
     <name>BatchPlan</name>
     <message>
         <source> Choose a folder for the new files in the options.</source>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Single image</source>
+        <translation>Une image</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Edit image</source>
+        <translation>Retoucher</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Voir</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>resize – watermark – share</source>
+        <translation>réduire – filigrane – partager</translation>
+    </message>
+    <message>
+        <source>Click here to choose an image</source>
+        <translation>Cliquez ici pour choisir une image</translation>
+    </message>
+    <message>
+        <source>Pictures made small, ready to share</source>
+        <translation>Des images réduites, prêtes à partager</translation>
+    </message>
+</context>
+<context>
     <name>BatchPlan</name>
     <message>
         <source> Choose a folder for the new files in the options.</source>

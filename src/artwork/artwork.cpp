@@ -1,7 +1,9 @@
 #include "artwork.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -66,6 +68,21 @@ QFont uiFont(int pixelSize, bool bold = false)
     font.setPixelSize(std::max(1, pixelSize));
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+// The words painted into a picture, in the user's language.
+QString said(const char* text)
+{
+    return QCoreApplication::translate("Artwork", text);
+}
+
+// `font` made smaller, down to `smallest` pixels, until `text` fits `width`: a translation may run
+// longer than the English the picture was drawn for.
+QFont fittedFont(QFont font, const QString& text, qreal width, int smallest)
+{
+    while (font.pixelSize() > smallest && QFontMetricsF(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
 
@@ -471,7 +488,7 @@ QImage drawButton(QSize size, Glyph glyph, const QString& label, Tone tone, bool
     drawGlyph(p, glyph, iconBox, look.glyph);
 
     const QRectF textBox(iconBox.right() + 7, 0, r.width() - iconBox.right() - 7 - 4, r.height());
-    p.setFont(uiFont(12, true));
+    p.setFont(fittedFont(uiFont(12, true), label, textBox.width(), 8));
     p.setPen(look.text);
     p.drawText(textBox.translated(0, -0.5), Qt::AlignLeft | Qt::AlignVCenter, label);
     return image;
@@ -489,22 +506,22 @@ struct MainButton {
 };
 
 constexpr std::array<MainButton, 16> kMainButtons{{
-    {1, Glyph::Folder, "Folder", Tone::Plain, false},
-    {2, Glyph::Folder, "Folder", Tone::Plain, true},
-    {3, Glyph::Photo, "Single image", Tone::Plain, false},
-    {4, Glyph::Photo, "Single image", Tone::Plain, true},
-    {5, Glyph::Reset, "Reset", Tone::Plain, false},
-    {6, Glyph::Reset, "Reset", Tone::Plain, true},
-    {7, Glyph::Eye, "Preview", Tone::Plain, false},
-    {8, Glyph::Eye, "Preview", Tone::Plain, true},
-    {10, Glyph::Crop, "Edit image", Tone::Plain, false},
-    {11, Glyph::Crop, "Edit image", Tone::Plain, true},
-    {12, Glyph::Sliders, "Options", Tone::Plain, false},
-    {13, Glyph::Sliders, "Options", Tone::Plain, true},
-    {14, Glyph::Shrink, "Convert", Tone::Primary, true},
-    {15, Glyph::Shrink, "Convert", Tone::Primary, false},
-    {16, Glyph::Monitor, "Capture", Tone::Plain, false},
-    {17, Glyph::Monitor, "Capture", Tone::Plain, true},
+    {1, Glyph::Folder, QT_TRANSLATE_NOOP("Artwork", "Folder"), Tone::Plain, false},
+    {2, Glyph::Folder, QT_TRANSLATE_NOOP("Artwork", "Folder"), Tone::Plain, true},
+    {3, Glyph::Photo, QT_TRANSLATE_NOOP("Artwork", "Single image"), Tone::Plain, false},
+    {4, Glyph::Photo, QT_TRANSLATE_NOOP("Artwork", "Single image"), Tone::Plain, true},
+    {5, Glyph::Reset, QT_TRANSLATE_NOOP("Artwork", "Reset"), Tone::Plain, false},
+    {6, Glyph::Reset, QT_TRANSLATE_NOOP("Artwork", "Reset"), Tone::Plain, true},
+    {7, Glyph::Eye, QT_TRANSLATE_NOOP("Artwork", "Preview"), Tone::Plain, false},
+    {8, Glyph::Eye, QT_TRANSLATE_NOOP("Artwork", "Preview"), Tone::Plain, true},
+    {10, Glyph::Crop, QT_TRANSLATE_NOOP("Artwork", "Edit image"), Tone::Plain, false},
+    {11, Glyph::Crop, QT_TRANSLATE_NOOP("Artwork", "Edit image"), Tone::Plain, true},
+    {12, Glyph::Sliders, QT_TRANSLATE_NOOP("Artwork", "Options"), Tone::Plain, false},
+    {13, Glyph::Sliders, QT_TRANSLATE_NOOP("Artwork", "Options"), Tone::Plain, true},
+    {14, Glyph::Shrink, QT_TRANSLATE_NOOP("Artwork", "Convert"), Tone::Primary, true},
+    {15, Glyph::Shrink, QT_TRANSLATE_NOOP("Artwork", "Convert"), Tone::Primary, false},
+    {16, Glyph::Monitor, QT_TRANSLATE_NOOP("Artwork", "Capture"), Tone::Plain, false},
+    {17, Glyph::Monitor, QT_TRANSLATE_NOOP("Artwork", "Capture"), Tone::Plain, true},
 }};
 
 // ---------------------------------------------------------------------------
@@ -619,27 +636,27 @@ QImage ButtonPicture(int index, qreal ratio)
                                  [index](const MainButton& b) { return b.index == index; });
     if (it == kMainButtons.end())
         return {};
-    return drawButton(kMainButtonSize, it->glyph, QString::fromLatin1(it->label), it->tone, it->highlighted,
-                      ratio);
+    return drawButton(kMainButtonSize, it->glyph, said(it->label), it->tone, it->highlighted, ratio);
 }
 
 QImage CancelPicture(qreal ratio)
 {
-    return drawButton(kMainButtonSize, Glyph::Stop, QStringLiteral("Cancel"), Tone::Alarm, false, ratio);
+    return drawButton(kMainButtonSize, Glyph::Stop, said(QT_TRANSLATE_NOOP("Artwork", "Cancel")), Tone::Alarm,
+                      false, ratio);
 }
 
 QImage ResultsButtonPicture(int which, bool highlighted, qreal ratio)
 {
     switch (which) {
     case 0:
-        return drawButton(kResultsButtonSize, Glyph::Folder, QStringLiteral("Browse"), Tone::Plain,
-                          highlighted, ratio);
+        return drawButton(kResultsButtonSize, Glyph::Folder, said(QT_TRANSLATE_NOOP("Artwork", "Browse")),
+                          Tone::Plain, highlighted, ratio);
     case 1:
-        return drawButton(kResultsButtonSize, Glyph::Eye, QStringLiteral("View"), Tone::Plain, highlighted,
-                          ratio);
+        return drawButton(kResultsButtonSize, Glyph::Eye, said(QT_TRANSLATE_NOOP("Artwork", "View")),
+                          Tone::Plain, highlighted, ratio);
     case 2:
-        return drawButton(kResultsButtonSize, Glyph::Copy, QStringLiteral("Copy"), Tone::Plain, highlighted,
-                          ratio);
+        return drawButton(kResultsButtonSize, Glyph::Copy, said(QT_TRANSLATE_NOOP("Artwork", "Copy")),
+                          Tone::Plain, highlighted, ratio);
     default:
         return {};
     }
@@ -744,9 +761,10 @@ QImage TitlePicture(QSize size, qreal ratio)
     drawShadowedText(p, nameBox, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Brimvale"), QColor(kText));
     QFont tagFont = uiFont(taglineSize);
     tagFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
-    p.setFont(tagFont);
+    const QString tagline = said(QT_TRANSLATE_NOOP("Artwork", "resize – watermark – share"));
+    p.setFont(fittedFont(tagFont, tagline, tagBox.width(), 7));
     p.setPen(QColor(kTealBright));
-    p.drawText(tagBox, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("resize \u2013 watermark \u2013 share"));
+    p.drawText(tagBox, Qt::AlignLeft | Qt::AlignTop, tagline);
 
     // Accent line separating the banner from the window below.
     QLinearGradient line(r.bottomLeft(), r.bottomRight());
@@ -812,9 +830,11 @@ QImage DefaultPicture(qreal ratio)
     p.drawLine(badge + QPointF(-5, 0), badge + QPointF(5, 0));
     p.drawLine(badge + QPointF(0, -5), badge + QPointF(0, 5));
 
-    p.setFont(uiFont(13, true));
+    const QString prompt = said(QT_TRANSLATE_NOOP("Artwork", "Click here to choose an image"));
+    const QRectF promptBox(12, 140, 217, 22);
+    p.setFont(fittedFont(uiFont(13, true), prompt, promptBox.width(), 9));
     p.setPen(QColor(kText));
-    p.drawText(QRectF(12, 140, 217, 22), Qt::AlignCenter, QStringLiteral("Click here to choose an image"));
+    p.drawText(promptBox, Qt::AlignCenter, prompt);
     return image;
 }
 
@@ -925,10 +945,10 @@ QImage SplashBackground(QSize size, qreal ratio)
 
     QFont tagFont = uiFont(static_cast<int>(std::round(12 * unit)));
     tagFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
-    p.setFont(tagFont);
+    const QString splashTagline = said(QT_TRANSLATE_NOOP("Artwork", "Pictures made small, ready to share"));
+    p.setFont(fittedFont(tagFont, splashTagline, w, 7));
     p.setPen(QColor(kTealBright));
-    p.drawText(QRectF(0, stage.top() + 102 * unit, w, 18 * unit), Qt::AlignCenter,
-               QStringLiteral("Pictures made small, ready to share"));
+    p.drawText(QRectF(0, stage.top() + 102 * unit, w, 18 * unit), Qt::AlignCenter, splashTagline);
 
     p.setPen(QPen(withAlpha(kTeal, 90), 1));
     p.setBrush(Qt::NoBrush);

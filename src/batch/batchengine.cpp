@@ -44,7 +44,7 @@ QList<FileOutcome> convertJob(const BatchJob& job, const ConversionSettings& set
     QList<OutputTarget> made;
     for (const JobOutput& output : job.outputs) {
         if (job.refusal.isEmpty() && output.refusal.isEmpty())
-            made.append({output.target, output.spec});
+            made.append({output.target, output.choice});
     }
     const QList<FileOutcome> converted =
         made.isEmpty() ? QList<FileOutcome>()
@@ -53,9 +53,9 @@ QList<FileOutcome> convertJob(const BatchJob& job, const ConversionSettings& set
     qsizetype next = 0;
     for (const JobOutput& output : job.outputs) {
         if (!job.refusal.isEmpty())
-            outcomes.append(refused(output.target, job.refusal, output.spec.label));
+            outcomes.append(refused(output.target, job.refusal, output.choice.label));
         else if (!output.refusal.isEmpty())
-            outcomes.append(refused(output.target, output.refusal, output.spec.label));
+            outcomes.append(refused(output.target, output.refusal, output.choice.label));
         else
             outcomes.append(converted.at(next++));
     }
@@ -69,7 +69,8 @@ qint64 memoryOf(const BatchJob& job, const ConversionSettings& settings)
         return ConversionMemoryEstimate(job.source, settings);
     qint64 most = 0;
     for (const JobOutput& output : job.outputs)
-        most = std::max(most, ConversionMemoryEstimate(job.source, SettingsForOutput(settings, output.spec)));
+        most =
+            std::max(most, ConversionMemoryEstimate(job.source, SettingsForOutput(settings, output.choice)));
     return most;
 }
 

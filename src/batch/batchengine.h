@@ -22,7 +22,7 @@ namespace brimvale
 // One of several outputs of a job's source; a refusal decided while planning is reported for it alone.
 struct JobOutput {
     QString target;
-    OutputSpec spec;
+    OutputChoice choice;
     QString refusal;
 };
 

@@ -517,12 +517,12 @@ const std::vector<OptionRow>& optionTable()
          QCoreApplication::translate(
              "CommandLine",
              "Make this output of every picture; repeat it for several outputs, each picture decoded "
-             "once. SPEC is LABEL:SIZE[,fit=MODE][,format=TYPE][,q=Q][,max-kb=N][,never-enlarge=yes|no], "
+             "once. OUTPUT is LABEL:SIZE[,fit=MODE][,format=TYPE][,q=Q][,max-kb=N][,never-enlarge=yes|no], "
              "for example web:1600,fit=within,format=webp,q=80 or thumb:200x200,fit=fill. SIZE is a "
              "width, a long side or a percentage by the fit, or WxH for within and fill (N alone: N "
-             "by N). What a SPEC leaves out comes from the other options. With several outputs each "
+             "by N). What an OUTPUT leaves out comes from the other options. With several outputs each "
              "name carries its LABEL: photo_web.jpg."),
-         QStringLiteral("SPEC"),
+         QStringLiteral("OUTPUT"),
          nullptr},
         {{QStringLiteral("metadata")},
          QCoreApplication::translate(
@@ -756,47 +756,47 @@ void overrideOutputs(const QCommandLineParser& parser, Request& request)
 {
     const auto isSet = [&](const char* name) { return parser.isSet(QLatin1String(name)); };
     const ConversionSettings& settings = request.settings;
-    for (OutputSpec& spec : request.outputs) {
+    for (OutputChoice& choice : request.outputs) {
         if (isSet("keep-size")) {
-            spec.fit = FitMode::Width;
-            spec.width = spec.height = kKeepOriginalSize;
+            choice.fit = FitMode::Width;
+            choice.width = choice.height = kKeepOriginalSize;
         }
         if (isSet("width"))
-            spec.width = settings.width;
+            choice.width = settings.width;
         if (isSet("height"))
-            spec.height = settings.height;
+            choice.height = settings.height;
         if (isSet("fit") || isSet("long-side") || isSet("percent"))
-            spec.fit = settings.fit;
+            choice.fit = settings.fit;
         if (isSet("long-side"))
-            spec.longSide = settings.longSide;
+            choice.longSide = settings.longSide;
         if (isSet("percent"))
-            spec.percent = settings.percent;
+            choice.percent = settings.percent;
         if (isSet("quality"))
-            spec.quality = settings.quality;
+            choice.quality = settings.quality;
         if (isSet("max-kb"))
-            spec.maxKb = settings.extra.maxKb;
+            choice.maxKb = settings.extra.maxKb;
         if (isSet("never-enlarge"))
-            spec.neverEnlarge = true;
+            choice.neverEnlarge = true;
         if (isSet("format"))
-            spec.format = request.format;
+            choice.format = request.format;
     }
 }
 
-// One --output SPEC, what it leaves out taken from the run's settings and format; nothing, with the message
-// in `error`, for a SPEC that cannot be used.
-std::optional<OutputSpec> outputSpec(const QString& value, const Request& request, QString* error)
+// One --output OUTPUT, what it leaves out taken from the run's settings and format; nothing, with the message
+// in `error`, for an OUTPUT that cannot be used.
+std::optional<OutputChoice> outputChoice(const QString& value, const Request& request, QString* error)
 {
-    OutputSpec spec;
-    spec.fit = FitMode::Width;
-    spec.height = request.settings.height;
-    spec.format = request.format;
-    spec.quality = request.settings.quality;
-    spec.maxKb = request.settings.extra.maxKb;
-    spec.neverEnlarge = request.settings.extra.neverEnlarge;
+    OutputChoice choice;
+    choice.fit = FitMode::Width;
+    choice.height = request.settings.height;
+    choice.format = request.format;
+    choice.quality = request.settings.quality;
+    choice.maxKb = request.settings.extra.maxKb;
+    choice.neverEnlarge = request.settings.extra.neverEnlarge;
     const qsizetype colon = value.indexOf(QLatin1Char(':'));
     const QStringList parts = value.mid(colon + 1).split(QLatin1Char(','));
-    spec.label = value.left(colon);
-    if (colon < 0 || !ValidOutputLabel(spec.label)) {
+    choice.label = value.left(colon);
+    if (colon < 0 || !ValidOutputLabel(choice.label)) {
         *error = QCoreApplication::translate(
                      "CommandLine",
                      "invalid value '%1' for --output: the label before ':' is 1 to 32 letters, digits, "
@@ -812,23 +812,23 @@ std::optional<OutputSpec> outputSpec(const QString& value, const Request& reques
         if (key == QLatin1String("fit")) {
             const std::optional<FitMode> fit = FitModeFromName(setting);
             ok = ok && fit.has_value();
-            spec.fit = fit.value_or(FitMode::Width);
+            choice.fit = fit.value_or(FitMode::Width);
         } else if (key == QLatin1String("format")) {
             ok = ok && QStringList{QStringLiteral("jpg"), QStringLiteral("png"), QStringLiteral("webp"),
                                    QStringLiteral("avif"), QStringLiteral("keep")}
                            .contains(setting);
-            spec.format = setting;
+            choice.format = setting;
         } else if (key == QLatin1String("q")) {
             const auto quality = wholeNumber(setting, 1, 100);
             ok = ok && quality.has_value();
-            spec.quality = quality.value_or(0);
+            choice.quality = quality.value_or(0);
         } else if (key == QLatin1String("max-kb")) {
             const auto kb = wholeNumber(setting, 0, kMaxTargetKb);
             ok = ok && kb.has_value();
-            spec.maxKb = kb.value_or(0);
+            choice.maxKb = kb.value_or(0);
         } else if (key == QLatin1String("never-enlarge")) {
             ok = ok && (setting == QLatin1String("yes") || setting == QLatin1String("no"));
-            spec.neverEnlarge = setting == QLatin1String("yes");
+            choice.neverEnlarge = setting == QLatin1String("yes");
         } else {
             ok = false;
         }
@@ -842,22 +842,22 @@ std::optional<OutputSpec> outputSpec(const QString& value, const Request& reques
     const QRegularExpressionMatch match = size.match(parts.front());
     const int first = match.captured(1).toInt();
     const int second = match.captured(2).isEmpty() ? 0 : match.captured(2).toInt();
-    const bool box = spec.fit == FitMode::Within || spec.fit == FitMode::Fill;
-    const bool single = spec.fit == FitMode::LongSide || spec.fit == FitMode::Percent;
+    const bool box = choice.fit == FitMode::Within || choice.fit == FitMode::Fill;
+    const bool single = choice.fit == FitMode::LongSide || choice.fit == FitMode::Percent;
     if (!match.hasMatch() || first < 1 || (single && second > 0) ||
         (!match.captured(2).isEmpty() && second < 1) ||
-        (spec.fit == FitMode::Percent && first > kMaxPercent)) {
+        (choice.fit == FitMode::Percent && first > kMaxPercent)) {
         *error = invalidOutput(value);
         return std::nullopt;
     }
-    spec.width = first;
-    spec.longSide = first;
-    spec.percent = first;
+    choice.width = first;
+    choice.longSide = first;
+    choice.percent = first;
     if (second > 0)
-        spec.height = second;
+        choice.height = second;
     else if (box)
-        spec.height = first;
-    return spec;
+        choice.height = first;
+    return choice;
 }
 
 // The --output options, in the order given. Returns why they cannot be used.
@@ -869,15 +869,15 @@ QString takeOutputs(const QCommandLineParser& parser, Request& request)
         request.outputs.clear();
     for (const QString& value : parser.values(QStringLiteral("output"))) {
         QString problem;
-        const std::optional<OutputSpec> spec = outputSpec(value, request, &problem);
-        if (!spec)
+        const std::optional<OutputChoice> choice = outputChoice(value, request, &problem);
+        if (!choice)
             return problem;
         // Outputs differing only in case would be one file on a disk that ignores case.
-        if (labels.contains(spec->label.toCaseFolded()))
+        if (labels.contains(choice->label.toCaseFolded()))
             return QCoreApplication::translate("CommandLine", "the --output label '%1' is given twice")
-                .arg(spec->label);
-        labels.insert(spec->label.toCaseFolded());
-        request.outputs.append(*spec);
+                .arg(choice->label);
+        labels.insert(choice->label.toCaseFolded());
+        request.outputs.append(*choice);
     }
     if (request.modify && request.outputs.size() > 1)
         return QCoreApplication::translate(
@@ -1154,10 +1154,10 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
             if (!job.refusal.isEmpty() || request.outputs.isEmpty())
                 continue;
             const QString name = QFileInfo(job.source).fileName();
-            for (const OutputSpec& spec : request.outputs)
-                job.outputs.append({targetOf(info.isDir() ? input : job.source, name, spec.format,
-                                             labelled ? spec.label : QString()),
-                                    spec, QString()});
+            for (const OutputChoice& choice : request.outputs)
+                job.outputs.append({targetOf(info.isDir() ? input : job.source, name, choice.format,
+                                             labelled ? choice.label : QString()),
+                                    choice, QString()});
             job.target = job.outputs.front().target;
         }
         jobs += made;

@@ -27,7 +27,7 @@ struct Request {
     QStringList unnamableInputs;
     // The outputs made of each picture (--output), each with its own size, fit, format and quality; empty:
     // one output by the settings and `format`. With several, each output's name carries its label.
-    QList<OutputSpec> outputs;
+    QList<OutputChoice> outputs;
     bool jsonReport = false;  // one JSON line per file on standard output
     bool verbose = false;     // a refused file's message adds the image library's own words
     bool undoLast = false;    // take back the last run that replaced originals instead of converting

@@ -312,17 +312,17 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
         .front();
 }
 
-ConversionSettings SettingsForOutput(const ConversionSettings& settings, const OutputSpec& spec)
+ConversionSettings SettingsForOutput(const ConversionSettings& settings, const OutputChoice& choice)
 {
     ConversionSettings output = settings;
-    output.fit = spec.fit;
-    output.width = spec.width;
-    output.height = spec.height;
-    output.longSide = spec.longSide;
-    output.percent = spec.percent;
-    output.quality = spec.quality;
-    output.extra.maxKb = spec.maxKb;
-    output.extra.neverEnlarge = spec.neverEnlarge;
+    output.fit = choice.fit;
+    output.width = choice.width;
+    output.height = choice.height;
+    output.longSide = choice.longSide;
+    output.percent = choice.percent;
+    output.quality = choice.quality;
+    output.extra.maxKb = choice.maxKb;
+    output.extra.neverEnlarge = choice.neverEnlarge;
     return output;
 }
 
@@ -331,7 +331,7 @@ QList<FileOutcome> ConvertOutputs(const ConversionSource& source, const QList<Ou
 {
     std::vector<OutputWalk> walks;
     for (const OutputTarget& output : outputs)
-        walks.push_back({output.target, SettingsForOutput(settings, output.spec), output.spec.label});
+        walks.push_back({output.target, SettingsForOutput(settings, output.choice), output.choice.label});
     return withinTheLimits(settings, int(walks.size()),
                            [&] { return walkEveryOutput(source, walks, wantThumbnail); });
 }

@@ -5,7 +5,7 @@
 #include "imaging/imagewriter.h"
 #include "imaging/metadata.h"
 #include "imaging/pipeline.h"
-#include "state/outputspec.h"
+#include "state/outputchoice.h"
 #include "state/picture.h"
 #include "state/sharedstate.h"
 
@@ -150,11 +150,12 @@ FileOutcome Convert(const ConversionSource& source, const QString& target, const
 // One of the outputs a conversion makes of its source.
 struct OutputTarget {
     QString target;
-    OutputSpec spec; // its size, fit, quality, file-size limit and never enlarge (the format is the target's)
+    OutputChoice
+        choice; // its size, fit, quality, file-size limit and never enlarge (the format is the target's)
 };
 
-// `settings` with the size, fit, quality, file-size limit and never enlarge of the output `spec`.
-ConversionSettings SettingsForOutput(const ConversionSettings& settings, const OutputSpec& spec);
+// `settings` with the size, fit, quality, file-size limit and never enlarge of the output `choice`.
+ConversionSettings SettingsForOutput(const ConversionSettings& settings, const OutputChoice& choice);
 
 // Every output of one source in one call, each as Convert() makes it (the same stages, so the same
 // refusals, metadata choice, overwrite rule, Trash and atomic write), with one outcome per output in the

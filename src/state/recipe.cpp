@@ -155,45 +155,45 @@ const QStringList kRecipeKeys{"version",      "id",         "name",   "outputs",
                               "metadata",     "watermark",  "modify", "keepReplacedInTrash",
                               "outputFolder", "namePattern"};
 
-QJsonObject outputObject(const OutputSpec& spec)
+QJsonObject outputObject(const OutputChoice& choice)
 {
-    return over(spec.unknown, QJsonObject{
-                                  {QStringLiteral("label"), spec.label},
-                                  {QStringLiteral("fit"), FitModeName(spec.fit)},
-                                  {QStringLiteral("width"), spec.width},
-                                  {QStringLiteral("height"), spec.height},
-                                  {QStringLiteral("longSide"), spec.longSide},
-                                  {QStringLiteral("percent"), spec.percent},
-                                  {QStringLiteral("format"), spec.format},
-                                  {QStringLiteral("quality"), spec.quality},
-                                  {QStringLiteral("maxKb"), spec.maxKb},
-                                  {QStringLiteral("neverEnlarge"), spec.neverEnlarge},
-                              });
+    return over(choice.unknown, QJsonObject{
+                                    {QStringLiteral("label"), choice.label},
+                                    {QStringLiteral("fit"), FitModeName(choice.fit)},
+                                    {QStringLiteral("width"), choice.width},
+                                    {QStringLiteral("height"), choice.height},
+                                    {QStringLiteral("longSide"), choice.longSide},
+                                    {QStringLiteral("percent"), choice.percent},
+                                    {QStringLiteral("format"), choice.format},
+                                    {QStringLiteral("quality"), choice.quality},
+                                    {QStringLiteral("maxKb"), choice.maxKb},
+                                    {QStringLiteral("neverEnlarge"), choice.neverEnlarge},
+                                });
 }
 
-OutputSpec outputOf(const QJsonObject& object, int number, QString& problem)
+OutputChoice outputOf(const QJsonObject& object, int number, QString& problem)
 {
     FieldReader read(object, QStringLiteral("output %1:").arg(number), problem);
-    OutputSpec spec;
-    spec.label = read.text("label");
-    if (problem.isEmpty() && !ValidOutputLabel(spec.label))
+    OutputChoice choice;
+    choice.label = read.text("label");
+    if (problem.isEmpty() && !ValidOutputLabel(choice.label))
         problem =
             QStringLiteral("output %1: \"label\" is not 1 to 32 letters, digits, '-' or '_'").arg(number);
     QStringList fits;
     for (const FitMode mode :
          {FitMode::Width, FitMode::Within, FitMode::LongSide, FitMode::Percent, FitMode::Fill})
         fits << FitModeName(mode);
-    spec.fit = FitModeFromName(read.word("fit", fits, QStringLiteral("width"))).value_or(FitMode::Width);
-    spec.width = read.whole("width", 0, 65535, 0);
-    spec.height = read.whole("height", 0, 65535, 0);
-    spec.longSide = read.whole("longSide", 0, 65535, 0);
-    spec.percent = read.whole("percent", 1, kMaxPercent, 100);
-    spec.format = read.word("format", outputFormats(), QStringLiteral("keep"));
-    spec.quality = read.whole("quality", 1, 100, 75);
-    spec.maxKb = read.whole("maxKb", 0, kMaxTargetKb, 0);
-    spec.neverEnlarge = read.flag("neverEnlarge", false);
-    spec.unknown = unknownOf(object, kOutputKeys);
-    return spec;
+    choice.fit = FitModeFromName(read.word("fit", fits, QStringLiteral("width"))).value_or(FitMode::Width);
+    choice.width = read.whole("width", 0, 65535, 0);
+    choice.height = read.whole("height", 0, 65535, 0);
+    choice.longSide = read.whole("longSide", 0, 65535, 0);
+    choice.percent = read.whole("percent", 1, kMaxPercent, 100);
+    choice.format = read.word("format", outputFormats(), QStringLiteral("keep"));
+    choice.quality = read.whole("quality", 1, 100, 75);
+    choice.maxKb = read.whole("maxKb", 0, kMaxTargetKb, 0);
+    choice.neverEnlarge = read.flag("neverEnlarge", false);
+    choice.unknown = unknownOf(object, kOutputKeys);
+    return choice;
 }
 
 QString damaged(const QString& path, const QString& problem)
@@ -255,8 +255,8 @@ QString NewRecipeId(const QString& name, const QStringList& taken)
 QByteArray RecipeToJson(const Recipe& recipe)
 {
     QJsonArray outputs;
-    for (const OutputSpec& spec : recipe.outputs)
-        outputs.append(outputObject(spec));
+    for (const OutputChoice& choice : recipe.outputs)
+        outputs.append(outputObject(choice));
     const RecipeWatermark& mark = recipe.watermark;
     const QJsonObject watermark = over(mark.unknown, QJsonObject{
                                                          {QStringLiteral("on"), mark.on},

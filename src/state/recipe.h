@@ -1,7 +1,7 @@
 #pragma once
 
 #include "state/extrasettings.h"
-#include "state/outputspec.h"
+#include "state/outputchoice.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -35,7 +35,7 @@ struct RecipeWatermark {
 struct Recipe {
     QString id;   // the file's name without ".json"; never changes once made
     QString name; // what the user calls it
-    QList<OutputSpec> outputs;
+    QList<OutputChoice> outputs;
     MetadataChoice metadata = MetadataChoice::NoLocation;
     RecipeWatermark watermark;
     bool modify = false;             // replace the originals instead of writing new files

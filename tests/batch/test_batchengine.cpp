@@ -232,22 +232,22 @@ class TestBatchEngine : public QObject
         QTemporaryDir dir;
         fillFolder(dir.path(), 5);
         MakeFolder(dir.path());
-        QList<OutputSpec> specs(3);
+        QList<OutputChoice> choices(3);
         const QStringList labels{QStringLiteral("web"), QStringLiteral("mail"), QStringLiteral("thumb")};
         const QStringList formats{QStringLiteral("webp"), QStringLiteral("keep"), QStringLiteral("png")};
         for (int i = 0; i < 3; ++i) {
-            specs[i].label = labels[i];
-            specs[i].format = formats[i];
-            specs[i].width = 80 >> i;
+            choices[i].label = labels[i];
+            choices[i].format = formats[i];
+            choices[i].width = 80 >> i;
         }
         QList<BatchJob> jobs;
         const QStringList names = PlanFolder(dir.path()).names;
         for (const QString& name : names) {
             BatchJob job(QDir(dir.path()).filePath(name), QString());
-            for (const OutputSpec& spec : specs)
+            for (const OutputChoice& choice : choices)
                 job.outputs.append(
-                    {BatchTargetPath(dir.path(), name, QStringLiteral("n"), spec.format, spec.label), spec,
-                     QString()});
+                    {BatchTargetPath(dir.path(), name, QStringLiteral("n"), choice.format, choice.label),
+                     choice, QString()});
             job.target = job.outputs.front().target;
             jobs.append(job);
         }

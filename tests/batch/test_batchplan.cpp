@@ -109,13 +109,13 @@ class TestBatchPlan : public QObject
     // another job's; only the output that collides is refused, its job's other outputs go ahead.
     void collidingOutputsOfSeveral()
     {
-        OutputSpec web;
+        OutputChoice web;
         web.label = QStringLiteral("web");
-        OutputSpec thumb;
+        OutputChoice thumb;
         thumb.label = QStringLiteral("thumb");
         const QString folder = QStringLiteral("/pics");
-        const auto target = [&](const QString& name, const OutputSpec& spec) {
-            return BatchTargetPath(folder, name, QStringLiteral("n"), spec.format, spec.label);
+        const auto target = [&](const QString& name, const OutputChoice& choice) {
+            return BatchTargetPath(folder, name, QStringLiteral("n"), choice.format, choice.label);
         };
         QList<BatchJob> jobs{
             {"/pics/a.jpg",

@@ -376,7 +376,7 @@ class TestCliChoices : public QObject
     }
 
     // Three --output of every picture of a folder: each written under its label, one report line each,
-    // with its label, in file order and then in the order given; what a SPEC leaves out comes from the
+    // with its label, in file order and then in the order given; what an OUTPUT leaves out comes from the
     // other options.
     void severalOutputs()
     {

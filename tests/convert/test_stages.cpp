@@ -240,16 +240,16 @@ class TestStages : public QObject
         QTemporaryDir dir;
         const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
         QVERIFY(test::makePicture(photo, 1200, 900));
-        OutputSpec thumb;
+        OutputChoice thumb;
         thumb.label = QStringLiteral("thumb");
         thumb.fit = FitMode::Fill;
         thumb.width = thumb.height = 100;
-        OutputSpec web;
+        OutputChoice web;
         web.label = QStringLiteral("web");
         web.fit = FitMode::Within;
         web.width = 800;
         web.height = 500;
-        OutputSpec mail;
+        OutputChoice mail;
         mail.label = QStringLiteral("mail");
         mail.fit = FitMode::LongSide;
         mail.longSide = 400;
@@ -279,7 +279,7 @@ class TestStages : public QObject
 
         // The mail size made alone, straight from the file, is the same picture.
         const QString alone = dir.filePath(QStringLiteral("alone.png"));
-        OutputSpec lossless = mail;
+        OutputChoice lossless = mail;
         lossless.maxKb = 0;
         QVERIFY(ConvertFile(photo, alone, SettingsForOutput(ConversionSettings(), lossless)).written);
         const QString together = dir.filePath(QStringLiteral("together.png"));
@@ -301,10 +301,10 @@ class TestStages : public QObject
         QTemporaryDir dir;
         const QString source = dir.filePath(QStringLiteral("frames.gif"));
         QVERIFY(makeSource(QStringLiteral("frames"), source));
-        OutputSpec small;
+        OutputChoice small;
         small.label = QStringLiteral("small");
         small.width = 30;
-        OutputSpec large = small;
+        OutputChoice large = small;
         large.label = QStringLiteral("large");
         large.width = 50;
         const qint64 before = SourceDecodes();

@@ -20,7 +20,7 @@ Recipe webRecipe()
     Recipe recipe;
     recipe.id = QStringLiteral("web");
     recipe.name = QStringLiteral("Web");
-    OutputSpec large;
+    OutputChoice large;
     large.label = QStringLiteral("web");
     large.fit = FitMode::Within;
     large.width = 1600;
@@ -28,7 +28,7 @@ Recipe webRecipe()
     large.format = QStringLiteral("webp");
     large.quality = 80;
     large.neverEnlarge = true;
-    OutputSpec thumb;
+    OutputChoice thumb;
     thumb.label = QStringLiteral("thumb");
     thumb.fit = FitMode::Fill;
     thumb.width = thumb.height = 200;

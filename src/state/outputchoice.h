@@ -24,7 +24,7 @@ std::optional<FitMode> FitModeFromName(const QString& name);
 
 // One picture a conversion makes of each source: a run may ask for several (a large one for the web, a
 // thumbnail), each with its own size, format and quality. Plain data, so a recipe and a window can hold it.
-struct OutputSpec {
+struct OutputChoice {
     QString label;                // the part of the output's name that tells it from the others ("web")
     FitMode fit = FitMode::Width; // how `width`, `height`, `longSide` and `percent` are read
     int width = 0;                // target width, or the box's width
@@ -38,7 +38,7 @@ struct OutputSpec {
     bool neverEnlarge = false;  // a picture smaller than the target keeps its size
     QJsonObject unknown;        // fields of a recipe file this version does not know, written back unchanged
 
-    bool operator==(const OutputSpec& other) const = default;
+    bool operator==(const OutputChoice& other) const = default;
 };
 
 // The largest percentage accepted: ten times the picture's size.

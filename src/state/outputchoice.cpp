@@ -1,4 +1,4 @@
-#include "state/outputspec.h"
+#include "state/outputchoice.h"
 
 #include <QRegularExpression>
 #include <array>

@@ -414,10 +414,6 @@ Einstellungsdatei oder Dateiliste). Ein Fortschrittsbalken erscheint nur in eine
         <translation>Die Namen in der Liste von --files-from enden mit einem NUL-Zeichen statt mit einem Zeilenende, so passt jeder Name.</translation>
     </message>
     <message>
-        <source>Write one line per file on standard output, in file order (one per output with several --output). FORMAT json: an object with source, target, output (the output&apos;s label, with --output only), recipe (its id, with --recipe only), status (converted or not converted), reason, dropped (what the output&apos;s format could not hold), width, height, bytes and note.</source>
-        <translation>Eine Zeile pro Datei auf die Standardausgabe schreiben, in Dateireihenfolge (eine pro Ausgabe bei mehreren --output). FORMAT json: ein Objekt mit source, target, output (das Label der Ausgabe, nur mit --output), recipe (seine ID, nur mit --recipe), status (converted oder not converted), reason, dropped (was das Format der Ausgabe nicht fassen konnte), width, height, bytes und note.</translation>
-    </message>
-    <message>
         <source>json</source>
         <translation>json</translation>
     </message>
@@ -586,6 +582,10 @@ Einstellungsdatei oder Dateiliste). Ein Fortschrittsbalken erscheint nur in eine
     <message>
         <source>brimvale: give at most one PATH</source>
         <translation>brimvale: geben Sie höchstens einen PATH an</translation>
+    </message>
+    <message>
+        <source>Write one line per file on standard output, in file order (one per output with several --output). FORMAT json: an object with source, target, output (the output&apos;s label, with --output only), recipe (its id, with --recipe only), status (converted or not converted), reason, code (the reason as one word that never changes: missing, damaged, needs-memory, ...; see the manual page), dropped (what the output&apos;s format could not hold), width, height, bytes and note.</source>
+        <translation>Eine Zeile pro Datei auf die Standardausgabe schreiben, in Dateireihenfolge (eine pro Ausgabe bei mehreren --output). FORMAT json: ein Objekt mit source, target, output (das Label der Ausgabe, nur mit --output), recipe (seine ID, nur mit --recipe), status (converted oder not converted), reason, code (der Grund als ein Wort, das sich nie ändert: missing, damaged, needs-memory, ...; siehe die Handbuchseite), dropped (was das Format der Ausgabe nicht fassen konnte), width, height, bytes und note.</translation>
     </message>
 </context>
 <context>

@@ -415,10 +415,6 @@ que dans un terminal.</translation>
         <translation>Les noms de la liste --files-from se terminent par un caractère NUL au lieu d’une fin de ligne, ainsi tout nom passe.</translation>
     </message>
     <message>
-        <source>Write one line per file on standard output, in file order (one per output with several --output). FORMAT json: an object with source, target, output (the output&apos;s label, with --output only), recipe (its id, with --recipe only), status (converted or not converted), reason, dropped (what the output&apos;s format could not hold), width, height, bytes and note.</source>
-        <translation>Écrire une ligne par fichier sur la sortie standard, dans l&apos;ordre des fichiers (une par sortie avec plusieurs --output). FORMAT json : un objet avec source, target, output (le libellé de la sortie, avec --output seulement), recipe (son identifiant, avec --recipe seulement), status (converted ou not converted), reason, dropped (ce que le format de la sortie ne pouvait pas contenir), width, height, bytes et note.</translation>
-    </message>
-    <message>
         <source>json</source>
         <translation>json</translation>
     </message>
@@ -587,6 +583,10 @@ que dans un terminal.</translation>
     <message>
         <source>brimvale: give at most one PATH</source>
         <translation>brimvale : indiquez au plus un PATH</translation>
+    </message>
+    <message>
+        <source>Write one line per file on standard output, in file order (one per output with several --output). FORMAT json: an object with source, target, output (the output&apos;s label, with --output only), recipe (its id, with --recipe only), status (converted or not converted), reason, code (the reason as one word that never changes: missing, damaged, needs-memory, ...; see the manual page), dropped (what the output&apos;s format could not hold), width, height, bytes and note.</source>
+        <translation>Écrire une ligne par fichier sur la sortie standard, dans l&apos;ordre des fichiers (une par sortie avec plusieurs --output). FORMAT json : un objet avec source, target, output (le libellé de la sortie, avec --output seulement), recipe (son identifiant, avec --recipe seulement), status (converted ou not converted), reason, code (la raison en un mot qui ne change jamais : missing, damaged, needs-memory, ... ; voir la page de manuel), dropped (ce que le format de la sortie ne pouvait pas contenir), width, height, bytes et note.</translation>
     </message>
 </context>
 <context>

@@ -29,17 +29,19 @@ ConversionSettings withStop(ConversionSettings settings, const std::atomic<bool>
 // together from one decode of the source.
 QList<FileOutcome> convertJob(const BatchJob& job, const ConversionSettings& settings, bool thumbnails)
 {
-    const auto refused = [&](const QString& target, const QString& reason, const QString& label) {
+    const auto refused = [&](const QString& target, const QString& reason, RefusalCode code,
+                             const QString& label) {
         FileOutcome outcome;
         outcome.source = job.source;
         outcome.target = target;
         outcome.reason = reason;
+        outcome.code = code;
         outcome.output = label;
         return outcome;
     };
     if (job.outputs.isEmpty()) {
         return {job.refusal.isEmpty() ? ConvertFile(job.source, job.target, settings, thumbnails)
-                                      : refused(job.target, job.refusal, QString())};
+                                      : refused(job.target, job.refusal, job.refusalCode, QString())};
     }
     QList<OutputTarget> made;
     for (const JobOutput& output : job.outputs) {
@@ -53,9 +55,9 @@ QList<FileOutcome> convertJob(const BatchJob& job, const ConversionSettings& set
     qsizetype next = 0;
     for (const JobOutput& output : job.outputs) {
         if (!job.refusal.isEmpty())
-            outcomes.append(refused(output.target, job.refusal, output.choice.label));
+            outcomes.append(refused(output.target, job.refusal, job.refusalCode, output.choice.label));
         else if (!output.refusal.isEmpty())
-            outcomes.append(refused(output.target, output.refusal, output.choice.label));
+            outcomes.append(refused(output.target, output.refusal, output.refusalCode, output.choice.label));
         else
             outcomes.append(converted.at(next++));
     }

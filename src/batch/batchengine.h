@@ -24,18 +24,21 @@ struct JobOutput {
     QString target;
     OutputChoice choice;
     QString refusal;
+    RefusalCode refusalCode = RefusalCode::None;
 };
 
 struct BatchJob {
     BatchJob() = default;
-    BatchJob(QString from, QString to, QString refused = QString(), QList<JobOutput> made = {})
+    BatchJob(QString from, QString to, QString refused = QString(), QList<JobOutput> made = {},
+             RefusalCode refusedFor = RefusalCode::None)
         : source(std::move(from)), target(std::move(to)), refusal(std::move(refused)),
-          outputs(std::move(made))
+          refusalCode(refusedFor), outputs(std::move(made))
     {
     }
     QString source;
     QString target;
     QString refusal;
+    RefusalCode refusalCode = RefusalCode::None;
     // The outputs of a source that makes several (ConvertOutputs, the source decoded once), each reported
     // on its own; empty: the one `target` with the run's settings.
     QList<JobOutput> outputs;

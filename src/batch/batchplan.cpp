@@ -136,9 +136,12 @@ void RefuseCollidingOutputs(QList<BatchJob>& jobs, bool modify)
     };
     QHash<QString, Claim> claimed; // output, case folded -> who writes it
     // Every output of every job, in order: the first to claim a name keeps it.
-    const auto claim = [&](const QString& source, const QString& target, QString& refusal) {
+    // Every refusal made here is a clash of names.
+    const auto claim = [&](const QString& source, const QString& target, QString& refusal,
+                           RefusalCode& code) {
         if (!refusal.isEmpty())
             return;
+        code = RefusalCode::NameCollision;
         const QString key = pathKey(target);
         const bool inPlace = key == pathKey(source);
         if (const auto owner = claimed.constFind(key.toCaseFolded());
@@ -162,14 +165,15 @@ void RefuseCollidingOutputs(QList<BatchJob>& jobs, bool modify)
             return;
         }
         claimed.insert(key.toCaseFolded(), {source, key, inPlace});
+        code = RefusalCode::None;
     };
     for (BatchJob& job : jobs) {
         if (!job.refusal.isEmpty())
             continue;
         if (job.outputs.isEmpty())
-            claim(job.source, job.target, job.refusal);
+            claim(job.source, job.target, job.refusal, job.refusalCode);
         for (JobOutput& output : job.outputs)
-            claim(job.source, output.target, output.refusal);
+            claim(job.source, output.target, output.refusal, output.refusalCode);
     }
 }
 
@@ -182,7 +186,7 @@ QList<BatchJob> JobsOf(const QString& folder, const FolderPlan& plan,
     for (const QString& name : plan.names)
         jobs.append({dir.filePath(name), targetFor(name), QString()});
     for (const QString& name : plan.unnamable)
-        jobs.append({dir.filePath(name), QString(), UnnamableReason()});
+        jobs.append({dir.filePath(name), QString(), UnnamableReason(), {}, RefusalCode::Unnamable});
     return jobs;
 }
 

@@ -613,7 +613,8 @@ const std::vector<OptionRow>& optionTable()
              "Write one line per file on standard output, in file order (one per output with several "
              "--output). FORMAT json: an object with source, target, output (the output's label, with "
              "--output only), recipe (its id, with --recipe only), status (converted or not converted), "
-             "reason, dropped (what the output's "
+             "reason, code (the reason as one word that never changes: missing, damaged, needs-memory, "
+             "...; see the manual page), dropped (what the output's "
              "format could not hold), width, height, bytes and note."),
          QStringLiteral("FORMAT"),
          [](const QString& name, const QString& value, Request& request) {
@@ -987,6 +988,7 @@ QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes, const QString& r
         {QStringLiteral("target"), outcome.target},
         {QStringLiteral("status"), written ? QStringLiteral("converted") : QStringLiteral("not converted")},
         {QStringLiteral("reason"), written ? QString() : outcome.reason},
+        {QStringLiteral("code"), written ? QString() : RefusalCodeWord(outcome.code)},
         {QStringLiteral("dropped"), written ? outcome.dropped : QString()},
         {QStringLiteral("note"), written ? outcome.note : QString()},
         {QStringLiteral("width"), written ? outcome.size.width() : 0},
@@ -1146,7 +1148,11 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
         } else if (!info.exists() && !info.isSymLink()) {
             // Planned as a file it would get an output name of its own, and its refusal would name that
             // output: a mistyped folder is said not to exist, in the loader's words.
-            jobs.append({input, QString(), QCoreApplication::translate("CommandLine", "does not exist")});
+            jobs.append({input,
+                         QString(),
+                         QCoreApplication::translate("CommandLine", "does not exist"),
+                         {},
+                         RefusalCode::Missing});
         } else {
             made.append({input, targetOf(input, info.fileName(), request.format, QString()), QString()});
         }
@@ -1164,7 +1170,7 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
     }
 
     for (const QString& name : request.unnamableInputs)
-        jobs.append({name, QString(), UnnamableReason()});
+        jobs.append({name, QString(), UnnamableReason(), {}, RefusalCode::Unnamable});
 
     RefuseCollidingOutputs(jobs, request.modify);
     return jobs;

@@ -161,12 +161,12 @@ qint64 ConversionMemoryNeed(const PictureHeader& header, const QSize& target)
     return kFixedMemory + header.decoderBytes * pages + output;
 }
 
-QString MemoryRefusal(const PictureHeader& header, const QSize& target, const ConversionSettings& settings)
+Refusal MemoryRefusal(const PictureHeader& header, const QSize& target, const ConversionSettings& settings)
 {
     const qint64 budget = settings.policy.memoryBytes;
     const qint64 need = ConversionMemoryNeed(header, target);
     if (budget <= 0 || need <= budget)
-        return QString();
+        return {};
     // Whether a one-pixel target would fit: then a smaller size is a way through.
     const bool smallerHelps = ConversionMemoryNeed(header, QSize(1, 1)) <= budget;
     return NeedsTooMuchMemory(need, settings.policy,
@@ -205,6 +205,7 @@ FileOutcome makeTheOutput(const ConversionSource& source, const ConversionPlan& 
     // A stop asked for while the file was encoded still leaves the target as it was.
     if (settings.stop && settings.stop->load()) {
         outcome.reason = QCoreApplication::translate("Conversion", "stopped before it was finished");
+        outcome.code = RefusalCode::Stopped;
         return outcome;
     }
     WriteConversion(bytes, QSize(image->width(), image->height() / PageCount(*image)), plan, settings,
@@ -266,6 +267,7 @@ QList<FileOutcome> walkEveryOutput(const ConversionSource& source, const std::ve
         if (settings.stop && settings.stop->load()) {
             outcome = plans[i].outcome;
             outcome.reason = QCoreApplication::translate("Conversion", "stopped before it was finished");
+            outcome.code = RefusalCode::Stopped;
         } else {
             outcome = walkThePlan(source, plans[i], settings, wantThumbnail && i == 0, &shared);
         }
@@ -292,6 +294,7 @@ QList<FileOutcome> withinTheLimits(const ConversionSettings& settings, int outpu
     for (FileOutcome& outcome : outcomes) {
         if (!outcome.written && !WorkStoppedReason().isEmpty()) {
             outcome.reason = WorkStoppedReason();
+            outcome.code = WorkStoppedCode();
             outcome.writeFailed = false;
         }
     }

@@ -86,16 +86,17 @@ qint64 ConversionMemoryNeed(const PictureHeader& header, const QSize& target);
 
 // Why a file whose header is `header` cannot be converted to `target` within settings.policy.memoryBytes,
 // saying what would allow it; empty when it fits (or no limit is set).
-QString MemoryRefusal(const PictureHeader& header, const QSize& target, const ConversionSettings& settings);
+Refusal MemoryRefusal(const PictureHeader& header, const QSize& target, const ConversionSettings& settings);
 
 // What became of one file.
 struct FileOutcome {
     QString source;
     QString target;
     bool written = false;
-    QString reason;              // why nothing was written, in words a person understands
-    QString detail;              // the library's own words for a failed decode, for diagnostics
-    bool writeFailed = false;    // the picture was ready but `target` could not be written
+    QString reason;                       // why nothing was written, in words a person understands
+    RefusalCode code = RefusalCode::None; // the same for scripts: one word that never changes
+    QString detail;                       // the library's own words for a failed decode, for diagnostics
+    bool writeFailed = false;             // the picture was ready but `target` could not be written
     QString dropped;             // what of the source the written format could not hold, when anything
     QSize size;                  // size of the written picture (one page of it)
     QSize sourceSize;            // upright size of the source as read (a replaced original no longer tells)

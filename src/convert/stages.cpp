@@ -18,15 +18,16 @@ namespace
 
 constexpr int kThumbnailBox = 150;
 
-void refuse(FileOutcome& outcome, const QString& reason, bool writeFailed = false)
+void refuse(FileOutcome& outcome, RefusalCode code, const QString& reason, bool writeFailed = false)
 {
     outcome.reason = reason;
+    outcome.code = code;
     outcome.writeFailed = writeFailed;
 }
 
-ConversionPlan refused(ConversionPlan plan, const QString& reason, bool writeFailed = false)
+ConversionPlan refused(ConversionPlan plan, RefusalCode code, const QString& reason, bool writeFailed = false)
 {
-    refuse(plan.outcome, reason, writeFailed);
+    refuse(plan.outcome, code, reason, writeFailed);
     plan.step = ConversionPlan::Step::Refuse;
     return plan;
 }
@@ -47,7 +48,7 @@ bool takeLoss(FileOutcome& outcome, bool replacesOriginal, const QStringList& lo
         return true;
     const QString said = lost.join(QStringLiteral("; "));
     if (replacesOriginal) {
-        refuse(outcome, said + QStringLiteral("; left as it is"));
+        refuse(outcome, RefusalCode::WouldLose, said + QStringLiteral("; left as it is"));
         return false;
     }
     outcome.dropped = outcome.dropped.isEmpty() ? said : outcome.dropped + QStringLiteral("; ") + said;
@@ -324,7 +325,8 @@ ConversionPlan DecideConversion(const ConversionSource& source, const QString& t
 
     plan.format = FormatForExtension(FileSuffix(target));
     if (plan.format == OutputFormat::None)
-        return refused(plan, QCoreApplication::translate("Conversion", "no writer for this file type"), true);
+        return refused(plan, RefusalCode::NoWriter,
+                       QCoreApplication::translate("Conversion", "no writer for this file type"), true);
 
     // An original about to be replaced is pinned as it is now, before it is read: whatever another program
     // does to it from here on, the conversion must not land over a newer file or bring back a deleted one.
@@ -338,7 +340,7 @@ ConversionPlan DecideConversion(const ConversionSource& source, const QString& t
     const bool besideSource = !source.path.isEmpty() && BesideTheOriginal(source.path, target);
     plan.beside = besideSource && outsideTheWriterTable(source.path);
     if (besideSource && IdentityOf(target))
-        return refused(plan,
+        return refused(plan, RefusalCode::TargetExists,
                        QCoreApplication::translate("Conversion", "%1 is already there; left as it is")
                            .arg(QFileInfo(target).fileName()),
                        true);
@@ -351,7 +353,7 @@ ConversionPlan DecideConversion(const ConversionSource& source, const QString& t
     if (source.picture.isNull()) {
         plan.header = ReadPictureHeader(source.path, settings.policy);
         if (!plan.header.error.isEmpty())
-            return refused(plan, plan.header.error);
+            return refused(plan, plan.header.code, plan.header.error);
         plan.outcome.sourceSize = plan.header.swapsAxes ? QSize(plan.header.height, plan.header.width)
                                                         : QSize(plan.header.width, plan.header.height);
         lost = beyondTheFormat(plan.header, plan.format);
@@ -370,14 +372,14 @@ ConversionPlan DecideConversion(const ConversionSource& source, const QString& t
     const FittedPicture fit =
         FitPicture(plan.outcome.sourceSize.width(), plan.outcome.sourceSize.height(), settings, &problem);
     if (fit.size.isEmpty())
-        return refused(plan, problem);
+        return refused(plan, RefusalCode::InvalidSize, problem);
     plan.size = fit.size;
     plan.resize = fit.resize;
     // Judged before anything is decoded: libheif takes a whole grid in one call, which no check between
     // strips can stop once it has begun.
     if (source.picture.isNull()) {
-        if (const QString refusal = MemoryRefusal(plan.header, plan.resize, settings); !refusal.isEmpty())
-            return refused(plan, refusal);
+        if (const Refusal refusal = MemoryRefusal(plan.header, plan.resize, settings); !refusal.isEmpty())
+            return refused(plan, refusal.code, refusal.words);
     }
 
     plan.withinMaxKb =
@@ -408,7 +410,7 @@ FileOutcome CopyAsIs(const ConversionSource& source, const ConversionPlan& plan,
         // as any conversion of it would be.
         if (const QString refusal = ReplaceProblem(outcome.target); !refusal.isEmpty()) {
             outcome.note.clear();
-            refuse(outcome, refusal, true);
+            refuse(outcome, RefusalCode::CannotReplace, refusal, true);
             return outcome;
         }
         outcome.written = true;
@@ -417,7 +419,8 @@ FileOutcome CopyAsIs(const ConversionSource& source, const ConversionPlan& plan,
     QFile file(source.path);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (bytes.isEmpty() || file.error() != QFileDevice::NoError) {
-        refuse(outcome, QCoreApplication::translate("Conversion", "could not be read"));
+        refuse(outcome, RefusalCode::NoPermission,
+               QCoreApplication::translate("Conversion", "could not be read"));
         return outcome;
     }
     if (const std::optional<FileIdentity> same = alreadyHolds(outcome.target, bytes)) {
@@ -428,7 +431,7 @@ FileOutcome CopyAsIs(const ConversionSource& source, const ConversionPlan& plan,
     const WriteResult copied = WriteFileBytes(bytes, outcome.target, std::nullopt,
                                               settings.extra.keepReplacedInTrash, plan.sourceModified);
     if (!copied.ok) {
-        refuse(outcome, copied.error, true);
+        refuse(outcome, RefusalCode::WriteFailed, copied.error, true);
         return outcome;
     }
     outcome.written = true;
@@ -462,9 +465,9 @@ std::optional<vips::VImage> RenderConversion(const ConversionSource& source, con
     }
     outcome.detail = resized.detail;
     if (!resized.image) {
-        refuse(outcome, source.picture.isNull()
-                            ? resized.error
-                            : QCoreApplication::translate("Conversion", "could not be converted"));
+        refuse(outcome, source.picture.isNull() ? resized.code : RefusalCode::ConversionFailed,
+               source.picture.isNull() ? resized.error
+                                       : QCoreApplication::translate("Conversion", "could not be converted"));
         return std::nullopt;
     }
     vips::VImage image = *resized.image;
@@ -485,7 +488,7 @@ std::optional<vips::VImage> RenderConversion(const ConversionSource& source, con
         logo = PrepareLogo(settings.extra.logo, QSize(image.width(), image.height() / PageCount(image)),
                            image.format() == VIPS_FORMAT_USHORT, &problem);
         if (!logo) {
-            refuse(outcome, problem);
+            refuse(outcome, RefusalCode::LogoFailed, problem);
             return std::nullopt;
         }
     }
@@ -499,7 +502,8 @@ std::optional<vips::VImage> RenderConversion(const ConversionSource& source, con
                                           : shared;
     });
     if (!finished.image) {
-        refuse(outcome, QCoreApplication::translate("Conversion", "could not be converted"));
+        refuse(outcome, RefusalCode::ConversionFailed,
+               QCoreApplication::translate("Conversion", "could not be converted"));
         return std::nullopt;
     }
     image = *finished.image;
@@ -519,7 +523,8 @@ QByteArray EncodeConversion(const vips::VImage& image, const ConversionPlan& pla
                                                  &quality, &outcome.overTarget)
                                  : EncodeImage(image, plan.format, quality);
     if (bytes.isEmpty()) {
-        refuse(outcome, QCoreApplication::translate("Conversion", "could not be encoded"), true);
+        refuse(outcome, RefusalCode::EncodeFailed,
+               QCoreApplication::translate("Conversion", "could not be encoded"), true);
         return bytes;
     }
     if (plan.sourceIfSmaller && bytes.size() > QFileInfo(outcome.source).size()) {
@@ -554,7 +559,7 @@ void WriteConversion(const QByteArray& bytes, QSize pageSize, const ConversionPl
     if (plan.original && outcome.keptSourceBytes) {
         if (const QString refusal = ReplaceProblem(outcome.target); !refusal.isEmpty()) {
             outcome.note.clear();
-            refuse(outcome, refusal, true);
+            refuse(outcome, RefusalCode::CannotReplace, refusal, true);
             return;
         }
         outcome.written = true;
@@ -571,7 +576,7 @@ void WriteConversion(const QByteArray& bytes, QSize pageSize, const ConversionPl
              : WriteFileBytes(bytes, outcome.target, plan.original, settings.extra.keepReplacedInTrash,
                               plan.sourceModified);
     if (!written.ok) {
-        refuse(outcome, written.error, true);
+        refuse(outcome, RefusalCode::WriteFailed, written.error, true);
         return;
     }
     outcome.written = true;

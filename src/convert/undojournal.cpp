@@ -206,8 +206,8 @@ void keepAttributes(const QString& path, const struct stat& original)
     ::close(fd);
 }
 
-// Moves the file the run made at `entry.path` to the Trash, when it is still exactly what was written.
-QString takeAway(const Entry& entry)
+// Why the file the run wrote at `entry.path` is not taken back; empty while it is exactly as written.
+QString writtenChanged(const Entry& entry)
 {
     const QString& path = entry.path;
     if (path.isEmpty() || !QDir::isAbsolutePath(path))
@@ -216,20 +216,52 @@ QString takeAway(const Entry& entry)
     if (!now || !(*now == entry.written) || entry.writtenSum.isEmpty() ||
         checksumOf(path) != entry.writtenSum)
         return QCoreApplication::translate("Undo", "changed since the run; left as it is");
-    const QFileInfo info(path);
-    const int folder =
+    return QString();
+}
+
+// The file the run wrote, kept in the Trash before anything is done to its name, so taking it back
+// loses nothing; with its folder open (`folder`, closed by the caller) when that worked.
+struct WrittenInTrash {
+    int folder = -1;
+    std::optional<TrashEntry> copy;
+    QString problem; // empty when `copy` is there
+};
+
+WrittenInTrash keepWrittenInTrash(const Entry& entry)
+{
+    WrittenInTrash result;
+    const QFileInfo info(entry.path);
+    result.folder =
         ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return QCoreApplication::translate("Undo", "its folder cannot be opened; left as it is");
-    QString problem;
-    const std::optional<TrashEntry> kept =
-        KeepCopyInTrash(folder, info.absolutePath(), info.fileName(), entry.written, &problem);
-    if (!kept) {
-        ::close(folder);
-        return problem == ChangedWhileConvertedReason()
-                   ? QCoreApplication::translate("Undo", "changed since the run; left as it is")
-                   : problem;
+    if (result.folder < 0) {
+        result.problem = QCoreApplication::translate("Undo", "its folder cannot be opened; left as it is");
+        return result;
     }
+    QString problem;
+    result.copy =
+        KeepCopyInTrash(result.folder, info.absolutePath(), info.fileName(), entry.written, &problem);
+    if (!result.copy) {
+        ::close(result.folder);
+        result.folder = -1;
+        result.problem = problem == ChangedWhileConvertedReason()
+                             ? QCoreApplication::translate("Undo", "changed since the run; left as it is")
+                             : problem;
+    }
+    return result;
+}
+
+// Moves the file the run made at `entry.path` to the Trash, when it is still exactly what was written.
+QString takeAway(const Entry& entry)
+{
+    const QString& path = entry.path;
+    if (const QString changed = writtenChanged(entry); !changed.isEmpty())
+        return changed;
+    const QFileInfo info(path);
+    const WrittenInTrash trashed = keepWrittenInTrash(entry);
+    if (!trashed.copy)
+        return trashed.problem;
+    const int folder = trashed.folder;
+    const std::optional<TrashEntry>& kept = trashed.copy;
     // Removed only while the name still leads to the file kept: never another file put there meanwhile.
     const QByteArray name = QFile::encodeName(info.fileName());
     const bool removed =
@@ -246,12 +278,8 @@ QString takeAway(const Entry& entry)
 QString putBack(const Entry& entry)
 {
     const QString& path = entry.path;
-    if (path.isEmpty() || !QDir::isAbsolutePath(path))
-        return QCoreApplication::translate("Undo", "the journal does not name a file; left as it is");
-    const std::optional<FileIdentity> now = IdentityOf(path);
-    if (!now || !(*now == entry.written) || entry.writtenSum.isEmpty() ||
-        checksumOf(path) != entry.writtenSum)
-        return QCoreApplication::translate("Undo", "changed since the run; left as it is");
+    if (const QString changed = writtenChanged(entry); !changed.isEmpty())
+        return changed;
     if (!IsTrashEntryFor(entry.kept, path))
         return QCoreApplication::translate("Undo",
                                            "its original is not in the Trash the run used; left as it is");
@@ -268,20 +296,12 @@ QString putBack(const Entry& entry)
             "Undo", "the file in the Trash is not the original the run kept; left as it is");
 
     const QFileInfo info(path);
-    const int folder =
-        ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return QCoreApplication::translate("Undo", "its folder cannot be opened; left as it is");
     // The converted picture goes to the Trash first, as the original did, so taking back loses nothing.
-    QString problem;
-    const std::optional<TrashEntry> converted =
-        KeepCopyInTrash(folder, info.absolutePath(), info.fileName(), entry.written, &problem);
-    if (!converted) {
-        ::close(folder);
-        return problem == ChangedWhileConvertedReason()
-                   ? QCoreApplication::translate("Undo", "changed since the run; left as it is")
-                   : problem;
-    }
+    const WrittenInTrash trashed = keepWrittenInTrash(entry);
+    if (!trashed.copy)
+        return trashed.problem;
+    const int folder = trashed.folder;
+    const std::optional<TrashEntry>& converted = trashed.copy;
     const QByteArray native = QFile::encodeName(info.absoluteFilePath());
     bool back = false;
     if (IdentityOf(path) == std::optional(entry.written)) {

@@ -23,9 +23,10 @@ namespace brimvale
 namespace
 {
 
-QString tooLarge(qint64 width, qint64 height)
+Refusal tooLarge(qint64 width, qint64 height)
 {
-    return QCoreApplication::translate("ImageLoad", "too large: %1 × %2 pixels").arg(width).arg(height);
+    return {RefusalCode::TooLarge,
+            QCoreApplication::translate("ImageLoad", "too large: %1 × %2 pixels").arg(width).arg(height)};
 }
 
 // libvips loaders refuse a side longer than libvips can hold, but Qt's readers do not: such a picture,
@@ -53,10 +54,16 @@ bool looksLikeAPicture(const QString& path)
     return format && format->reader != Codec::None;
 }
 
-QString unreadable(const QString& path)
+Refusal damaged()
 {
-    return looksLikeAPicture(path) ? QCoreApplication::translate("ImageLoad", "damaged or incomplete picture")
-                                   : QCoreApplication::translate("ImageLoad", "not a picture");
+    return {RefusalCode::Damaged, QCoreApplication::translate("ImageLoad", "damaged or incomplete picture")};
+}
+
+Refusal unreadable(const QString& path)
+{
+    return looksLikeAPicture(path)
+               ? damaged()
+               : Refusal{RefusalCode::NotAPicture, QCoreApplication::translate("ImageLoad", "not a picture")};
 }
 
 // The most text a picture file may carry beside its pixels; real files carry a few KB of XMP.
@@ -65,7 +72,7 @@ constexpr qint64 kMaxTextBytes = 8 << 20;
 // Checks what the path is before any loader opens it: a FIFO would block the loader forever, and a
 // symlink loop or a folder named like a picture must be refused with a reason. Only a path that is
 // really missing is called missing; every other failure says what is in the way.
-QString checkFileType(const QString& path)
+Refusal checkFileType(const QString& path)
 {
     struct stat st {
     };
@@ -75,35 +82,41 @@ QString checkFileType(const QString& path)
         struct stat link {
         };
         if (code == ENOENT && ::lstat(native.constData(), &link) == 0)
-            return QCoreApplication::translate("ImageLoad", "not a picture (a symbolic link to nothing)");
+            return {RefusalCode::NotAPicture,
+                    QCoreApplication::translate("ImageLoad", "not a picture (a symbolic link to nothing)")};
         switch (code) {
         case ENOENT:
         case ENOTDIR:
-            return QCoreApplication::translate("ImageLoad", "does not exist");
+            return {RefusalCode::Missing, QCoreApplication::translate("ImageLoad", "does not exist")};
         case ELOOP:
-            return QCoreApplication::translate("ImageLoad", "not a picture (symbolic link loop)");
+            return {RefusalCode::NotAPicture,
+                    QCoreApplication::translate("ImageLoad", "not a picture (symbolic link loop)")};
         case EACCES:
         case EPERM:
         case ENAMETOOLONG:
-            return SystemErrorWords(code, FileAction::Read);
+            return {RefusalCode::NoPermission, SystemErrorWords(code, FileAction::Read)};
         default:
-            return QCoreApplication::translate("ImageLoad", "cannot be read (%1)")
-                .arg(SystemErrorWords(code, FileAction::Read));
+            return {RefusalCode::NoPermission, QCoreApplication::translate("ImageLoad", "cannot be read (%1)")
+                                                   .arg(SystemErrorWords(code, FileAction::Read))};
         }
     }
     if (S_ISDIR(st.st_mode))
-        return QCoreApplication::translate("ImageLoad", "not a picture (a folder)");
+        return {RefusalCode::NotAPicture,
+                QCoreApplication::translate("ImageLoad", "not a picture (a folder)")};
     if (!S_ISREG(st.st_mode))
-        return QCoreApplication::translate("ImageLoad", "not a picture (not a regular file)");
+        return {RefusalCode::NotAPicture,
+                QCoreApplication::translate("ImageLoad", "not a picture (not a regular file)")};
     if (::access(native.constData(), R_OK) != 0)
-        return QCoreApplication::translate("ImageLoad", "permission denied");
+        return {RefusalCode::NoPermission, QCoreApplication::translate("ImageLoad", "permission denied")};
     if (st.st_size == 0)
-        return QCoreApplication::translate("ImageLoad", "damaged or incomplete picture (empty file)");
+        return {RefusalCode::Damaged,
+                QCoreApplication::translate("ImageLoad", "damaged or incomplete picture (empty file)")};
     // Text chunks are read with the header and held in memory: a small file can unpack to gigabytes.
     if (PngTextBytes(path, kMaxTextBytes + 1) > kMaxTextBytes)
-        return QCoreApplication::translate("ImageLoad", "holds more than %1 MB of text beside its picture")
-            .arg(kMaxTextBytes >> 20);
-    return QString();
+        return {RefusalCode::TooMuchText,
+                QCoreApplication::translate("ImageLoad", "holds more than %1 MB of text beside its picture")
+                    .arg(kMaxTextBytes >> 20)};
+    return {};
 }
 
 // libvips reaches BMP and ICO only through ImageMagick, which we do not trust with outside files;
@@ -126,7 +139,7 @@ LoadResult loadWithQt(const QString& path, const LoadPolicy& policy)
     QImageReader::setAllocationLimit(int(policy.maxPixels * 4 / (1024 * 1024)) + 1);
     const QImage image = reader.read();
     if (image.isNull())
-        return {std::nullopt, QCoreApplication::translate("ImageLoad", "damaged or incomplete picture")};
+        return {std::nullopt, damaged()};
     if (overLimits(image.width(), image.height(), policy))
         return {std::nullopt, tooLarge(image.width(), image.height())};
     return {FromQImage(image), QString()};
@@ -306,8 +319,9 @@ void InitImagingLibrary(const char* argv0)
 PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy)
 {
     PictureHeader header;
-    if (const QString problem = checkFileType(path); !problem.isEmpty()) {
-        header.error = problem;
+    if (const Refusal problem = checkFileType(path); !problem.isEmpty()) {
+        header.error = problem.words;
+        header.code = problem.code;
         return header;
     }
     const QByteArray native = QFile::encodeName(path);
@@ -319,7 +333,9 @@ PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy)
         reader.setAutoTransform(true);
         const QSize size = reader.canRead() ? reader.size() : QSize();
         if (!size.isValid()) {
-            header.error = unreadable(path);
+            const Refusal problem = unreadable(path);
+            header.error = problem.words;
+            header.code = problem.code;
             return header;
         }
         header.width = size.width();
@@ -353,12 +369,15 @@ PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy)
             }
         } catch (const vips::VError&) {
             vips_error_clear();
-            header.error = QCoreApplication::translate("ImageLoad", "damaged or incomplete picture");
+            header.error = damaged().words;
+            header.code = RefusalCode::Damaged;
             return header;
         }
     }
     if (overLimits(header.width, header.height, policy)) {
-        header.error = tooLarge(header.width, header.height);
+        const Refusal problem = tooLarge(header.width, header.height);
+        header.error = problem.words;
+        header.code = problem.code;
         header.streamable = false;
     }
     return header;
@@ -390,7 +409,10 @@ qint64 DefaultMemoryBudget()
     return pages > 0 && pageSize > 0 ? qint64(pages) * pageSize / 2 : qint64(2) << 30;
 }
 
-QString NeedsTooMuchMemory(qint64 needed, const LoadPolicy& policy, MemoryRemedy remedy)
+namespace
+{
+
+QString memoryWords(qint64 needed, const LoadPolicy& policy, MemoryRemedy remedy)
 {
     const qint64 neededMb = (needed + (1 << 20) - 1) >> 20;
     const qint64 allowedMb = policy.memoryBytes >> 20;
@@ -426,6 +448,13 @@ QString NeedsTooMuchMemory(qint64 needed, const LoadPolicy& policy, MemoryRemedy
                      .arg(allowedMb);
 }
 
+} // namespace
+
+Refusal NeedsTooMuchMemory(qint64 needed, const LoadPolicy& policy, MemoryRemedy remedy)
+{
+    return {RefusalCode::NeedsMemory, memoryWords(needed, policy, remedy)};
+}
+
 QString TakeVipsError()
 {
     QString text = QString::fromUtf8(vips_error_buffer()).trimmed();
@@ -453,7 +482,7 @@ vips::VImage ToDisplayable(const vips::VImage& image, bool keepDeep)
 
 LoadResult LoadImageFile(const QString& path, const LoadPolicy& policy)
 {
-    if (const QString problem = checkFileType(path); !problem.isEmpty())
+    if (const Refusal problem = checkFileType(path); !problem.isEmpty())
         return {std::nullopt, problem};
 
     const QByteArray native = QFile::encodeName(path);
@@ -485,8 +514,7 @@ LoadResult LoadImageFile(const QString& path, const LoadPolicy& policy)
         return {decoded, QString()};
     } catch (const vips::VError& error) {
         vips_error_clear();
-        return {std::nullopt, QCoreApplication::translate("ImageLoad", "damaged or incomplete picture"),
-                QString::fromUtf8(error.what()).trimmed()};
+        return {std::nullopt, damaged(), QString::fromUtf8(error.what()).trimmed()};
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "imaging/refusalcode.h"
 #include <QImage>
 #include <QString>
+
 #include <optional>
 #include <vips/vips8>
 
@@ -37,13 +39,14 @@ struct LoadResult {
     }
     // A failure leaves the image empty rather than moving an empty one in (which GCC's optimiser takes
     // for reading an uninitialised picture).
-    LoadResult(std::nullopt_t, QString reason, QString libraryWords = QString())
-        : error(std::move(reason)), detail(std::move(libraryWords))
+    LoadResult(std::nullopt_t, Refusal refusal, QString libraryWords = QString())
+        : error(std::move(refusal.words)), code(refusal.code), detail(std::move(libraryWords))
     {
     }
-    std::optional<vips::VImage> image; // decoded into memory, upright, 8-bit sRGB with 3 or 4 bands
-    QString error;                     // a reason a person understands when image is empty
-    QString detail;                    // the library's own words for a failure, for diagnostics
+    std::optional<vips::VImage> image;    // decoded into memory, upright, 8-bit sRGB with 3 or 4 bands
+    QString error;                        // a reason a person understands when image is empty
+    RefusalCode code = RefusalCode::None; // the same reason for scripts
+    QString detail;                       // the library's own words for a failure, for diagnostics
 };
 
 // Call once per process before any other imaging work (main and every test main).
@@ -51,8 +54,9 @@ void InitImagingLibrary(const char* argv0);
 
 // What a picture file's header says, read without decoding its pixels.
 struct PictureHeader {
-    QString error; // a reason a person understands when the file cannot be used
-    int width = 0; // stored size, before any EXIF rotation
+    QString error;                        // a reason a person understands when the file cannot be used
+    RefusalCode code = RefusalCode::None; // the same reason for scripts
+    int width = 0;                        // stored size, before any EXIF rotation
     int height = 0;
     bool swapsAxes = false;  // the EXIF orientation turns the picture by 90 degrees
     bool streamable = false; // OpenSequential() can read it; otherwise use LoadImageFile()
@@ -131,7 +135,7 @@ enum class MemoryRemedy {
 
 // The reason a picture needing `needed` bytes is refused under `policy`, in words that say what would
 // allow it (the command line's --memory where policy.memoryFromCommandLine).
-QString NeedsTooMuchMemory(qint64 needed, const LoadPolicy& policy, MemoryRemedy remedy);
+Refusal NeedsTooMuchMemory(qint64 needed, const LoadPolicy& policy, MemoryRemedy remedy);
 
 // Reads libvips' process-wide error buffer and clears it.
 QString TakeVipsError();

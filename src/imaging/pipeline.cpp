@@ -44,7 +44,7 @@ LoadResult RunVipsStep(const std::function<vips::VImage()>& step)
     } catch (const vips::VError& error) {
         const QString detail = TakeVipsError();
         const QString text = detail.isEmpty() ? QString::fromUtf8(error.what()).trimmed() : detail;
-        return {std::nullopt, text, text};
+        return {std::nullopt, Refusal{RefusalCode::ConversionFailed, text}, text};
     }
 }
 
@@ -109,9 +109,11 @@ LoadResult LoadResized(const QString& path, const PictureHeader& header, const Q
         const LoadResult resized = ResizedCopy(*loaded.image, upright);
         return resized.image
                    ? resized
-                   : LoadResult{std::nullopt,
-                                QCoreApplication::translate("ImageLoad", "damaged or incomplete picture"),
-                                resized.detail};
+                   : LoadResult{
+                         std::nullopt,
+                         Refusal{RefusalCode::Damaged,
+                                 QCoreApplication::translate("ImageLoad", "damaged or incomplete picture")},
+                         resized.detail};
     }
     // Resize in the file's own orientation and turn the small result upright afterwards.
     const DecodePlan plan = PlanDecode(header, upright);
@@ -129,7 +131,8 @@ LoadResult LoadResized(const QString& path, const PictureHeader& header, const Q
     return result.image
                ? result
                : LoadResult{std::nullopt,
-                            QCoreApplication::translate("ImageLoad", "damaged or incomplete picture"),
+                            Refusal{RefusalCode::Damaged, QCoreApplication::translate(
+                                                              "ImageLoad", "damaged or incomplete picture")},
                             result.detail};
 }
 

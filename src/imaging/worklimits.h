@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imaging/refusalcode.h"
+
 #include <QString>
 #include <atomic>
 #include <chrono>
@@ -33,6 +35,7 @@ class WorkLimitsScope
   private:
     WorkLimits m_previous;
     QString m_previousReason;
+    RefusalCode m_previousCode;
     qint64 m_previousBase = 0;
 };
 
@@ -42,5 +45,8 @@ void CheckWorkLimits();
 
 // Why the calling thread's work was stopped within the current scope; empty when it was not.
 QString WorkStoppedReason();
+
+// The same reason for scripts; None when the work was not stopped.
+RefusalCode WorkStoppedCode();
 
 } // namespace brimvale

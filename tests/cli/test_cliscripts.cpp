@@ -203,8 +203,8 @@ class TestCliScripts : public QObject
         QCOMPARE(lines.size(), 3);
         // The names read from the text itself: a parsed object would already have merged repeated keys.
         static const QRegularExpression key(QStringLiteral("\"([a-z]+)\":"));
-        const QStringList expectedKeys{"bytes",  "dropped", "height", "note", "reason",
-                                       "source", "status",  "target", "width"};
+        const QStringList expectedKeys{"bytes",  "code",   "dropped", "height", "note",
+                                       "reason", "source", "status",  "target", "width"};
         const QStringList notes{"already at size", "", ""};
         for (qsizetype i = 0; i < lines.size(); ++i) {
             QStringList keys;
@@ -213,6 +213,42 @@ class TestCliScripts : public QObject
             keys.sort();
             QCOMPARE(keys, expectedKeys);
             QCOMPARE(reportOf(lines[i] + '\n').value(0).value(QLatin1String("note")).toString(), notes[i]);
+        }
+    }
+
+    // Each file not converted carries a code a script can test, the same whatever language the reason is
+    // written in; a converted file's code is empty.
+    void reportCodesNameEachReason()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("out"));
+        const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+        const QString cut = dir.filePath(QStringLiteral("cut.jpg"));
+        const QString text = dir.filePath(QStringLiteral("notes.jpg"));
+        const QString missing = dir.filePath(QStringLiteral("gone.jpg"));
+        const QString twin = dir.filePath(QStringLiteral("b/photo.png")); // the same output name as photo
+        QVERIFY(test::makePicture(photo, 640, 480));
+        QVERIFY(test::makeDamaged(cut));
+        QVERIFY(test::writeBytes(text, "just words, no picture\n"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("b"))));
+        QVERIFY(test::makePicture(twin, 640, 480));
+
+        const QStringList codes{"", "damaged", "not-a-picture", "missing", "name-collision"};
+        for (const char* language : {"en", "de"}) {
+            const QByteArray before = qgetenv("LANGUAGE");
+            qputenv("LANGUAGE", language);
+            const test::CliRun run = test::runCliProcess(
+                {QStringLiteral("--settings"), m_settings, QStringLiteral("--report"), QStringLiteral("json"),
+                 QStringLiteral("--format"), QStringLiteral("jpg"), QStringLiteral("--out"), out, photo, cut,
+                 text, missing, twin});
+            qputenv("LANGUAGE", before);
+            const QList<QJsonObject> report = reportOf(run.outBytes);
+            QVERIFY2(report.size() == codes.size(), run.outBytes.constData());
+            for (qsizetype i = 0; i < codes.size(); ++i) {
+                QCOMPARE(report[i].value(QLatin1String("code")).toString(), codes[i]);
+                QCOMPARE(report[i].value(QLatin1String("reason")).toString().isEmpty(), codes[i].isEmpty());
+            }
+            QVERIFY(QDir(out).removeRecursively());
         }
     }
 

@@ -227,6 +227,7 @@ class TestMemory : public QObject
         const QString whole = m_dir.filePath(QStringLiteral("BV_whole.jpg"));
         const FileOutcome refused = ConvertFile(path, whole, settings);
         QVERIFY(!refused.written);
+        QCOMPARE(refused.code, RefusalCode::NeedsMemory);
         QCOMPARE(refused.reason,
                  QStringLiteral("needs about 635 MB of memory at this size, more than the 64 MB "
                                 "of --memory; --memory 635 or a smaller size would allow it"));
@@ -272,6 +273,7 @@ class TestMemory : public QObject
         QVERIFY(!LoadImageFile(path, policy).image);
         QCOMPARE(WorkStoppedReason(),
                  QStringLiteral("needed more than the 1 MB of memory one picture may take; stopped"));
+        QCOMPARE(WorkStoppedCode(), RefusalCode::NeedsMemory);
     }
 };
 

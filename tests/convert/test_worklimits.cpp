@@ -137,6 +137,7 @@ class TestWorkLimits : public QObject
             const FileOutcome outcome = ConvertFile(path, target, settings);
             QVERIFY(!outcome.written);
             QCOMPARE(outcome.reason, QStringLiteral("stopped before it was finished"));
+            QCOMPARE(outcome.code, RefusalCode::Stopped);
         }
         QCOMPARE(test::readBytes(path), original);
         QCOMPARE(test::entriesOf(dir.path()), QStringList{QStringLiteral("photo.png")});
@@ -153,8 +154,10 @@ class TestWorkLimits : public QObject
             const WorkLimitsScope scope(past);
             QVERIFY_THROWS_EXCEPTION(vips::VError, DecodeOnThisThread(big.invert()));
             QCOMPARE(WorkStoppedReason(), QStringLiteral("took longer than 120 seconds; stopped"));
+            QCOMPARE(WorkStoppedCode(), RefusalCode::TimeLimit);
         }
         QCOMPARE(WorkStoppedReason(), QString());
+        QCOMPARE(WorkStoppedCode(), RefusalCode::None);
         QCOMPARE(DecodeOnThisThread(big.invert()).height(), 4096);
     }
 

@@ -4,7 +4,8 @@
 set -u
 status=0
 for page in "$@"; do
-    warnings=$(LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 "$page" 2>&1)
+    # preconv turns the page's UTF-8 into groff's own escapes, as man(1) does.
+    warnings=$(preconv "$page" | LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 2>&1)
     if [ -n "$warnings" ]; then
         echo "$page: groff warns:"; echo "$warnings"; status=1
     fi

@@ -6,6 +6,8 @@
 #include "fixtures.h"
 
 #include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <unistd.h>
@@ -283,7 +285,8 @@ class TestHostile : public QObject
         cli.setWorkingDirectory(folder);
         cli.start(QStringLiteral(BRIMVALE_CLI),
                   {QStringLiteral("--settings"), settings, QStringLiteral("--keep-size"),
-                   modify ? QStringLiteral("--modify") : QStringLiteral("--new"), folder});
+                   modify ? QStringLiteral("--modify") : QStringLiteral("--new"), QStringLiteral("--report"),
+                   QStringLiteral("json"), folder});
         QVERIFY2(cli.waitForFinished(10 * kChildTimeoutMs), "the command line did not finish");
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
         QCOMPARE(cli.exitCode(), 1);
@@ -319,6 +322,16 @@ class TestHostile : public QObject
         lines.sort();
         expected.sort();
         QCOMPARE(lines, expected);
+        // Every refusal also carries its code for scripts, whatever the file did.
+        int refusals = 0;
+        for (const QByteArray& line : cli.readAllStandardOutput().split('\n')) {
+            const QJsonObject report = QJsonDocument::fromJson(line).object();
+            if (report.isEmpty() || report.value(QLatin1String("status")) == QLatin1String("converted"))
+                continue;
+            ++refusals;
+            QVERIFY2(!report.value(QLatin1String("code")).toString().isEmpty(), line.constData());
+        }
+        QCOMPARE(refusals, plan.names.size() - converted);
         if (!modify)
             QCOMPARE(test::entriesOf(QDir(folder).filePath(QLatin1String(kResizedFolderName))).size(),
                      converted);

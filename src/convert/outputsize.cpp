@@ -165,7 +165,8 @@ QString OutputBytesText(const OutputSize& size, const QLocale& locale)
                                : QCoreApplication::translate("OutputSize", "%1 bytes")
                                      .arg(FormatGrouped(size.bytes, locale));
     case OutputSize::Kind::About:
-        return QCoreApplication::translate("OutputSize", "about %1 bytes").arg(FormatGrouped(size.bytes, locale));
+        return QCoreApplication::translate("OutputSize", "about %1 bytes")
+            .arg(FormatGrouped(size.bytes, locale));
     }
     return QString();
 }

@@ -214,7 +214,7 @@ class frmMain : public QWidget
     int m_batchWorkers = 0;           // 0: one per processor core
     // The journal of a modify run in progress or just done, for the results window's Undo.
     std::unique_ptr<UndoJournal> m_undoJournal;
-    QString undoJournalToOffer() const; // its path when it holds a file that can be put back
+    QString undoJournalToOffer() const;       // its path when it holds a file that can be put back
     SizeEstimator* m_sizeEstimator = nullptr; // owned by the window
     // Declared last, so it is destroyed first: a running batch is cancelled and its files in progress
     // finished while the rest of the window still exists.

@@ -6,8 +6,8 @@
 #include "files/shellfolders.h"
 #include "mainwindow/frmmain.h"
 #include "options/sizeestimator.h"
-#include "widgets/picturebutton.h"
 #include "state/sharedstate.h"
+#include "widgets/picturebutton.h"
 
 #include <QDir>
 #include <QFileInfo>

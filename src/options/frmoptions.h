@@ -213,8 +213,8 @@ class frmOptions : public QDialog
     QString m_settingsFile;
     QSize m_picture;
     SizeEstimator* m_estimator = nullptr; // owned by the dialog
-    QString m_renamedFolder;         // the folder of the last "commit!"
-    QList<NameChange> m_lastRenames; // what it renamed, for its undo
+    QString m_renamedFolder;              // the folder of the last "commit!"
+    QList<NameChange> m_lastRenames;      // what it renamed, for its undo
 };
 
 } // namespace brimvale

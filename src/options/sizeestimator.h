@@ -43,7 +43,7 @@ class SizeEstimator : public QObject
 
     QTimer m_delay;
     Work m_waiting;
-    quint64 m_generation = 0; // of the latest request: only its result is reported
+    quint64 m_generation = 0;                  // of the latest request: only its result is reported
     std::shared_ptr<std::atomic<bool>> m_stop; // of the work in progress
     QList<QFuture<void>> m_running;            // every piece of work not yet finished, stopped or not
 };

@@ -14,11 +14,12 @@ namespace
 bool makeSource(const QString& path, int width, int height, int quality = 75)
 {
     try {
-        const vips::VImage noise = vips::VImage::gaussnoise(width, height,
-                                                            vips::VImage::option()->set("sigma", 18.0));
+        const vips::VImage noise =
+            vips::VImage::gaussnoise(width, height, vips::VImage::option()->set("sigma", 18.0));
         const vips::VImage picture =
-            (test::makeTestImage(width, height) + noise).cast(VIPS_FORMAT_UCHAR).copy(
-                vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+            (test::makeTestImage(width, height) + noise)
+                .cast(VIPS_FORMAT_UCHAR)
+                .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
         const QByteArray native = QFile::encodeName(path);
         if (path.endsWith(QLatin1String(".png")))
             picture.pngsave(native.constData());
@@ -59,22 +60,38 @@ class TestOutputSize : public QObject
         QTest::addColumn<int>("quality");
         QTest::addColumn<QString>("extra"); // what else is chosen
         QTest::addColumn<bool>("keptSourceBytes");
-        QTest::newRow("JPEG") << "a.jpg" << "out.jpg" << 200 << 75 << "" << false;
-        QTest::newRow("JPEG quality 30") << "a.jpg" << "out.jpg" << 200 << 30 << "" << false;
-        QTest::newRow("JPEG to PNG") << "a.jpg" << "out.png" << 160 << 75 << "" << false;
-        QTest::newRow("PNG") << "a.png" << "out.png" << 160 << 75 << "" << false;
-        QTest::newRow("WebP") << "a.jpg" << "out.webp" << 200 << 75 << "" << false;
-        QTest::newRow("file-size limit") << "a.jpg" << "out.jpg" << 320 << 90 << "maxkb" << false;
-        QTest::newRow("WebP file-size limit") << "a.jpg" << "out.webp" << 320 << 90 << "maxkb" << false;
-        QTest::newRow("watermark") << "a.jpg" << "out.jpg" << 200 << 75 << "watermark" << false;
-        QTest::newRow("logo") << "a.jpg" << "out.jpg" << 200 << 75 << "logo" << false;
-        QTest::newRow("all metadata") << "a.jpg" << "out.jpg" << 200 << 75 << "metadata" << false;
-        QTest::newRow("fill") << "a.jpg" << "out.jpg" << 100 << 75 << "fill" << false;
-        QTest::newRow("never larger, kept") << "a.jpg" << "out.jpg" << 9999 << 95 << "never" << true;
-        QTest::newRow("never larger, smaller") << "a.jpg" << "out.jpg" << 9999 << 20 << "never" << false;
-        QTest::newRow("never larger, over itself") << "a.jpg" << "" << 9999 << 95 << "never" << true;
-        QTest::newRow("already at size") << "a.jpg" << "out.jpg" << 400 << 75 << "" << false;
-        QTest::newRow("over itself") << "a.jpg" << "" << 200 << 75 << "" << false;
+        QTest::newRow("JPEG") << "a.jpg"
+                              << "out.jpg" << 200 << 75 << "" << false;
+        QTest::newRow("JPEG quality 30") << "a.jpg"
+                                         << "out.jpg" << 200 << 30 << "" << false;
+        QTest::newRow("JPEG to PNG") << "a.jpg"
+                                     << "out.png" << 160 << 75 << "" << false;
+        QTest::newRow("PNG") << "a.png"
+                             << "out.png" << 160 << 75 << "" << false;
+        QTest::newRow("WebP") << "a.jpg"
+                              << "out.webp" << 200 << 75 << "" << false;
+        QTest::newRow("file-size limit") << "a.jpg"
+                                         << "out.jpg" << 320 << 90 << "maxkb" << false;
+        QTest::newRow("WebP file-size limit") << "a.jpg"
+                                              << "out.webp" << 320 << 90 << "maxkb" << false;
+        QTest::newRow("watermark") << "a.jpg"
+                                   << "out.jpg" << 200 << 75 << "watermark" << false;
+        QTest::newRow("logo") << "a.jpg"
+                              << "out.jpg" << 200 << 75 << "logo" << false;
+        QTest::newRow("all metadata") << "a.jpg"
+                                      << "out.jpg" << 200 << 75 << "metadata" << false;
+        QTest::newRow("fill") << "a.jpg"
+                              << "out.jpg" << 100 << 75 << "fill" << false;
+        QTest::newRow("never larger, kept") << "a.jpg"
+                                            << "out.jpg" << 9999 << 95 << "never" << true;
+        QTest::newRow("never larger, smaller") << "a.jpg"
+                                               << "out.jpg" << 9999 << 20 << "never" << false;
+        QTest::newRow("never larger, over itself") << "a.jpg"
+                                                   << "" << 9999 << 95 << "never" << true;
+        QTest::newRow("already at size") << "a.jpg"
+                                         << "out.jpg" << 400 << 75 << "" << false;
+        QTest::newRow("over itself") << "a.jpg"
+                                     << "" << 200 << 75 << "" << false;
     }
     void predictionIsTheWrittenSize()
     {
@@ -93,8 +110,8 @@ class TestOutputSize : public QObject
         settings.width = width;
         settings.height = 150;
         settings.quality = quality;
-        settings.metadata = extra == QLatin1String("metadata") ? MetadataChoice::KeepAll
-                                                               : MetadataChoice::NoLocation;
+        settings.metadata =
+            extra == QLatin1String("metadata") ? MetadataChoice::KeepAll : MetadataChoice::NoLocation;
         settings.extra.neverLarger = extra == QLatin1String("never");
         if (extra == QLatin1String("maxkb"))
             settings.extra.maxKb = 8;
@@ -239,14 +256,20 @@ class TestOutputSize : public QObject
         QTest::addColumn<QString>("exactly"); // the closer look
         const int exact = int(OutputSize::Kind::Exact);
         const int about = int(OutputSize::Kind::About);
-        QTest::newRow("exact") << exact << qint64(1234567) << "Estimated new size: 1,234 KB" << "1,234,567 bytes";
-        QTest::newRow("exact, kilobytes of 1000") << exact << qint64(1999) << "Estimated new size: 1 KB" << "1,999 bytes";
-        QTest::newRow("exact, under 1 KB") << exact << qint64(999) << "Estimated new size: under 1 KB" << "999 bytes";
+        QTest::newRow("exact") << exact << qint64(1234567) << "Estimated new size: 1,234 KB"
+                               << "1,234,567 bytes";
+        QTest::newRow("exact, kilobytes of 1000") << exact << qint64(1999) << "Estimated new size: 1 KB"
+                                                  << "1,999 bytes";
+        QTest::newRow("exact, under 1 KB") << exact << qint64(999) << "Estimated new size: under 1 KB"
+                                           << "999 bytes";
         QTest::newRow("folder, kilobytes of 1024")
-            << about << qint64(5 * 1024 * 1024) << "Estimated new size: about 5,120 KB" << "about 5,242,880 bytes";
-        QTest::newRow("folder, under 1 KB") << about << qint64(1000) << "Estimated new size: under 1 KB" << "about 1,000 bytes";
+            << about << qint64(5 * 1024 * 1024) << "Estimated new size: about 5,120 KB"
+            << "about 5,242,880 bytes";
+        QTest::newRow("folder, under 1 KB") << about << qint64(1000) << "Estimated new size: under 1 KB"
+                                            << "about 1,000 bytes";
         QTest::newRow("nothing") << int(OutputSize::Kind::None) << qint64(0)
-                                 << "Nothing would be written: no writer for this file type" << "";
+                                 << "Nothing would be written: no writer for this file type"
+                                 << "";
     }
     void sizeTexts()
     {

@@ -42,10 +42,10 @@ struct Window {
         picture = dir.filePath(QStringLiteral("photo.jpg"));
         const vips::VImage noise =
             vips::VImage::gaussnoise(1600, 1200, vips::VImage::option()->set("sigma", 20.0));
-        const vips::VImage photo = (test::makeTestImage(1600, 1200) + noise)
-                                       .cast(VIPS_FORMAT_UCHAR)
-                                       .copy(vips::VImage::option()->set("interpretation",
-                                                                         VIPS_INTERPRETATION_sRGB));
+        const vips::VImage photo =
+            (test::makeTestImage(1600, 1200) + noise)
+                .cast(VIPS_FORMAT_UCHAR)
+                .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
         test::writeImage(photo, picture);
     }
 
@@ -110,7 +110,8 @@ class TestSizeEstimate : public QObject
         const qint64 expected = window.writtenSize();
         QVERIFY(expected > 1000);
         QTRY_COMPARE_WITH_TIMEOUT(window.main->lblEstimate->text(), sizeLine(expected), 20000);
-        QCOMPARE(window.main->lblEstimate->toolTip(), QStringLiteral("%1 bytes").arg(FormatGrouped(expected)));
+        QCOMPARE(window.main->lblEstimate->toolTip(),
+                 QStringLiteral("%1 bytes").arg(FormatGrouped(expected)));
 
         // In the dialog: a lower quality, and the file-size limit, each told before anything is set.
         QVERIFY(throughOptions(*window.main, [&](frmOptions& dialog) {
@@ -198,9 +199,8 @@ class TestSizeEstimate : public QObject
         // Three copies of one picture: three times its output, in kilobytes of 1024.
         const QString one = window.dir.filePath(QStringLiteral("one.jpg"));
         QVERIFY(ConvertFile(window.picture, one, ConversionSettingsFromState(window.state)).written);
-        QCOMPARE(window.main->lblEstimate->text(),
-                 QStringLiteral("Estimated new size: about %1 KB")
-                     .arg(FormatGrouped(QFileInfo(one).size() * 3 / 1024)));
+        QCOMPARE(window.main->lblEstimate->text(), QStringLiteral("Estimated new size: about %1 KB")
+                                                       .arg(FormatGrouped(QFileInfo(one).size() * 3 / 1024)));
     }
 };
 

@@ -1013,6 +1013,41 @@ Einstellungsdatei oder Dateiliste). Ein Fortschrittsbalken erscheint nur in eine
     </message>
 </context>
 <context>
+    <name>OutputSize</name>
+    <message>
+        <source>Nothing would be written: %1</source>
+        <translation>Es würde nichts geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Estimated new size: under 1 KB</source>
+        <translation>Geschätzte neue Größe: unter 1 KB</translation>
+    </message>
+    <message>
+        <source>Estimated new size: %1 KB</source>
+        <translation>Geschätzte neue Größe: %1 KB</translation>
+    </message>
+    <message>
+        <source>Estimated new size: about %1 KB</source>
+        <translation>Geschätzte neue Größe: etwa %1 KB</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>about %1 bytes</source>
+        <translation>etwa %1 Byte</translation>
+    </message>
+    <message>
+        <source>Estimated new size: working it out...</source>
+        <translation>Geschätzte neue Größe: wird berechnet...</translation>
+    </message>
+</context>
+<context>
     <name>ResultTexts</name>
     <message>
         <source>Click &apos;Browse&apos; to open the folder containing the image or click &apos;view to view your changed image.</source>
@@ -1875,6 +1910,10 @@ Höhe: %3<byte value="xd"/>
         <source>The preview could not be made: %1.</source>
         <translation>Die Vorschau konnte nicht erstellt werden: %1.</translation>
     </message>
+    <message>
+        <source>size of the new file</source>
+        <translation>Größe der neuen Datei</translation>
+    </message>
 </context>
 <context>
     <name>brimvale::frmOptions</name>
@@ -2474,6 +2513,10 @@ Höhe: %3<byte value="xd"/>
     <message>
         <source>No Image selected. Load a single image first on the main menu</source>
         <translation>Kein Bild ausgewählt. Laden Sie zuerst im Hauptfenster ein einzelnes Bild</translation>
+    </message>
+    <message>
+        <source>size of the new file</source>
+        <translation>Größe der neuen Datei</translation>
     </message>
 </context>
 <context>

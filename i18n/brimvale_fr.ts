@@ -1014,6 +1014,41 @@ que dans un terminal.</translation>
     </message>
 </context>
 <context>
+    <name>OutputSize</name>
+    <message>
+        <source>Nothing would be written: %1</source>
+        <translation>Rien ne serait écrit : %1</translation>
+    </message>
+    <message>
+        <source>Estimated new size: under 1 KB</source>
+        <translation>Nouvelle taille estimée : moins de 1 Ko</translation>
+    </message>
+    <message>
+        <source>Estimated new size: %1 KB</source>
+        <translation>Nouvelle taille estimée : %1 Ko</translation>
+    </message>
+    <message>
+        <source>Estimated new size: about %1 KB</source>
+        <translation>Nouvelle taille estimée : environ %1 Ko</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 octet</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>about %1 bytes</source>
+        <translation>environ %1 octets</translation>
+    </message>
+    <message>
+        <source>Estimated new size: working it out...</source>
+        <translation>Nouvelle taille estimée : calcul en cours...</translation>
+    </message>
+</context>
+<context>
     <name>ResultTexts</name>
     <message>
         <source>Click &apos;Browse&apos; to open the folder containing the image or click &apos;view to view your changed image.</source>
@@ -1876,6 +1911,10 @@ Hauteur : %3<byte value="xd"/>
         <source>The preview could not be made: %1.</source>
         <translation>L’aperçu n’a pas pu être créé : %1.</translation>
     </message>
+    <message>
+        <source>size of the new file</source>
+        <translation>taille du nouveau fichier</translation>
+    </message>
 </context>
 <context>
     <name>brimvale::frmOptions</name>
@@ -2475,6 +2514,10 @@ Hauteur : %3<byte value="xd"/>
     <message>
         <source>No Image selected. Load a single image first on the main menu</source>
         <translation>Aucune image choisie. Chargez d’abord une seule image dans la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>size of the new file</source>
+        <translation>taille du nouveau fichier</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,7 @@ frmMain::frmMain(SharedState& state, Services& services, const AppPaths& paths, 
     m_unit = FontUnit(font());
     setFixedSize(scaled(QRect(0, 0, kWindowWidth, kWindowHeight)).size());
     buildControls();
+    buildSizeEstimate();
     connectSingleImageCommands();
     connectFolderCommands();
     connect(btnOptions, &QAbstractButton::clicked, this, &frmMain::btnOptions_Click);

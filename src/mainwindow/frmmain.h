@@ -4,6 +4,7 @@
 #include "files/apppaths.h"
 #include "imaging/imaging.h"
 #include "mainwindow/statustext.h"
+#include "options/sizeestimator.h"
 #include "widgets/fontunit.h"
 
 #include <QImage>
@@ -77,6 +78,16 @@ class frmMain : public QWidget
     // Takes back the last run that replaced originals (or wrote beside them), as --undo-last does; shown
     // only while there is such a run.
     QPushButton* btnUndoLast = nullptr;
+    // Under the settings panel: the size the current settings would write, the loaded picture's to the
+    // byte, a folder's estimated from a sample; hidden while there is nothing to tell.
+    QLabel* lblEstimate = nullptr;
+    // Works the size out anew in the background (or hides the line when nothing is loaded); called
+    // whenever the picture, the folder or the settings change.
+    void refreshSizeEstimate();
+    // The work that tells the size the settings of `state` would write for what is loaded now.
+    SizeEstimator::Work sizeWork(const SharedState& state) const;
+    // Whether there is a picture or folder whose output size can be told.
+    bool sizeCanBeTold() const;
     void btnUndoLast_Click();
     // Shows btnUndoLast exactly while a run can be taken back.
     void refreshUndoLast();
@@ -150,6 +161,7 @@ class frmMain : public QWidget
 
   private:
     void buildControls();
+    void buildSizeEstimate();
     void addShortcuts();
     PictureButton* makeButton(const char* name, const QString& accessibleName, int pictureIndex,
                               QRect geometry);
@@ -202,7 +214,8 @@ class frmMain : public QWidget
     int m_batchWorkers = 0;           // 0: one per processor core
     // The journal of a modify run in progress or just done, for the results window's Undo.
     std::unique_ptr<UndoJournal> m_undoJournal;
-    QString undoJournalToOffer() const; // its path when it holds a file that can be put back
+    QString undoJournalToOffer() const;       // its path when it holds a file that can be put back
+    SizeEstimator* m_sizeEstimator = nullptr; // owned by the window
     // Declared last, so it is destroyed first: a running batch is cancelled and its files in progress
     // finished while the rest of the window still exists.
     std::unique_ptr<BatchEngine> m_engine;

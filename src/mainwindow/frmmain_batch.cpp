@@ -62,6 +62,9 @@ void frmMain::startBatch()
     btnDoIt->hide();
     btnGetScreen->hide();
     setBatchBlocked(true);
+    // Nothing else reads the folder while the batch works on it.
+    m_sizeEstimator->cancel();
+    lblEstimate->hide();
     // The batch itself starts on Timer1's tick, once this click has been handled.
     Timer1->start();
 }
@@ -73,6 +76,7 @@ void frmMain::returnToFolderChosen(const QString& message)
     btnDoIt->show();
     btnReset->show();
     CancelRequested = false;
+    refreshSizeEstimate();
     m_services.Message(this, message);
 }
 

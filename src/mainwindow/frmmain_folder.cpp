@@ -70,6 +70,7 @@ void frmMain::chooseFolder(const QString& folder)
     GdViewerPreview->showPicture(Image1);
     GdViewerPreview->refresh();
     ShowStatus(QStringLiteral("pickfolder"));
+    refreshSizeEstimate();
 }
 
 void frmMain::openFromOutside(const QString& path)

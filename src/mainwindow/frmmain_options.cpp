@@ -20,12 +20,16 @@ void frmMain::btnOptions_Click()
     QPointer<frmOptions> dialog = new frmOptions(m_state, m_services, m_paths.settingsFile, held, this);
     // "set and preview" runs the preview with the dialog still open above.
     dialog->runPreview = [this] { btnPreview_Click(); };
+    // The dialog tells the size its choices would write, before they are set.
+    if (sizeCanBeTold())
+        dialog->estimateSize = [this](const SharedState& shown) { return sizeWork(shown); };
     const QString initialModifyFlag = dialog->InitialModifyFlag;
     dialog->optionsSet = [this, initialModifyFlag] {
         lblLCD[0]->setText(SettingsSummary(m_state, SummaryMoment::OptionsConfirmed));
         if (m_state.WorkMode == QLatin1String("image") && !m_convertedPictureDropped &&
             m_state.ModifyFlag != initialModifyFlag)
             lblLCD[2]->setText(ModifyChoiceStatusText(m_state, QLocale(), promisedOutput()));
+        refreshSizeEstimate();
     };
     dialog->exec();
     delete dialog;

@@ -113,6 +113,7 @@ void frmMain::selectImage(const QString& given)
     btnSingle->hide();
     btnGetScreen->hide();
     m_state.WorkMode = QStringLiteral("image");
+    refreshSizeEstimate();
 }
 
 void frmMain::showThumbnail()
@@ -154,6 +155,7 @@ void frmMain::reset()
     btnGetScreen->show();
     ShowStatus(QStringLiteral("reset"));
     ClearPreview();
+    refreshSizeEstimate();
 }
 
 void frmMain::btncancel_Click()
@@ -184,6 +186,7 @@ void frmMain::btnWorkImage_Click()
     m_pictureEdited = m_pictureEdited || !m_state.SourcePicture.sharesPixelsWith(handedOut);
     if (CurrentImageId != 0)
         showThumbnail();
+    refreshSizeEstimate();
 }
 
 FileOutcome frmMain::convertWorkingImage(const QString& target, bool preview)
@@ -227,6 +230,7 @@ void frmMain::btnDoIt_Click()
     lblLCD[1]->setText(QString());
     ClearPreview();
     m_convertedPictureDropped = true;
+    refreshSizeEstimate();
     frmFinished::ShowModal(m_state, m_services, this, std::nullopt, undoJournalToOffer());
     refreshUndoLast();
 }

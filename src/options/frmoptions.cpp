@@ -66,6 +66,7 @@ frmOptions::frmOptions(SharedState& state, Services& services, const QString& se
     // too: a dark palette's dark boxes and light marks would sit black on black under the dark text.
     setPalette(QPalette(QColor(240, 240, 240)));
     buildControls();
+    buildSizeEstimate();
     applyStyle();
     IndicatorStyle::applyTo(this);
     // The style sheet gives its controls the desktop's palette again; those without colours of their
@@ -76,6 +77,7 @@ frmOptions::frmOptions(SharedState& state, Services& services, const QString& se
     }
     setFixedSize(sizeHint());
     Form_Load();
+    watchChoicesForEstimate();
 }
 
 frmOptions::~frmOptions() = default;
@@ -568,6 +570,7 @@ void frmOptions::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     fitToContents();
+    requestEstimate();
 }
 
 void frmOptions::fitToContents()

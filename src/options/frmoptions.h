@@ -1,6 +1,7 @@
 #pragma once
 
 #include "options/folderrename.h"
+#include "options/sizeestimator.h"
 #include "state/extrasettings.h"
 #include "widgets/services.h"
 
@@ -47,6 +48,12 @@ class frmOptions : public QDialog
     // failed, so the main window shows the new choices behind that message; nothing happens while it is
     // empty.
     std::function<void()> optionsSet;
+    // The work that tells the size the choices `shown` would write for what the main window holds; while
+    // it is empty the dialog tells no size.
+    std::function<SizeEstimator::Work(const SharedState& shown)> estimateSize;
+    // Writes the choices as the dialog shows them now, with what the main window holds (mode, picture,
+    // folder), into `shown`: a scratch state, so nothing is stored before "set options".
+    void ShowChoicesIn(SharedState& shown) const;
 
     // The dialog's own values while it is open.
     QString InitialModifyFlag; // the new-or-modify choice as it stood at opening
@@ -80,6 +87,7 @@ class frmOptions : public QDialog
     std::array<QLabel*, 4> Label1{};
     QLabel* lblMaxKb = nullptr;
     QSpinBox* spinMaxKb = nullptr; // JPEG target file size in KB; 0 for none
+    QLabel* lblEstimate = nullptr; // the size the shown choices would write, worked out as they change
     QGroupBox* frmNew = nullptr;
     std::array<QRadioButton*, 2> optNew{};
     QCheckBox* chkTrash = nullptr; // modify mode keeps the replaced originals in the Trash
@@ -191,6 +199,10 @@ class frmOptions : public QDialog
     QGroupBox* buildLanguageSection();
     void showLanguage(const QString& localeName);
     void buildButtons();
+    void buildSizeEstimate();
+    // Connects every choice that weighs on the output to a new estimate.
+    void watchChoicesForEstimate();
+    void requestEstimate();
     void applyStyle();
     void setTypedSizeLook(bool active);
     void showFontChoice();
@@ -200,8 +212,9 @@ class frmOptions : public QDialog
     Services& m_services;
     QString m_settingsFile;
     QSize m_picture;
-    QString m_renamedFolder;         // the folder of the last "commit!"
-    QList<NameChange> m_lastRenames; // what it renamed, for its undo
+    SizeEstimator* m_estimator = nullptr; // owned by the dialog
+    QString m_renamedFolder;              // the folder of the last "commit!"
+    QList<NameChange> m_lastRenames;      // what it renamed, for its undo
 };
 
 } // namespace brimvale

@@ -2475,6 +2475,14 @@ Höhe: %3<byte value="xd"/>
         <source>No Image selected. Load a single image first on the main menu</source>
         <translation>Kein Bild ausgewählt. Laden Sie zuerst im Hauptfenster ein einzelnes Bild</translation>
     </message>
+    <message>
+        <source>Scale: never enlarge. Quality: a file-size limit. New image: keep replaced originals in the Trash, a folder for the results. &apos;more options&apos;: text or a logo on the images, renaming, the details (metadata) the images keep, the language.</source>
+        <translation>Größe: nie vergrößern. Qualität: eine Obergrenze der Dateigröße. Neues Bild: ersetzte Originale in den Papierkorb, ein Ordner für die Ergebnisse. „weitere Optionen“: Text oder ein Logo auf den Bildern, Umbenennen, die Angaben (Metadaten), die die Bilder behalten, die Sprache.</translation>
+    </message>
+    <message>
+        <source>Text or a logo on the images, renaming, the details (metadata) the images keep, the language. Click again to go back.</source>
+        <translation>Text oder ein Logo auf den Bildern, Umbenennen, die Angaben (Metadaten), die die Bilder behalten, die Sprache. Noch einmal klicken, um zurückzukehren.</translation>
+    </message>
 </context>
 <context>
     <name>brimvale::frmSplashScreen</name>

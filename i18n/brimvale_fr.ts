@@ -2476,6 +2476,14 @@ Hauteur : %3<byte value="xd"/>
         <source>No Image selected. Load a single image first on the main menu</source>
         <translation>Aucune image choisie. Chargez d’abord une seule image dans la fenêtre principale</translation>
     </message>
+    <message>
+        <source>Scale: never enlarge. Quality: a file-size limit. New image: keep replaced originals in the Trash, a folder for the results. &apos;more options&apos;: text or a logo on the images, renaming, the details (metadata) the images keep, the language.</source>
+        <translation>Échelle : ne jamais agrandir. Qualité : une taille de fichier maximale. Nouvelle image : garder les originaux remplacés dans la Corbeille, un dossier pour les résultats. « plus d’options » : texte ou logo sur les images, renommage, les informations (métadonnées) que gardent les images, la langue.</translation>
+    </message>
+    <message>
+        <source>Text or a logo on the images, renaming, the details (metadata) the images keep, the language. Click again to go back.</source>
+        <translation>Texte ou logo sur les images, renommage, les informations (métadonnées) que gardent les images, la langue. Cliquez de nouveau pour revenir.</translation>
+    </message>
 </context>
 <context>
     <name>brimvale::frmSplashScreen</name>

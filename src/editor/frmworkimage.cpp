@@ -524,8 +524,8 @@ void frmWorkImage::runEdit(const QString& step, std::function<void(Imaging&)> ed
     // ever used by two threads. The copy, with its status, replaces Imaging1 when it is back. The stop
     // flag is checked as the pixels are made, so a stopped step ends within moments rather than run on
     // for seconds on a big picture.
-    m_edit.setFuture(QtConcurrent::run(
-        [imaging = Imaging1, edit = std::move(edit), stop = m_stopEdit]() mutable {
+    m_edit.setFuture(
+        QtConcurrent::run([imaging = Imaging1, edit = std::move(edit), stop = m_stopEdit]() mutable {
             WorkLimits limits;
             limits.stop = stop.get();
             const WorkLimitsScope scope(limits);

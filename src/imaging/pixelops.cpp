@@ -95,6 +95,7 @@ vips::VImage ErodeByGridPair(const vips::VImage& image, const std::array<quint32
 
 vips::VImage ReduceColours(const vips::VImage& image, int colours)
 {
+    CheckWorkLimits(); // the whole picture is read at once below: not for work already stopped
     const int width = image.width();
     const int height = image.height();
     const bool alpha = image.bands() == 4;

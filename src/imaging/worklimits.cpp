@@ -28,10 +28,11 @@ QString reasonToStop(const WorkLimits& limits, qint64 memoryBase)
     if (limits.stop && limits.stop->load(std::memory_order_relaxed))
         return QCoreApplication::translate("WorkLimits", "stopped before it was finished");
     if (std::chrono::steady_clock::now() > limits.deadline)
-        return QCoreApplication::translate("WorkLimits", "took longer than %1 seconds; stopped").arg(limits.seconds);
+        return QCoreApplication::translate("WorkLimits", "took longer than %1 seconds; stopped")
+            .arg(limits.seconds);
     if (limits.memoryBytes > 0 && qint64(vips_tracked_get_mem()) - memoryBase > limits.memoryBytes)
-        return QCoreApplication::translate("WorkLimits",
-                                           "needed more than the %1 MB of memory one picture may take; stopped")
+        return QCoreApplication::translate(
+                   "WorkLimits", "needed more than the %1 MB of memory one picture may take; stopped")
             .arg(limits.memoryBytes >> 20);
     return QString();
 }
@@ -93,8 +94,9 @@ vips::VImage CopyMemoryWithinLimits(const vips::VImage& image)
     vips::VImage watched = image.copy();
     VipsImage* raw = watched.get_image();
     vips_image_set_progress(raw, TRUE);
-    g_signal_connect_data(raw, "eval", G_CALLBACK(onEval), new Watch{t_limits, t_memoryBase},
-                          [](gpointer data, GClosure*) { delete static_cast<Watch*>(data); }, GConnectFlags(0));
+    g_signal_connect_data(
+        raw, "eval", G_CALLBACK(onEval), new Watch{t_limits, t_memoryBase},
+        [](gpointer data, GClosure*) { delete static_cast<Watch*>(data); }, GConnectFlags(0));
     try {
         vips::VImage done = watched.copy_memory();
         // The copy's header names `watched` as where progress goes, and `watched` is gone when this

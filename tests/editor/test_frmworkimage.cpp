@@ -94,8 +94,8 @@ struct Editor {
 
 // The editor's commands: everything that starts or changes an edit, or ends the window with it. Cancel
 // is not one of them: it stays available while an edit runs, and stops it.
-const char* const kCommands[] = {"btnRotateL", "btnRotateR", "btnFlip",   "btnCrop",  "CB1",  "btnEffects",
-                                 "OptionJPG",  "OptionPNG",  "btnPrint",  "btnReset", "btnOK"};
+const char* const kCommands[] = {"btnRotateL", "btnRotateR", "btnFlip",  "btnCrop",  "CB1",  "btnEffects",
+                                 "OptionJPG",  "OptionPNG",  "btnPrint", "btnReset", "btnOK"};
 
 int pdfPages(const QString& path)
 {

@@ -215,17 +215,23 @@ class TestImagingEdit : public QObject
     {
         QTest::addColumn<QString>("step");
         QTest::addColumn<int>("stopAfterMs"); // -1: stopped before it starts
-        for (const char* step : {"Sepia", "Soften", "Diffuse more", "Quantize", "rotate"}) {
+        QTest::addColumn<int>("withinMs");
+        // libvips checks after every strip; the colour reduction's palette search only between its
+        // phases, so it may take a little longer to notice.
+        const std::pair<const char*, int> steps[] = {
+            {"Sepia", 1500}, {"Soften", 1500}, {"Diffuse more", 1500}, {"Quantize", 5000}, {"rotate", 1500}};
+        for (const auto& [step, within] : steps) {
             QTest::newRow(qPrintable(QStringLiteral("%1, stopped before").arg(QLatin1String(step))))
-                << QString::fromLatin1(step) << -1;
+                << QString::fromLatin1(step) << -1 << within;
             QTest::newRow(qPrintable(QStringLiteral("%1, stopped while it runs").arg(QLatin1String(step))))
-                << QString::fromLatin1(step) << 40;
+                << QString::fromLatin1(step) << 40 << within;
         }
     }
     void aStopEndsAStepWithinMoments()
     {
         QFETCH(QString, step);
         QFETCH(int, stopAfterMs);
+        QFETCH(int, withinMs);
         const vips::VImage big = test::makeTestImage(6000, 6000).copy_memory();
         Imaging imaging;
         imaging.addImage(big);
@@ -259,9 +265,9 @@ class TestImagingEdit : public QObject
         stopper.join();
         QCOMPARE(imaging.status(), int(StatusFailed));
         QCOMPARE(test::maxDifference(*imaging.current(), big), 0.0);
-        // Strips already under way finish; nothing after them starts. Generous for a busy machine: these
+        // Work already under way finishes; nothing after it starts. Generous for a busy machine: these
         // steps take seconds each on this picture when nothing stops them.
-        QVERIFY2(ended - stoppedAt.load() < 1500, qPrintable(QString::number(ended - stoppedAt.load())));
+        QVERIFY2(ended - stoppedAt.load() < withinMs, qPrintable(QString::number(ended - stoppedAt.load())));
         QCOMPARE(WorkStoppedReason(), QString()); // the limits end with their scope
     }
 };

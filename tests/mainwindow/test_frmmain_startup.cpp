@@ -10,8 +10,8 @@
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QToolTip>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 using namespace brimvale;
 
@@ -125,25 +125,23 @@ class TestFrmMainStartup : public QObject
         frmMain window(state, m_services, AppPaths::InFolder(m_dir.path()));
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget other;
         const auto leave = [&] {
             if (how == QLatin1String("leave")) {
                 QEvent left(QEvent::Leave); // what the window gets as the pointer leaves it
                 QApplication::sendEvent(&window, &left);
                 return true;
             }
-            auto* other = new QWidget;
-            other->setAttribute(Qt::WA_DeleteOnClose);
-            other->show();
-            other->activateWindow();
-            const bool switched = QTest::qWaitFor([&] { return !window.isActiveWindow(); });
-            other->close();
-            return switched;
+            other.show();
+            other.activateWindow();
+            return QTest::qWaitFor([&] { return !window.isActiveWindow(); });
         };
         QVERIFY(leave());
         QCOMPARE(window.Label1->text(), QStringLiteral("Chose to process an image or an entire folder"));
 
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::mouseMove(&window, QPoint(5, 330)); // a move to where the pointer already is goes unseen
         moveOver(window.btnOptions);
         QCOMPARE(window.btnOptions->pictureIndex(), 13);
         QVERIFY(leave());
@@ -165,7 +163,8 @@ class TestFrmMainStartup : public QObject
         };
         for (const auto& [button, help] : rows) {
             button->show();
-            QHelpEvent hover(QEvent::ToolTip, button->rect().center(), button->mapToGlobal(button->rect().center()));
+            QHelpEvent hover(QEvent::ToolTip, button->rect().center(),
+                             button->mapToGlobal(button->rect().center()));
             QApplication::sendEvent(button, &hover);
             QCOMPARE(QToolTip::text(), QString::fromUtf8(help));
             QToolTip::hideText();

@@ -3,6 +3,7 @@
 #include "convert/outputnames.h"
 #include "editor/editortext.h"
 #include "imaging/effects.h"
+#include "imaging/worklimits.h"
 #include "state/sharedstate.h"
 #include "widgets/imageviewer.h"
 #include "widgets/indicatorstyle.h"
@@ -15,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
@@ -117,6 +119,9 @@ frmWorkImage::frmWorkImage(SharedState& state, Services& services, const QString
 
 frmWorkImage::~frmWorkImage()
 {
+    // The worker works on a copy of its own, but its result would arrive at a window that is gone.
+    if (m_stopEdit)
+        m_stopEdit->store(true);
     m_edit.waitForFinished();
 }
 
@@ -283,7 +288,8 @@ void frmWorkImage::buildControls()
     for (QGroupBox* group : m_fixedWidthGroups)
         group->setFixedWidth(column);
 
-    m_commands = {characteristics, effects, format, btnPrint, btnReset, btncancel, btnOK, btnUndo};
+    // Cancel is not among them: it stops a running step as it closes.
+    m_commands = {characteristics, effects, format, btnPrint, btnReset, btnOK, btnUndo};
 
     connect(btnOK, &QPushButton::clicked, this, &frmWorkImage::btnOK_Click);
     connect(btncancel, &QPushButton::clicked, this, &frmWorkImage::btncancel_Click);
@@ -511,20 +517,29 @@ void frmWorkImage::runEdit(const QString& step, std::function<void(Imaging&)> ed
     m_showEdit = std::move(show);
     m_runningStep = step;
     m_beforeEdit = Imaging1;
-    m_editStopped = false;
+    m_resultWanted = true;
+    m_stopEdit = std::make_shared<std::atomic<bool>>(false);
     setEditRunning(true);
     // The worker edits its own copy: copies share the pixels, so this costs nothing, and no Imaging is
-    // ever used by two threads. The copy, with its status, replaces Imaging1 when it is back.
-    m_edit.setFuture(QtConcurrent::run([imaging = Imaging1, edit = std::move(edit)]() mutable {
-        edit(imaging);
-        return imaging;
-    }));
+    // ever used by two threads. The copy, with its status, replaces Imaging1 when it is back. The stop
+    // flag is checked as the pixels are made, so a stopped step ends within moments rather than run on
+    // for seconds on a big picture.
+    m_edit.setFuture(
+        QtConcurrent::run([imaging = Imaging1, edit = std::move(edit), stop = m_stopEdit]() mutable {
+            WorkLimits limits;
+            limits.stop = stop.get();
+            const WorkLimitsScope scope(limits);
+            edit(imaging);
+            return imaging;
+        }));
 }
 
 void frmWorkImage::editFinished()
 {
-    if (std::exchange(m_editStopped, false))
-        return; // stopped: the window went on without it
+    // A stopped step's late result, or one of a step that a newer one has replaced, is not taken over.
+    if (!m_resultWanted || !m_edit.isFinished())
+        return;
+    m_resultWanted = false;
     Imaging1 = m_edit.result();
     if (Imaging1.status() == StatusOk)
         remember(m_beforeEdit, m_runningStep);
@@ -534,16 +549,23 @@ void frmWorkImage::editFinished()
         show();
 }
 
+void frmWorkImage::stopEdit()
+{
+    // The worker's copy is dropped as soon as its computation notices the stop; the window need not wait
+    // for it, and the picture stays as it was before the step.
+    if (m_stopEdit)
+        m_stopEdit->store(true);
+    m_resultWanted = false;
+    m_showEdit = {};
+    m_beforeEdit = Imaging();
+    setEditRunning(false);
+}
+
 void frmWorkImage::btnStop_Click()
 {
     if (!m_editRunning)
         return;
-    // The worker holds a copy of its own, so it is left to end by itself; its result is dropped and the
-    // picture stays as it was before the step.
-    m_editStopped = true;
-    m_showEdit = {};
-    m_beforeEdit = Imaging();
-    setEditRunning(false);
+    stopEdit();
     lblMessage->setText(
         tr("The step \"%1\" was stopped. The picture is as it was before it.").arg(m_runningStep));
 }
@@ -609,10 +631,22 @@ void frmWorkImage::setEditRunning(bool running)
         m_focusBeforeEdit->setFocus();
 }
 
+void frmWorkImage::keyPressEvent(QKeyEvent* event)
+{
+    if (m_editRunning && event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void frmWorkImage::done(int result)
 {
-    if (m_editRunning)
-        return;
+    if (m_editRunning) {
+        if (result != QDialog::Rejected)
+            return; // OK waits for the step: it hands back what the step makes
+        stopEdit();
+    }
     // Cancel, Escape or the window's close button: the format chosen in here goes too, so the main
     // window converts (and its status line promises) what it did before the editor opened.
     if (result == QDialog::Rejected)

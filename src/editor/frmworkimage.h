@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <array>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -42,7 +44,8 @@ class frmWorkImage : public QDialog
 
     // Prepares the window for an opening (Form_Load) and runs it modally.
     int exec() override;
-    // While an edit runs the window stays open: its result would have nowhere to go.
+    // Cancel and the window's close button also work while an edit runs: the edit is stopped and the
+    // window closes as a cancel does. OK waits for the edit.
     void done(int result) override;
 
     // True from the moment a crop, rotation, flip or effect starts on its worker thread until its result
@@ -87,7 +90,7 @@ class frmWorkImage : public QDialog
     QPushButton* btncancel = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnUndo = nullptr; // takes back the last step (also Ctrl+Z); shown while there is one
-    QPushButton* btnStop = nullptr; // shown while a step runs: stops waiting for it
+    QPushButton* btnStop = nullptr; // shown while a step runs: stops it
 
     // What an opening does before the window shows: fresh controls, then the picture and its details.
     void Form_Load();
@@ -115,6 +118,10 @@ class frmWorkImage : public QDialog
     void oGdViewer_MouseDown();
     void oGdViewer_MouseUp();
 
+  protected:
+    // Escape does not throw away a running step: Stop and Cancel do that on purpose.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void buildControls();
     // Gives each word-wrapped text the height its lines need at its width.
@@ -130,6 +137,8 @@ class frmWorkImage : public QDialog
     void remember(const Imaging& before, const QString& step);
     void clearHistory();
     void editFinished();
+    // Ends the running step's work and drops what it would have made; the picture stays as it was.
+    void stopEdit();
     void setEditRunning(bool running);
     // Drops the drawn rectangle and the recorded crop fields.
     void forgetCropRectangle();
@@ -144,7 +153,10 @@ class frmWorkImage : public QDialog
     bool m_editRunning = false;
     QFutureWatcher<Imaging> m_edit;
     std::function<void()> m_showEdit;
-    bool m_editStopped = false; // the running step's result is no longer wanted
+    bool m_resultWanted = false; // the watched step's result is still to be taken over
+    // Asks the running step's worker to stop; each step has its own, as a stopped one may still be
+    // winding down when the next begins.
+    std::shared_ptr<std::atomic<bool>> m_stopEdit;
     QString m_runningStep;
     Imaging m_beforeEdit;
     struct Undoable {

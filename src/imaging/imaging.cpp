@@ -2,6 +2,7 @@
 
 #include "imaging/effects.h"
 #include "imaging/pipeline.h"
+#include "imaging/worklimits.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -163,7 +164,8 @@ void Imaging::applyToCurrent(const std::function<vips::VImage(const vips::VImage
         return;
     LoadResult result;
     try {
-        result = RunVipsStep([&] { return step(m_images.at(m_current)).copy_memory(); });
+        // Made within the calling thread's work limits: an editor step that is stopped ends at once.
+        result = RunVipsStep([&] { return CopyMemoryWithinLimits(step(m_images.at(m_current))); });
     } catch (const std::bad_alloc&) {
         // Our own buffers (the colour reduction's) come from the C++ heap, not from libvips.
         fail(QCoreApplication::translate("Imaging", "out of memory"), ImagingFailure::OutOfMemory);

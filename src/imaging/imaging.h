@@ -89,7 +89,9 @@ class Imaging
 
     // Runs one of the editor's effects (Effect::apply) on the current image: confined to the working
     // area when the effect works inside one, on the whole picture otherwise (the colour reductions).
-    // A failure leaves the image unchanged with status StatusFailed.
+    // A failure leaves the image unchanged with status StatusFailed. Crops, rotations, flips and effects
+    // keep to the calling thread's work limits (WorkLimitsScope): a stop asked for while one runs ends its
+    // computation within moments, as a failure.
     void applyEffect(const Effect& effect);
 
     // 0xAARRGGBB from four components, each clamped to 0..255.

@@ -1,5 +1,7 @@
 #include "imaging/pixelops.h"
 
+#include "imaging/worklimits.h"
+
 #include <algorithm>
 #include <libimagequant.h>
 #include <memory>
@@ -93,6 +95,7 @@ vips::VImage ErodeByGridPair(const vips::VImage& image, const std::array<quint32
 
 vips::VImage ReduceColours(const vips::VImage& image, int colours)
 {
+    CheckWorkLimits(); // the whole picture is read at once below: not for work already stopped
     const int width = image.width();
     const int height = image.height();
     const bool alpha = image.bands() == 4;
@@ -106,19 +109,27 @@ vips::VImage ReduceColours(const vips::VImage& image, int colours)
     if (!attr || liq_set_max_colors(attr.get(), std::clamp(colours, 2, 256)) != LIQ_OK ||
         liq_set_speed(attr.get(), 8) != LIQ_OK)
         throw vips::VError("colour reduction could not start");
+    // The palette search and the remapping stop early too once the work is to stop (a stopped edit).
+    const auto goOn = [](float, void*) { return WorkLimitsReached() ? 0 : 1; };
+    liq_attr_set_progress_callback(attr.get(), goOn, nullptr);
     std::unique_ptr<liq_image, LiqDeleter> source(
         liq_image_create_rgba(attr.get(), pixels.get(), width, height, 0));
     if (!source)
         throw vips::VError("colour reduction could not read the picture");
     liq_result* rawResult = nullptr;
-    if (liq_image_quantize(source.get(), attr.get(), &rawResult) != LIQ_OK)
+    if (liq_image_quantize(source.get(), attr.get(), &rawResult) != LIQ_OK) {
+        CheckWorkLimits();
         throw vips::VError("colour reduction failed");
+    }
     std::unique_ptr<liq_result, LiqDeleter> result(rawResult);
     liq_set_dithering_level(result.get(), 1.0f);
+    liq_result_set_progress_callback(result.get(), goOn, nullptr);
 
     std::vector<unsigned char> indexes(size_t(width) * size_t(height));
-    if (liq_write_remapped_image(result.get(), source.get(), indexes.data(), indexes.size()) != LIQ_OK)
+    if (liq_write_remapped_image(result.get(), source.get(), indexes.data(), indexes.size()) != LIQ_OK) {
+        CheckWorkLimits();
         throw vips::VError("colour reduction failed");
+    }
     const liq_palette* palette = liq_get_palette(result.get());
 
     // The palette becomes a 256-entry lookup table applied to the index image.

@@ -5,6 +5,7 @@
 #include <QString>
 #include <atomic>
 #include <chrono>
+#include <vips/vips8>
 
 namespace brimvale
 {
@@ -43,10 +44,20 @@ class WorkLimitsScope
 // memory, after noting why (WorkStoppedReason).
 void CheckWorkLimits();
 
+// True when the calling thread's work is past its deadline, asked to stop or past its memory (and notes
+// why, as CheckWorkLimits does), for code that must not throw: a C callback.
+bool WorkLimitsReached();
+
 // Why the calling thread's work was stopped within the current scope; empty when it was not.
 QString WorkStoppedReason();
 
 // The same reason for scripts; None when the work was not stopped.
 RefusalCode WorkStoppedCode();
+
+// `image` computed into memory on libvips' thread pool, the way copy_memory() does, but stopped within a
+// few strips once the calling thread's work limits are reached (a stop asked for from another thread, a
+// deadline): throws vips::VError then, with WorkStoppedReason() set. A long effect on a big picture ends
+// at once instead of running to its end for nobody.
+vips::VImage CopyMemoryWithinLimits(const vips::VImage& image);
 
 } // namespace brimvale

@@ -27,6 +27,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <utility>
 
 namespace brimvale
 {
@@ -311,11 +312,12 @@ void frmMain::addShortcuts()
         shortcut->setObjectName(QString::fromLatin1(row.name));
         shortcut->setKeys(row.keys);
         connect(shortcut, &QShortcut::activated, this, row.run);
-        // A screen reader names the key with the button it stands for.
+        // A screen reader and the hover help name the key with the button it stands for.
         const QString key = row.keys.constFirst().toString(QKeySequence::NativeText);
         const QString description = row.button->accessibleDescription();
-        row.button->setAccessibleDescription(description.isEmpty() ? key
-                                                                   : tr("%1 (%2)").arg(description, key));
+        const QString help = description.isEmpty() ? key : tr("%1 (%2)").arg(description, key);
+        row.button->setAccessibleDescription(help);
+        row.button->setHoverHelp(help);
     }
 }
 
@@ -390,6 +392,7 @@ void frmMain::hoverOver(QObject* control)
         if (button == control) {
             button->setPictureIndex(hover.highlighted, IList[size_t(hover.highlighted)]);
             Label1->setText(tr(hover.help));
+            m_hoverShown = true;
             return;
         }
     }
@@ -401,6 +404,15 @@ void frmMain::hoverOver(QObject* control)
         Label1->setText(tr("Go to the online support page"));
     else if (control == imgUpdate)
         Label1->setText(tr("Check for your free upgrades"));
+    else
+        return;
+    m_hoverShown = true;
+}
+
+void frmMain::endHover()
+{
+    if (std::exchange(m_hoverShown, false))
+        restoreButtonPictures();
 }
 
 void frmMain::restoreButtonPictures()
@@ -408,6 +420,25 @@ void frmMain::restoreButtonPictures()
     for (const auto& [button, index] : kNormalPictures)
         (this->*button)->setPictureIndex(index, IList[size_t(index)]);
     Label1->setText(QStringLiteral(" "));
+    m_hoverShown = false;
+}
+
+bool frmMain::event(QEvent* event)
+{
+    switch (event->type()) {
+    // The highlight and the help line follow the pointer, and these end its stay over the window: it
+    // left the window, a dialog opened over it (a click on Options, Convert, ...), or another window
+    // took the focus. No movement over the background will come to restore them.
+    case QEvent::Leave:
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        endHover();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)

@@ -152,6 +152,7 @@ class frmMain : public QWidget
     WriteResult SaveConvertedImage();
 
   protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -167,6 +168,8 @@ class frmMain : public QWidget
                               QRect geometry);
     void hoverOver(QObject* control);
     void restoreButtonPictures();
+    // Restores the pictures and the help line when a hover shows on them; anything else stays.
+    void endHover();
     void dragWindow(Qt::MouseButton button);
     void openProductPage();
 
@@ -219,6 +222,7 @@ class frmMain : public QWidget
     // Declared last, so it is destroyed first: a running batch is cancelled and its files in progress
     // finished while the rest of the window still exists.
     std::unique_ptr<BatchEngine> m_engine;
+    bool m_hoverShown = false; // a highlighted picture or a hover help is on show
 };
 
 } // namespace brimvale

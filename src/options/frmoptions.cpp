@@ -95,6 +95,11 @@ void frmOptions::buildControls()
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setWordWrap(true);
     Label3->setAccessibleDescription(tr("instructions"));
+    // The described instructions name only the oldest choices; hovering tells where the newer ones are.
+    Label3->setToolTip(tr("Scale: never enlarge. Quality: a file-size limit. New image: keep replaced "
+                          "originals in the Trash, a folder for the results. 'more options': text or a "
+                          "logo on the images, renaming, the details (metadata) the images keep, the "
+                          "language."));
     layout->addWidget(Label3);
 
     // Both pages share one cell; each keeps its room while hidden, so the dialog never changes size.
@@ -383,6 +388,9 @@ void frmOptions::buildButtons()
     btnMore = new QPushButton(tr("more options"), Frame1);
     btnMore->setObjectName(QStringLiteral("btnMore"));
     btnMore->setAccessibleName(tr("More options"));
+    btnMore->setToolTip(tr("Text or a logo on the images, renaming, the details (metadata) the images "
+                           "keep, the language. Click again to go back."));
+    btnMore->setAccessibleDescription(btnMore->toolTip());
     btnOK = new QPushButton(tr("set options"), Frame1);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setAccessibleName(tr("Set options"));

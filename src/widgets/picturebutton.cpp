@@ -1,6 +1,8 @@
 #include "widgets/picturebutton.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace brimvale
 {
@@ -29,6 +31,15 @@ void PictureButton::setPictureIndex(int index, const QImage& picture)
 QSize PictureButton::sizeHint() const
 {
     return m_picture.isNull() ? QSize(24, 24) : m_picture.deviceIndependentSize().toSize();
+}
+
+bool PictureButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && !m_hoverHelp.isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), m_hoverHelp, this);
+        return true;
+    }
+    return QAbstractButton::event(event);
 }
 
 void PictureButton::paintEvent(QPaintEvent*)

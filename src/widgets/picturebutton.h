@@ -22,10 +22,17 @@ class PictureButton : public QAbstractButton
 
     QSize sizeHint() const override;
 
+    // What hovering shows, when it says more than the tool tip (the key that does the same, say); the
+    // tool tip itself stays as it is. Empty: the tool tip.
+    void setHoverHelp(const QString& help) { m_hoverHelp = help; }
+    QString hoverHelp() const { return m_hoverHelp.isEmpty() ? toolTip() : m_hoverHelp; }
+
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    QString m_hoverHelp;
     QImage m_picture;
     int m_index = 0;
 };

@@ -6,6 +6,7 @@
 #include "widgets/imageviewer.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -91,10 +92,10 @@ struct Editor {
     void settle() { QTRY_VERIFY_WITH_TIMEOUT(!window->editRunning(), 60000); }
 };
 
-// The editor's commands: everything that starts, ends or changes an edit.
-const char* const kCommands[] = {"btnRotateL", "btnRotateR", "btnFlip",   "btnCrop",
-                                 "CB1",        "btnEffects", "OptionJPG", "OptionPNG",
-                                 "btnPrint",   "btnReset",   "btncancel", "btnOK"};
+// The editor's commands: everything that starts or changes an edit, or ends the window with it. Cancel
+// is not one of them: it stays available while an edit runs, and stops it.
+const char* const kCommands[] = {"btnRotateL", "btnRotateR", "btnFlip",  "btnCrop",  "CB1",  "btnEffects",
+                                 "OptionJPG",  "OptionPNG",  "btnPrint", "btnReset", "btnOK"};
 
 int pdfPages(const QString& path)
 {
@@ -401,6 +402,7 @@ class TestWorkImage : public QObject
         QVERIFY(editor.control<QWidget>("prgBusy")->isVisible());
         for (const char* name : kCommands)
             QVERIFY2(!editor.control<QWidget>(name)->isEnabled(), name);
+        QVERIFY(editor.control<QWidget>("btncancel")->isEnabled());
         QCOMPARE(test::maxDifference(editor.working(), m_picture), 0.0);
         QCOMPARE(editor.control<QLabel>("lblWidth")->text(), QStringLiteral("80"));
         QTest::keyClick(&window, Qt::Key_Escape);
@@ -513,11 +515,96 @@ class TestWorkImage : public QObject
         QVERIFY(!editor.control<QWidget>("btnStop")->isVisible());
         QCOMPARE(window.undoSteps(), 0);
         QTest::qWait(0);
-        // The stopped step is left to end by itself; what it makes is never shown nor kept.
+        // The stopped step ends within moments; what it made so far is never shown nor kept.
         QTRY_VERIFY_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount() == 0, 60000);
         QCoreApplication::processEvents();
         QCOMPARE(test::maxDifference(editor.working(), large), 0.0);
         QCOMPARE(window.undoSteps(), 0);
+    }
+
+    // Cancel answers while a step works on a big picture: it ends the step's work at once (the worker is
+    // idle long before the step could have finished), closes as a cancel does and hands back the picture
+    // and format the editor was opened with. The window's close button does the same, and the window can
+    // be destroyed with a step still running.
+    void cancelStopsARunningStep_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "Cancel";
+        QTest::newRow("close button") << "close";
+        QTest::newRow("window destroyed") << "destroy";
+    }
+    void cancelStopsARunningStep()
+    {
+        QFETCH(QString, how);
+        const vips::VImage large = test::makeTestImage(6000, 6000).copy_memory();
+        Editor editor;
+        editor.open(QStringLiteral("big.jpg"), Picture(large));
+        frmWorkImage& window = *editor.window;
+        editor.click("OptionPNG");
+        auto* list = editor.control<QComboBox>("CB1");
+        list->setCurrentIndex(list->findText(QStringLiteral("Sepia")));
+        QTest::mouseClick(editor.control<QPushButton>("btnEffects"), Qt::LeftButton);
+        QVERIFY(window.editRunning());
+        QTest::qWait(50); // the worker is well into the pixels
+        QVERIFY(window.editRunning());
+        auto* cancel = editor.control<QPushButton>("btncancel");
+        QVERIFY(cancel->isVisible() && cancel->isEnabled());
+
+        QElapsedTimer sinceStop;
+        sinceStop.start();
+        if (how == QLatin1String("Cancel")) {
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        } else if (how == QLatin1String("close")) {
+            QVERIFY(window.close());
+        } else {
+            editor.window.reset(); // waits for the worker, which stops first
+            QVERIFY2(sinceStop.elapsed() < 1500, qPrintable(QString::number(sinceStop.elapsed())));
+            QCOMPARE(editor.state.SourcePicture.width(), 6000);
+            return;
+        }
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+        QVERIFY(!window.editRunning());
+        QCOMPARE(editor.state.TargetFormat, QStringLiteral("jpg"));
+        QCOMPARE(editor.statusLine.text(), QStringLiteral("status before"));
+        // A Sepia on 36 megapixels takes seconds here; stopped, the worker is free within moments.
+        QTRY_VERIFY_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount() == 0, 60000);
+        QVERIFY2(sinceStop.elapsed() < 1500, qPrintable(QString::number(sinceStop.elapsed())));
+        QCoreApplication::processEvents();
+        QCOMPARE(test::maxDifference(editor.state.SourcePicture.image(), large), 0.0);
+        QCOMPARE(window.undoSteps(), 0);
+
+        // The next opening works as ever: a step runs to its end and is kept.
+        editor.open(QStringLiteral("big.jpg"), Picture(m_picture));
+        editor.click("btnRotateR");
+        QCOMPARE(QSize(window.Imaging1.width(), window.Imaging1.height()), QSize(60, 80));
+        QCOMPARE(window.undoSteps(), 1);
+    }
+
+    // Escape is no Cancel while a step runs (a stray key must not throw away seconds of work); Stop,
+    // then a new step at once: only the new step's result is taken over, once.
+    void stopThenANewStepKeepsOnlyTheNewOne()
+    {
+        const vips::VImage large = test::makeTestImage(4000, 3000).copy_memory();
+        Editor editor;
+        editor.open(QStringLiteral("big.jpg"), Picture(large));
+        frmWorkImage& window = *editor.window;
+        auto* list = editor.control<QComboBox>("CB1");
+        list->setCurrentIndex(list->findText(QStringLiteral("Soften")));
+        QTest::mouseClick(editor.control<QPushButton>("btnEffects"), Qt::LeftButton);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+        QVERIFY(window.editRunning());
+        QTest::mouseClick(editor.control<QPushButton>("btnStop"), Qt::LeftButton);
+        QVERIFY(!window.editRunning());
+        editor.click("btnRotateR");
+        QCOMPARE(QSize(window.Imaging1.width(), window.Imaging1.height()), QSize(3000, 4000));
+        QTRY_VERIFY_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount() == 0, 60000);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.undoSteps(), 1);
+        QCOMPARE(test::maxDifference(editor.working(), large.rot90()), 0.0);
+        editor.click("btnUndo");
+        QCOMPARE(test::maxDifference(editor.working(), large), 0.0);
     }
 
     void applyWithNothingChosenChangesNothing()

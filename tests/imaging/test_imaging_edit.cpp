@@ -1,9 +1,13 @@
 #include "coretestsupport.h"
 #include "imaging/effects.h"
 #include "imaging/imaging.h"
+#include "imaging/worklimits.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
+#include <atomic>
 #include <new>
+#include <thread>
 
 using namespace brimvale;
 
@@ -202,6 +206,69 @@ class TestImagingEdit : public QObject
                 if (qGray(page.pixel(x, y)) < 128)
                     black |= QRect(x, y, 1, 1);
         QCOMPARE(black, painted);
+    }
+
+    // A stop asked for from another thread ends a step's computation on a big picture within moments, as
+    // a failure that says so, and leaves the picture as it was; asked for before, the step does nothing.
+    // A step that ran on to its end would succeed: the status alone shows the stop was obeyed.
+    void aStopEndsAStepWithinMoments_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("stopAfterMs"); // -1: stopped before it starts
+        QTest::addColumn<int>("withinMs");
+        // libvips checks after every strip; the colour reduction's palette search only between its
+        // phases, so it may take a little longer to notice.
+        const std::pair<const char*, int> steps[] = {
+            {"Sepia", 1500}, {"Soften", 1500}, {"Diffuse more", 1500}, {"Quantize", 5000}, {"rotate", 1500}};
+        for (const auto& [step, within] : steps) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, stopped before").arg(QLatin1String(step))))
+                << QString::fromLatin1(step) << -1 << within;
+            QTest::newRow(qPrintable(QStringLiteral("%1, stopped while it runs").arg(QLatin1String(step))))
+                << QString::fromLatin1(step) << 40 << within;
+        }
+    }
+    void aStopEndsAStepWithinMoments()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, stopAfterMs);
+        QFETCH(int, withinMs);
+        const vips::VImage big = test::makeTestImage(6000, 6000).copy_memory();
+        Imaging imaging;
+        imaging.addImage(big);
+        const Effect* effect = nullptr;
+        for (const Effect& candidate : Effects())
+            if (QLatin1String(candidate.text) == step)
+                effect = &candidate;
+
+        std::atomic<bool> stop{stopAfterMs < 0};
+        std::atomic<qint64> stoppedAt{0};
+        QElapsedTimer clock;
+        clock.start();
+        std::thread stopper([&] {
+            if (stopAfterMs < 0)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(stopAfterMs));
+            stoppedAt = clock.elapsed();
+            stop = true;
+        });
+        {
+            WorkLimits limits;
+            limits.stop = &stop;
+            const WorkLimitsScope scope(limits);
+            if (effect)
+                imaging.applyEffect(*effect);
+            else
+                imaging.rotateFlip(1);
+            QCOMPARE(WorkStoppedReason(), QStringLiteral("stopped before it was finished"));
+        }
+        const qint64 ended = clock.elapsed();
+        stopper.join();
+        QCOMPARE(imaging.status(), int(StatusFailed));
+        QCOMPARE(test::maxDifference(*imaging.current(), big), 0.0);
+        // Work already under way finishes; nothing after it starts. Generous for a busy machine: these
+        // steps take seconds each on this picture when nothing stops them.
+        QVERIFY2(ended - stoppedAt.load() < withinMs, qPrintable(QString::number(ended - stoppedAt.load())));
+        QCOMPARE(WorkStoppedReason(), QString()); // the limits end with their scope
     }
 };
 

@@ -75,6 +75,26 @@ class TestFrmMainOptions : public QObject
 {
     Q_OBJECT
   private Q_SLOTS:
+    // A dialog opened by a click takes the pointer away from the highlighted button: the highlight and
+    // the help line end there rather than stay until the pointer next crosses the background.
+    void aDialogOpenedByAClickEndsTheHover()
+    {
+        Window main;
+        QVERIFY(QTest::qWaitForWindowExposed(main.main.get()));
+        frmMain& window = *main.main;
+        QTest::mouseMove(window.btnOptions, window.btnOptions->rect().center());
+        QCOMPARE(window.btnOptions->pictureIndex(), 13);
+        QCOMPARE(window.Label1->text(), QStringLiteral("Set common options: size, quality, etc."));
+        int pictureWhileOpen = -1;
+        QString helpWhileOpen;
+        QVERIFY(throughOptions(window, [&](frmOptions&) {
+            pictureWhileOpen = window.btnOptions->pictureIndex();
+            helpWhileOpen = window.Label1->text();
+        }));
+        QCOMPARE(pictureWhileOpen, 12);
+        QCOMPARE(helpWhileOpen, QStringLiteral(" "));
+    }
+
     void sizeFrameNamesTheLoadedPicture()
     {
         Window window;

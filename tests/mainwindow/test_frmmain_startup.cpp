@@ -8,8 +8,10 @@
 #include "windowdriver.h"
 
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 using namespace brimvale;
 
@@ -105,6 +107,69 @@ class TestFrmMainStartup : public QObject
             QVERIFY(!label->accessibleDescription().isEmpty());
         }
         QCOMPARE(window.GdViewerPreview->accessibleDescription().left(6), QStringLiteral("image "));
+    }
+
+    // A highlight and its help line end with the pointer's stay over the window: when it leaves the
+    // window or another window takes the focus, no movement over the background comes to restore them.
+    // A startup text the pointer never replaced stays.
+    void hoverEndsWhenThePointerLeavesTheWindow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("pointer leaves") << "leave";
+        QTest::newRow("another window takes the focus") << "focus";
+    }
+    void hoverEndsWhenThePointerLeavesTheWindow()
+    {
+        QFETCH(QString, how);
+        SharedState state;
+        frmMain window(state, m_services, AppPaths::InFolder(m_dir.path()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget other;
+        const auto leave = [&] {
+            if (how == QLatin1String("leave")) {
+                QEvent left(QEvent::Leave); // what the window gets as the pointer leaves it
+                QApplication::sendEvent(&window, &left);
+                return true;
+            }
+            other.show();
+            other.activateWindow();
+            return QTest::qWaitFor([&] { return !window.isActiveWindow(); });
+        };
+        QVERIFY(leave());
+        QCOMPARE(window.Label1->text(), QStringLiteral("Chose to process an image or an entire folder"));
+
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::mouseMove(&window, QPoint(5, 330)); // a move to where the pointer already is goes unseen
+        moveOver(window.btnOptions);
+        QCOMPARE(window.btnOptions->pictureIndex(), 13);
+        QVERIFY(leave());
+        QCOMPARE(window.btnOptions->pictureIndex(), 12);
+        QCOMPARE(window.Label1->text(), QStringLiteral(" "));
+    }
+
+    // The hover help of a button with a key names the key; the described tool tip stays as it is.
+    void hoverHelpNamesTheKey()
+    {
+        SharedState state;
+        frmMain window(state, m_services, AppPaths::InFolder(m_dir.path()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const std::pair<PictureButton*, const char*> rows[] = {
+            {window.btnFolder, "process all images in a folder (Ctrl+Shift+O)"},
+            {window.btnDoIt, "Convert the image or folder of images! (Ctrl+Return)"},
+            {window.btnClose, "Close Brimvale (Ctrl+Q)"},
+        };
+        for (const auto& [button, help] : rows) {
+            button->show();
+            QHelpEvent hover(QEvent::ToolTip, button->rect().center(),
+                             button->mapToGlobal(button->rect().center()));
+            QApplication::sendEvent(button, &hover);
+            QCOMPARE(QToolTip::text(), QString::fromUtf8(help));
+            QToolTip::hideText();
+        }
+        QCOMPARE(window.btnFolder->toolTip(), QStringLiteral("process all images in a folder"));
     }
 
     void hoverHighlightsAndBackgroundRestores()

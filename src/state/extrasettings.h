@@ -62,6 +62,8 @@ struct ExtraSettings {
     int maxKb = 0; // JPEG and WebP outputs of at most this many KB (1000 bytes); 0: no limit
     MetadataChoice metadata = MetadataChoice::NoLocation;
     bool keepDates = false; // each output gets its source's modification time
+    bool includeSubfolders = false; // a folder's batch takes the pictures of its subfolders too
+    bool keepStructure = false;     // with them, new files go under the same subfolders, not all in one
     LogoSettings logo;
     // Where new files go, as the command line's --out sends them: under their own names, no "BV_" in
     // front. Empty: beside the source, or a folder's resized-images folder.

@@ -587,6 +587,18 @@ Einstellungsdatei oder Dateiliste). Ein Fortschrittsbalken erscheint nur in eine
         <source>brimvale: give at most one PATH</source>
         <translation>brimvale: geben Sie höchstens einen PATH an</translation>
     </message>
+    <message>
+        <source>A folder&apos;s pictures include those of all its subfolders (hidden folders, links to folders and the program&apos;s own output folders are not entered). Without --keep-structure all new files go into one folder; names that meet get a counter: photo_2.jpg.</source>
+        <translation>Die Bilder eines Ordners umfassen die aller seiner Unterordner (versteckte Ordner, Verknüpfungen auf Ordner und die eigenen Ausgabeordner des Programms werden ausgelassen). Ohne --keep-structure kommen alle neuen Dateien in einen Ordner; gleiche Namen erhalten einen Zähler: photo_2.jpg.</translation>
+    </message>
+    <message>
+        <source>With --recursive, the new files go into the same subfolders below the output folder as their originals are below the input folder.</source>
+        <translation>Mit --recursive kommen die neuen Dateien in dieselben Unterordner unter dem Ausgabeordner, in denen ihre Originale unter dem Eingabeordner liegen.</translation>
+    </message>
+    <message>
+        <source>--keep-structure needs --recursive</source>
+        <translation>--keep-structure braucht --recursive</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>
@@ -1251,6 +1263,14 @@ Höhe: %3<byte value="xd"/>
         <source>Place text on images</source>
         <translation>Text auf Bilder setzen</translation>
     </message>
+    <message>
+        <source>Subfolders included, folders kept</source>
+        <translation>Unterordner einbezogen, Ordner beibehalten</translation>
+    </message>
+    <message>
+        <source>Subfolders included</source>
+        <translation>Unterordner einbezogen</translation>
+    </message>
 </context>
 <context>
     <name>SizePresets</name>
@@ -1875,6 +1895,10 @@ Höhe: %3<byte value="xd"/>
         <source>The preview could not be made: %1.</source>
         <translation>Die Vorschau konnte nicht erstellt werden: %1.</translation>
     </message>
+    <message>
+        <source>Counting images...</source>
+        <translation>Bilder werden gezählt...</translation>
+    </message>
 </context>
 <context>
     <name>brimvale::frmOptions</name>
@@ -2474,6 +2498,26 @@ Höhe: %3<byte value="xd"/>
     <message>
         <source>No Image selected. Load a single image first on the main menu</source>
         <translation>Kein Bild ausgewählt. Laden Sie zuerst im Hauptfenster ein einzelnes Bild</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Include subfolders</source>
+        <translation>Unterordner einbeziehen</translation>
+    </message>
+    <message>
+        <source>A folder&apos;s conversion takes the pictures of every folder inside it too</source>
+        <translation>Die Umwandlung eines Ordners nimmt auch die Bilder aller Ordner darin mit</translation>
+    </message>
+    <message>
+        <source>Keep the folder structure</source>
+        <translation>Ordnerstruktur beibehalten</translation>
+    </message>
+    <message>
+        <source>New files go into the same subfolders as their originals instead of all into one folder</source>
+        <translation>Neue Dateien kommen in dieselben Unterordner wie ihre Originale statt alle in einen Ordner</translation>
     </message>
 </context>
 <context>

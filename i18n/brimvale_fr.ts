@@ -588,6 +588,18 @@ que dans un terminal.</translation>
         <source>brimvale: give at most one PATH</source>
         <translation>brimvale : indiquez au plus un PATH</translation>
     </message>
+    <message>
+        <source>A folder&apos;s pictures include those of all its subfolders (hidden folders, links to folders and the program&apos;s own output folders are not entered). Without --keep-structure all new files go into one folder; names that meet get a counter: photo_2.jpg.</source>
+        <translation>Les images d’un dossier comprennent celles de tous ses sous-dossiers (les dossiers cachés, les liens vers des dossiers et les dossiers de sortie du programme lui-même sont laissés de côté). Sans --keep-structure, tous les nouveaux fichiers vont dans un seul dossier ; les noms identiques reçoivent un compteur : photo_2.jpg.</translation>
+    </message>
+    <message>
+        <source>With --recursive, the new files go into the same subfolders below the output folder as their originals are below the input folder.</source>
+        <translation>Avec --recursive, les nouveaux fichiers vont dans les mêmes sous-dossiers sous le dossier de sortie que leurs originaux sous le dossier d’entrée.</translation>
+    </message>
+    <message>
+        <source>--keep-structure needs --recursive</source>
+        <translation>--keep-structure nécessite --recursive</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>
@@ -1252,6 +1264,14 @@ Hauteur : %3<byte value="xd"/>
         <source>Place text on images</source>
         <translation>Placer un texte sur les images</translation>
     </message>
+    <message>
+        <source>Subfolders included, folders kept</source>
+        <translation>Sous-dossiers inclus, dossiers conservés</translation>
+    </message>
+    <message>
+        <source>Subfolders included</source>
+        <translation>Sous-dossiers inclus</translation>
+    </message>
 </context>
 <context>
     <name>SizePresets</name>
@@ -1876,6 +1896,10 @@ Hauteur : %3<byte value="xd"/>
         <source>The preview could not be made: %1.</source>
         <translation>L’aperçu n’a pas pu être créé : %1.</translation>
     </message>
+    <message>
+        <source>Counting images...</source>
+        <translation>Comptage des images...</translation>
+    </message>
 </context>
 <context>
     <name>brimvale::frmOptions</name>
@@ -2475,6 +2499,26 @@ Hauteur : %3<byte value="xd"/>
     <message>
         <source>No Image selected. Load a single image first on the main menu</source>
         <translation>Aucune image choisie. Chargez d’abord une seule image dans la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Include subfolders</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>A folder&apos;s conversion takes the pictures of every folder inside it too</source>
+        <translation>La conversion d’un dossier prend aussi les images de tous les dossiers qu’il contient</translation>
+    </message>
+    <message>
+        <source>Keep the folder structure</source>
+        <translation>Conserver l’arborescence</translation>
+    </message>
+    <message>
+        <source>New files go into the same subfolders as their originals instead of all into one folder</source>
+        <translation>Les nouveaux fichiers vont dans les mêmes sous-dossiers que leurs originaux au lieu d’un seul dossier</translation>
     </message>
 </context>
 <context>

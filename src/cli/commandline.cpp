@@ -1165,7 +1165,8 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
         const QFileInfo info(input);
         QList<BatchJob> made;
         if (info.isDir()) {
-            const FolderPlan plan = request.recursive ? PlanTree(input, request.outFolder) : PlanFolder(input);
+            const FolderPlan plan =
+                request.recursive ? PlanTree(input, request.outFolder) : PlanFolder(input);
             if (!plan.ok) {
                 if (unreadableFolders)
                     unreadableFolders->append(input);

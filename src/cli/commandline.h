@@ -15,8 +15,8 @@ enum ExitCode { kAllConverted = 0, kSomeNotConverted = 1, kUsageError = 2 };
 // What the command line asks for, with the settings file's values filled in where no option was given.
 struct Request {
     ConversionSettings settings;
-    bool modify = false; // overwrite the originals instead of writing new files
-    QString outFolder;   // every output into this folder, under its own name (empty: the usual places)
+    bool modify = false;        // overwrite the originals instead of writing new files
+    QString outFolder;          // every output into this folder, under its own name (empty: the usual places)
     bool recursive = false;     // a folder's subfolders are walked too (-R)
     bool keepStructure = false; // their outputs keep the subfolders instead of all going into one folder
     QString format =

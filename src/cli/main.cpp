@@ -279,9 +279,9 @@ int main(int argc, char* argv[])
                            .arg(cli::PrintablePath(paths.journalFolder)));
         }
         if (request.jsonReport) {
-            const QByteArray line = cli::ReportLine(
-                outcome, outcome.written ? QFileInfo(outcome.target).size() : 0, request.recipe,
-                cli::RelativeSource(request, outcome.source));
+            const QByteArray line =
+                cli::ReportLine(outcome, outcome.written ? QFileInfo(outcome.target).size() : 0,
+                                request.recipe, cli::RelativeSource(request, outcome.source));
             std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
             std::fflush(stdout); // a script reading the lines sees each file as it is done
         }

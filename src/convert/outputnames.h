@@ -97,8 +97,8 @@ QString TargetInFolder(const QString& outputFolder, const QString& name, const Q
 // folder (see BatchTargetPath), under the same subfolders there with `keepStructure`, or straight in it
 // (its folders flattened away; see NumberFlattenedCollisions for names that then meet).
 QString TreeTargetPath(const QString& folder, const QString& relative, const QString& modifyFlag,
-                       bool keepStructure, const QString& format = QString(), const QString& label = QString(),
-                       const QString& outputFolder = QString());
+                       bool keepStructure, const QString& format = QString(),
+                       const QString& label = QString(), const QString& outputFolder = QString());
 
 // `path` with "_" and the counter `n` before its extension: "out/a.jpg" and 2 give "out/a_2.jpg".
 QString CountedName(const QString& path, int n);

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <set>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 

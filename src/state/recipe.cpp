@@ -151,9 +151,18 @@ class FieldReader
 const QStringList kOutputKeys{"label",   "fit",    "width",   "height", "longSide",
                               "percent", "format", "quality", "maxKb",  "neverEnlarge"};
 const QStringList kWatermarkKeys{"on", "text", "font", "size", "color", "angle", "x", "y", "bold", "italic"};
-const QStringList kRecipeKeys{"version",      "id",         "name",   "outputs",
-                              "metadata",     "watermark",  "modify", "keepReplacedInTrash",
-                              "outputFolder", "namePattern", "includeSubfolders", "keepStructure"};
+const QStringList kRecipeKeys{"version",
+                              "id",
+                              "name",
+                              "outputs",
+                              "metadata",
+                              "watermark",
+                              "modify",
+                              "keepReplacedInTrash",
+                              "outputFolder",
+                              "namePattern",
+                              "includeSubfolders",
+                              "keepStructure"};
 
 QJsonObject outputObject(const OutputChoice& choice)
 {

@@ -159,8 +159,8 @@ class TestBatchPlan : public QObject
         QTest::addColumn<bool>("modify");
         QTest::addColumn<QStringList>("expected");
 
-        const QStringList nested{"a.jpg",          "2024/b.png",  "2024/May/c.jpg", "2023/d.JPG",
-                                 "notes.txt",      ".hidden/e.jpg", "2024/.f.jpg",  "2024/May/empty/",
+        const QStringList nested{"a.jpg",          "2024/b.png",      "2024/May/c.jpg", "2023/d.JPG",
+                                 "notes.txt",      ".hidden/e.jpg",   "2024/.f.jpg",    "2024/May/empty/",
                                  "2024/x.jpg.txt", "folder.jpg/g.jpg"};
         QTest::newRow("nested folders, flattened")
             << nested << QString() << false << false
@@ -181,8 +181,12 @@ class TestBatchPlan : public QObject
             << QStringList{"a.jpg => a.jpg", "2023/d.JPG => 2023/d.JPG", "2024/b.png => 2024/b.png",
                            "2024/May/c.jpg => 2024/May/c.jpg", "folder.jpg/g.jpg => folder.jpg/g.jpg"};
         QTest::newRow("output folders inside the input are never walked")
-            << QStringList{"a.jpg", "Brimvale Resized Images/a.jpg", "out/old.jpg", "out/deeper/old2.jpg",
-                           "sub/Brimvale Resized Images/x.jpg", "sub/y.jpg"}
+            << QStringList{"a.jpg",
+                           "Brimvale Resized Images/a.jpg",
+                           "out/old.jpg",
+                           "out/deeper/old2.jpg",
+                           "sub/Brimvale Resized Images/x.jpg",
+                           "sub/y.jpg"}
             << "out" << true << false << QStringList{"a.jpg => out/a.jpg", "sub/y.jpg => out/sub/y.jpg"};
         QTest::newRow("the chosen output folder reached by another spelling")
             << QStringList{"a.jpg", "out/old.jpg", "alias->out"} << "alias/../out" << false << false
@@ -199,14 +203,13 @@ class TestBatchPlan : public QObject
                            "sub/pic.jpg => Brimvale Resized Images/pic.jpg"};
         QTest::newRow("same names in different folders flattened get a counter")
             << QStringList{"a/x.jpg", "b/x.jpg", "c/x.jpg", "d/x_2.jpg", "e/Y.jpg", "f/y.jpg", "x.jpg"}
-            << QString() << false << false
-            << QStringList{"x.jpg => Brimvale Resized Images/x.jpg",
-                           "a/x.jpg => Brimvale Resized Images/x_3.jpg",
-                           "b/x.jpg => Brimvale Resized Images/x_4.jpg",
-                           "c/x.jpg => Brimvale Resized Images/x_5.jpg",
-                           "d/x_2.jpg => Brimvale Resized Images/x_2.jpg",
-                           "e/Y.jpg => Brimvale Resized Images/Y.jpg",
-                           "f/y.jpg => Brimvale Resized Images/y_2.jpg"};
+            << QString() << false << false << QStringList{"x.jpg => Brimvale Resized Images/x.jpg",
+                                                          "a/x.jpg => Brimvale Resized Images/x_3.jpg",
+                                                          "b/x.jpg => Brimvale Resized Images/x_4.jpg",
+                                                          "c/x.jpg => Brimvale Resized Images/x_5.jpg",
+                                                          "d/x_2.jpg => Brimvale Resized Images/x_2.jpg",
+                                                          "e/Y.jpg => Brimvale Resized Images/Y.jpg",
+                                                          "f/y.jpg => Brimvale Resized Images/y_2.jpg"};
         QTest::newRow("same names in one folder are refused as without subfolders")
             << QStringList{"sub/p.heic", "sub/p.jpg", "other/p.png"} << QString() << false << false
             << QStringList{"other/p.png => Brimvale Resized Images/p.png",

@@ -98,8 +98,8 @@ class TestCli : public QObject
         QTest::newRow("missing settings file")
             << QStringList{"--settings", "/nonexistent/system.txt", "x.jpg"}
             << "cannot read the settings file '/nonexistent/system.txt'";
-        QTest::newRow("keep-structure alone") << QStringList{"--keep-structure", "x"}
-                                              << "--keep-structure needs --recursive";
+        QTest::newRow("keep-structure alone")
+            << QStringList{"--keep-structure", "x"} << "--keep-structure needs --recursive";
     }
     void usageErrors()
     {
@@ -514,7 +514,8 @@ class TestCli : public QObject
             QVERIFY(root.mkpath(QFileInfo(root.filePath(QString::fromLatin1(name))).path()));
             QVERIFY(test::makePicture(root.filePath(QString::fromLatin1(name)), 80, 60));
         }
-        QCOMPARE(::symlink("..", QFile::encodeName(root.filePath(QStringLiteral("2024/back"))).constData()), 0);
+        QCOMPARE(::symlink("..", QFile::encodeName(root.filePath(QStringLiteral("2024/back"))).constData()),
+                 0);
 
         const auto relatives = [](const QString& report) {
             QStringList found;
@@ -550,9 +551,10 @@ class TestCli : public QObject
         QCOMPARE(test::decodedSize(QDir(flat).filePath(QStringLiteral("b_2.jpg"))), QSize(40, 30));
 
         // Without -R the folder is what it always was: its own pictures only, and no "relative".
-        const Run plain = runCli({QStringLiteral("--settings"), m_settings, QStringLiteral("--width"),
-                                  QStringLiteral("40"), QStringLiteral("--report"), QStringLiteral("json"),
-                                  QStringLiteral("--out"), root.filePath(QStringLiteral("plain")), dir.path()});
+        const Run plain =
+            runCli({QStringLiteral("--settings"), m_settings, QStringLiteral("--width"), QStringLiteral("40"),
+                    QStringLiteral("--report"), QStringLiteral("json"), QStringLiteral("--out"),
+                    root.filePath(QStringLiteral("plain")), dir.path()});
         QCOMPARE(plain.exitCode, 0);
         QCOMPARE(plain.out.count(QLatin1Char('\n')), 1);
         QVERIFY(!plain.out.contains(QLatin1String("relative")));

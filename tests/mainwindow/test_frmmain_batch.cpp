@@ -625,7 +625,8 @@ class TestFrmMainBatch : public test::WindowTestBase
         QVERIFY2(mirrored.results.failures.contains(QLatin1String("2024/bad.jpg")),
                  qPrintable(mirrored.results.failures));
         for (const char* name : {"a.jpg", "z.jpg", "2024/b.jpg", "2024/May/c.jpg", "other/b.jpg"})
-            QCOMPARE(test::decodedSize(QDir(pic(kResized)).filePath(QString::fromLatin1(name))), QSize(64, 48));
+            QCOMPARE(test::decodedSize(QDir(pic(kResized)).filePath(QString::fromLatin1(name))),
+                     QSize(64, 48));
         verifyBatchEnded();
 
         QTemporaryDir elsewhere;
@@ -636,7 +637,8 @@ class TestFrmMainBatch : public test::WindowTestBase
         const BatchSeen flattened = convert();
         QCOMPARE(flattened.progress.last(), QStringLiteral("6 of 6 images"));
         QCOMPARE(entries(elsewhere.path()), (QStringList{"a.jpg", "b.jpg", "b_2.jpg", "c.jpg", "z.jpg"}));
-        QCOMPARE(test::decodedSize(QDir(elsewhere.path()).filePath(QStringLiteral("b_2.jpg"))), QSize(64, 48));
+        QCOMPARE(test::decodedSize(QDir(elsewhere.path()).filePath(QStringLiteral("b_2.jpg"))),
+                 QSize(64, 48));
     }
 
     void outputFolderThatCannotBeMadeStopsBeforeAnyFile()

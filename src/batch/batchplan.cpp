@@ -1,6 +1,7 @@
 #include "batch/batchplan.h"
 
 #include "files/filelist.h"
+#include "files/foldertree.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,6 +103,96 @@ FolderPlan PlanFolder(const QString& folder)
     plan.FolderKb = double(plan.totalBytes / 1024);
     plan.unnamable = UnnamablePictures(folder);
     return plan;
+}
+
+FolderPlan PlanTree(const QString& folder, const QString& outputFolder, const std::atomic<bool>* stop)
+{
+    QStringList skipped{ResizedFolderOf(folder)};
+    if (!outputFolder.isEmpty())
+        skipped.append(outputFolder);
+    const PictureTree tree = PicturesInTree(folder, skipped, QLatin1String(kResizedFolderName), stop);
+    FolderPlan plan;
+    plan.ok = tree.ok;
+    plan.names = tree.names;
+    plan.unnamable = tree.unnamable;
+    const QDir dir(folder);
+    for (const QString& name : std::as_const(plan.names))
+        plan.totalBytes += QFileInfo(dir.filePath(name)).size();
+    plan.FolderKb = double(plan.totalBytes / 1024);
+    return plan;
+}
+
+void NumberFlattenedCollisions(QList<BatchJob>& jobs)
+{
+    const auto keyOf = [](const QString& path) {
+        return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).toCaseFolded();
+    };
+    // Every target of the list that is written, with the folder of the first source that claims it.
+    QList<QString*> targets;
+    QList<QString> folders;
+    for (BatchJob& job : jobs) {
+        if (!job.refusal.isEmpty())
+            continue;
+        const QString folder = QFileInfo(job.source).absolutePath();
+        if (job.outputs.isEmpty() && !job.target.isEmpty()) {
+            targets.append(&job.target);
+            folders.append(folder);
+        }
+        for (JobOutput& output : job.outputs) {
+            if (output.refusal.isEmpty() && !output.target.isEmpty()) {
+                targets.append(&output.target);
+                folders.append(folder);
+            }
+        }
+    }
+    QHash<QString, QString> firstFolder;
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        const QString key = keyOf(*targets.at(i));
+        if (!firstFolder.contains(key))
+            firstFolder.insert(key, folders.at(i));
+    }
+    QSet<QString> counted;
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        QString& target = *targets[i];
+        if (firstFolder.value(keyOf(target)) == folders.at(i))
+            continue;
+        for (int n = 2;; ++n) {
+            const QString candidate = CountedName(target, n);
+            const QString key = keyOf(candidate);
+            if (!firstFolder.contains(key) && !counted.contains(key)) {
+                counted.insert(key);
+                target = candidate;
+                break;
+            }
+        }
+    }
+    for (BatchJob& job : jobs) {
+        if (!job.outputs.isEmpty())
+            job.target = job.outputs.front().target;
+    }
+}
+
+void MakeTargetFolders(const QList<BatchJob>& jobs, const QString& newFilesFolder)
+{
+    const QString top = QDir::cleanPath(QFileInfo(newFilesFolder).absoluteFilePath()) + QLatin1Char('/');
+    QSet<QString> made;
+    const auto make = [&](const QString& target) {
+        const QString folder = QFileInfo(target).absolutePath();
+        if (target.isEmpty() || !folder.startsWith(top) || made.contains(folder))
+            return;
+        made.insert(folder);
+        QDir().mkpath(folder);
+    };
+    for (const BatchJob& job : jobs) {
+        if (!job.refusal.isEmpty())
+            continue;
+        if (job.outputs.isEmpty())
+            make(job.target);
+        for (const JobOutput& output : job.outputs) {
+            if (output.refusal.isEmpty())
+                make(output.target);
+        }
+    }
 }
 
 QString UnnamableReason()

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 
 namespace brimvale
@@ -52,5 +53,24 @@ void RefuseCollidingOutputs(QList<BatchJob>& jobs, bool modify);
 // files are left out, as the folder list always did; this also keeps out the temporary files of an
 // interrupted write.
 FolderPlan PlanFolder(const QString& folder);
+
+// PlanFolder for `folder` and every folder below it (see PicturesInTree): `names` and `unnamable` are paths
+// relative to `folder` ("2024/a.jpg"), which JobsOf takes as they are. The program's own output is never
+// walked: the chosen `outputFolder`, and every resized-images folder at any depth (an earlier batch of
+// one of the subfolders made it). `stop` ends a long walk early.
+FolderPlan PlanTree(const QString& folder, const QString& outputFolder,
+                    const std::atomic<bool>* stop = nullptr);
+
+// Gives a counter to each output that would take the name another picture's output from another folder
+// already has, as happens when a tree's folders are flattened into one: "a/x.jpg" and "b/x.jpg" write
+// x.jpg and x_2.jpg, never one over the other. A counted name is one no output of the list takes. An
+// output whose name was first taken from its own folder (a phone's HEIC and its JPEG) is left as it is,
+// for RefuseCollidingOutputs to refuse as in a folder of its own.
+void NumberFlattenedCollisions(QList<BatchJob>& jobs);
+
+// Makes the folders below `newFilesFolder` that the jobs' outputs go to and that are not there yet (with
+// the user's umask, as any folder the program makes). One that cannot be made shows as the write failure
+// of each of its files.
+void MakeTargetFolders(const QList<BatchJob>& jobs, const QString& newFilesFolder);
 
 } // namespace brimvale

@@ -484,6 +484,27 @@ const std::vector<OptionRow>& optionTable()
              request.settings.extra.keepDates = true;
              return QString();
          }},
+        {{QStringLiteral("R"), QStringLiteral("recursive")},
+         QCoreApplication::translate(
+             "CommandLine",
+             "A folder's pictures include those of all its subfolders (hidden folders, links to "
+             "folders and the program's own output folders are not entered). Without --keep-structure "
+             "all new files go into one folder; names that meet get a counter: photo_2.jpg."),
+         QString(),
+         [](const QString&, const QString&, Request& request) {
+             request.recursive = true;
+             return QString();
+         }},
+        {{QStringLiteral("keep-structure")},
+         QCoreApplication::translate(
+             "CommandLine",
+             "With --recursive, the new files go into the same subfolders below the output folder as "
+             "their originals are below the input folder."),
+         QString(),
+         [](const QString&, const QString&, Request& request) {
+             request.keepStructure = true;
+             return QString();
+         }},
         {{QStringLiteral("format")},
          QCoreApplication::translate(
              "CommandLine",
@@ -738,6 +759,8 @@ void followRecipe(const Recipe& recipe, Request& request)
     request.modify = recipe.modify;
     if (!recipe.outputFolder.isEmpty())
         request.outFolder = recipe.outputFolder;
+    request.recursive = recipe.includeSubfolders;
+    request.keepStructure = recipe.keepStructure;
     request.settings.watermark.reset();
     if (recipe.watermark.on) {
         WatermarkSettings mark;
@@ -980,7 +1003,8 @@ QString HelpText()
     return text;
 }
 
-QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes, const QString& recipe)
+QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes, const QString& recipe,
+                      const QString& relative)
 {
     const bool written = outcome.written;
     QJsonObject line{
@@ -1000,6 +1024,8 @@ QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes, const QString& r
         line.insert(QStringLiteral("output"), outcome.output);
     if (!recipe.isEmpty())
         line.insert(QStringLiteral("recipe"), recipe);
+    if (!relative.isEmpty())
+        line.insert(QStringLiteral("relative"), relative);
     return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -1098,6 +1124,9 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
             return {std::nullopt, problem};
     }
 
+    if (request.keepStructure && !request.recursive)
+        return {std::nullopt,
+                QCoreApplication::translate("CommandLine", "--keep-structure needs --recursive")};
     overrideOutputs(parser, request);
     if (const QString problem = takeOutputs(parser, request); !problem.isEmpty())
         return {std::nullopt, problem};
@@ -1124,7 +1153,9 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
     const auto targetOf = [&](const QString& input, const QString& name, const QString& format,
                               const QString& label) {
         if (!request.outFolder.isEmpty())
-            return out.filePath(OutputNameFor(name, format, label));
+            return out.filePath(OutputNameFor(PlacedInOutFolder(request, name), format, label));
+        if (request.recursive && QFileInfo(input).isDir())
+            return TreeTargetPath(input, name, modifyFlag, request.keepStructure, format, label);
         if (QFileInfo(input).isDir())
             return BatchTargetPath(input, name, modifyFlag, format, label);
         const QString output = OutputNameFor(name, format, label);
@@ -1136,7 +1167,8 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
         const QFileInfo info(input);
         QList<BatchJob> made;
         if (info.isDir()) {
-            const FolderPlan plan = PlanFolder(input);
+            const FolderPlan plan =
+                request.recursive ? PlanTree(input, request.outFolder) : PlanFolder(input);
             if (!plan.ok) {
                 if (unreadableFolders)
                     unreadableFolders->append(input);
@@ -1159,7 +1191,8 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
         for (BatchJob& job : made) {
             if (!job.refusal.isEmpty() || request.outputs.isEmpty())
                 continue;
-            const QString name = QFileInfo(job.source).fileName();
+            const QString name = request.recursive && info.isDir() ? QDir(input).relativeFilePath(job.source)
+                                                                   : QFileInfo(job.source).fileName();
             for (const OutputChoice& choice : request.outputs)
                 job.outputs.append({targetOf(info.isDir() ? input : job.source, name, choice.format,
                                              labelled ? choice.label : QString()),
@@ -1172,8 +1205,30 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
     for (const QString& name : request.unnamableInputs)
         jobs.append({name, QString(), UnnamableReason(), {}, RefusalCode::Unnamable});
 
+    // Subfolders flattened into one folder: the same name from two folders is numbered, not refused.
+    if (request.recursive && !request.keepStructure && (!request.modify || !request.outFolder.isEmpty()))
+        NumberFlattenedCollisions(jobs);
     RefuseCollidingOutputs(jobs, request.modify);
     return jobs;
+}
+
+QString PlacedInOutFolder(const Request& request, const QString& relative)
+{
+    if (request.recursive && request.keepStructure)
+        return relative;
+    return relative.mid(relative.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString RelativeSource(const Request& request, const QString& source)
+{
+    if (!request.recursive)
+        return QString();
+    for (const QString& input : request.inputs) {
+        const QString folder = QDir(input).path() + QLatin1Char('/');
+        if (source.startsWith(folder) && QFileInfo(input).isDir())
+            return source.mid(folder.size());
+    }
+    return QString();
 }
 
 } // namespace brimvale::cli

@@ -15,8 +15,10 @@ enum ExitCode { kAllConverted = 0, kSomeNotConverted = 1, kUsageError = 2 };
 // What the command line asks for, with the settings file's values filled in where no option was given.
 struct Request {
     ConversionSettings settings;
-    bool modify = false; // overwrite the originals instead of writing new files
-    QString outFolder;   // every output into this folder, under its own name (empty: the usual places)
+    bool modify = false;        // overwrite the originals instead of writing new files
+    QString outFolder;          // every output into this folder, under its own name (empty: the usual places)
+    bool recursive = false;     // a folder's subfolders are walked too (-R)
+    bool keepStructure = false; // their outputs keep the subfolders instead of all going into one folder
     QString format =
         QStringLiteral("keep"); // the outputs' type: jpg, png, webp, avif or keep (see OutputNameFor)
     int workers = 1;
@@ -64,14 +66,27 @@ QString HelpText();
 // (empty when converted), dropped, width and height of the written picture and its
 // `bytes` (all 0 when nothing was written), its note ("already at size", the quality a target file size
 // took, an original kept beside its converted copy; empty when nothing was written), and a line feed.
-// A run that follows a recipe adds its id as `recipe`.
-QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes, const QString& recipe = QString());
+// A run that follows a recipe adds its id as `recipe`; one with --recursive adds the source's path within
+// the folder it was given in as `relative` ("2024/May/a.jpg"; only for the pictures of a folder).
+QByteArray ReportLine(const FileOutcome& outcome, qint64 bytes, const QString& recipe = QString(),
+                      const QString& relative = QString());
 
 // The jobs for the inputs: folders give their images (into their resized-images folder unless
 // modifying), single files give a new file beside them (see outputnames.h); with an out folder every output
 // goes there. With --output, each job lists its outputs, named by their labels when there are several. A job
 // whose output another job already claims, or that would replace an input without --modify, is refused.
 // Folders that cannot be listed are named in `unreadableFolders`.
+// With --recursive the folders' subfolders are walked too (PlanTree); their pictures' outputs keep the
+// subfolders with --keep-structure and are otherwise flattened into one folder, where names from two
+// folders that meet are numbered (NumberFlattenedCollisions).
 QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders);
+
+// Where the picture at `relative` (a path below its input folder) goes in the --out folder: there under
+// its subfolders with --recursive --keep-structure, otherwise straight in it.
+QString PlacedInOutFolder(const Request& request, const QString& relative);
+
+// The path of `source` within the input folder it was found in, with --recursive; empty otherwise, and for
+// a picture given by itself.
+QString RelativeSource(const Request& request, const QString& source);
 
 } // namespace brimvale::cli

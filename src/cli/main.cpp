@@ -251,6 +251,15 @@ int main(int argc, char* argv[])
                 MakeFolder(input); // a failure shows as each file's write failure
         }
     }
+    // The subfolders of mirrored outputs; again, one that cannot be made shows as its files' failures.
+    if (request.recursive && request.keepStructure) {
+        if (!request.outFolder.isEmpty())
+            MakeTargetFolders(jobs, request.outFolder);
+        for (const QString& input : request.inputs) {
+            if (request.outFolder.isEmpty() && !request.modify && QFileInfo(input).isDir())
+                MakeTargetFolders(jobs, ResizedFolderOf(input));
+        }
+    }
 
     ProgressBar bar(::isatty(STDERR_FILENO) == 1);
     const auto run = std::make_shared<BatchRun>(jobs, request.settings, request.workers, false,
@@ -270,8 +279,9 @@ int main(int argc, char* argv[])
                            .arg(cli::PrintablePath(paths.journalFolder)));
         }
         if (request.jsonReport) {
-            const QByteArray line = cli::ReportLine(
-                outcome, outcome.written ? QFileInfo(outcome.target).size() : 0, request.recipe);
+            const QByteArray line =
+                cli::ReportLine(outcome, outcome.written ? QFileInfo(outcome.target).size() : 0,
+                                request.recipe, cli::RelativeSource(request, outcome.source));
             std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
             std::fflush(stdout); // a script reading the lines sees each file as it is done
         }

@@ -142,4 +142,25 @@ QString TargetInFolder(const QString& outputFolder, const QString& name, const Q
     return QDir(outputFolder).filePath(OutputNameFor(name, format));
 }
 
+QString TreeTargetPath(const QString& folder, const QString& relative, const QString& modifyFlag,
+                       bool keepStructure, const QString& format, const QString& label,
+                       const QString& outputFolder)
+{
+    const bool inPlace = modifyFlag == QLatin1String("m");
+    const QString name =
+        inPlace || keepStructure ? relative : relative.mid(relative.lastIndexOf(QLatin1Char('/')) + 1);
+    return BatchTargetPath(folder, name, modifyFlag, format, label, outputFolder);
+}
+
+QString CountedName(const QString& path, int n)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString counter = QStringLiteral("_%1").arg(n);
+    // A dot in a folder's name, or a name that starts with its only dot, is no extension.
+    if (dot <= slash + 1)
+        return path + counter;
+    return path.left(dot) + counter + path.mid(dot);
+}
+
 } // namespace brimvale

@@ -92,4 +92,15 @@ QString NewFilesFolder(const QString& folderPath, const QString& outputFolder);
 // Where an output named as OutputNameFor(name, format) goes in a chosen output folder.
 QString TargetInFolder(const QString& outputFolder, const QString& name, const QString& format = QString());
 
+// Where a batch of a folder and its subfolders writes the picture at `relative`, a path under `folder`
+// ("2024/May/a.jpg"): modifying, over the picture itself where it lies; otherwise in the new-files
+// folder (see BatchTargetPath), under the same subfolders there with `keepStructure`, or straight in it
+// (its folders flattened away; see NumberFlattenedCollisions for names that then meet).
+QString TreeTargetPath(const QString& folder, const QString& relative, const QString& modifyFlag,
+                       bool keepStructure, const QString& format = QString(),
+                       const QString& label = QString(), const QString& outputFolder = QString());
+
+// `path` with "_" and the counter `n` before its extension: "out/a.jpg" and 2 give "out/a_2.jpg".
+QString CountedName(const QString& path, int n);
+
 } // namespace brimvale

@@ -89,7 +89,12 @@ frmMain::frmMain(SharedState& state, Services& services, const AppPaths& paths, 
     Form_Load();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // A tree still being walked for this window is no longer wanted.
+    if (m_treeStop)
+        *m_treeStop = true;
+}
 
 PictureButton* frmMain::makeButton(const char* name, const QString& accessibleName, int pictureIndex,
                                    QRect geometry)

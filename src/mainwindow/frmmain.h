@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -26,6 +27,7 @@ namespace brimvale
 struct SharedState;
 struct BatchSummary;
 struct FileOutcome;
+struct FolderPlan;
 class BatchEngine;
 class UndoJournal;
 class Services;
@@ -193,6 +195,13 @@ class frmMain : public QWidget
     void startBatch();
     void setBatchBlocked(bool blocked);
     void returnToFolderChosen(const QString& message);
+    // With subfolders included, the folder's tree is walked off the window's thread, so a big tree never
+    // keeps the window waiting; `then` gets the plan back on this thread. A newer walk, or the window
+    // closing, stops the one before, whose plan is then dropped.
+    void planTreeInBackground(const QString& folder, std::function<void(const FolderPlan&)> then);
+    // The batch of Convert once its plan is known.
+    void startPlannedBatch(const FolderPlan& plan);
+    std::shared_ptr<std::atomic<bool>> m_treeStop; // the walk in progress, to stop it
     void batchFileReported(int index, int total, const FileOutcome& outcome);
     void batchFinished(const BatchSummary& summary);
 

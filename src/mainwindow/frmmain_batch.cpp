@@ -83,9 +83,28 @@ void frmMain::returnToFolderChosen(const QString& message)
 void frmMain::Timer1_Timer()
 {
     Timer1->stop();
-    const QString folder = m_state.FolderPath;
     // Read again now: files added since the folder was chosen are converted too.
-    const FolderPlan plan = PlanFolder(folder);
+    if (!m_state.Extra.includeSubfolders) {
+        startPlannedBatch(PlanFolder(m_state.FolderPath));
+        return;
+    }
+    planTreeInBackground(m_state.FolderPath, [this](const FolderPlan& plan) {
+        // Cancel pressed while the tree was being walked: nothing was started, so nothing is reported.
+        if (CancelRequested) {
+            setBatchBlocked(false);
+            btncancel->hide();
+            btnDoIt->show();
+            btnReset->show();
+            CancelRequested = false;
+            return;
+        }
+        startPlannedBatch(plan);
+    });
+}
+
+void frmMain::startPlannedBatch(const FolderPlan& plan)
+{
+    const QString folder = m_state.FolderPath;
     // With no pictures nothing is made: no output folder, no results.
     if (!plan.ok || (plan.names.isEmpty() && plan.unnamable.isEmpty())) {
         returnToFolderChosen(tr("No images found. Try another folder."));
@@ -104,12 +123,22 @@ void frmMain::Timer1_Timer()
         }
     }
 
+    const bool tree = m_state.Extra.includeSubfolders;
+    const bool keepStructure = m_state.Extra.keepStructure;
     QList<BatchJob> jobs = JobsOf(folder, plan, [&](const QString& name) {
+        if (tree)
+            return TreeTargetPath(folder, name, m_state.ModifyFlag, keepStructure, QString(), QString(),
+                                  outputFolder);
         return BatchTargetPath(folder, name, m_state.ModifyFlag, QString(), QString(), outputFolder);
     });
+    // The same name from two subfolders flattened into one folder: numbered, never one over the other.
+    if (tree && !keepStructure && !modify)
+        NumberFlattenedCollisions(jobs);
     // Two pictures of one name (a phone's HEIC and its JPEG) would make one output: the second is refused
     // and named, never written over the first.
     RefuseCollidingOutputs(jobs, modify);
+    if (tree && keepStructure && !modify)
+        MakeTargetFolders(jobs, newFiles);
     m_batchNotes.clear();
     m_batchWritten.clear();
     // A run keeps a journal of its own for its Undo, made when the first file is replaced: an original,

@@ -12,9 +12,11 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QMimeData>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace brimvale
 {
@@ -71,6 +73,38 @@ void frmMain::chooseFolder(const QString& folder)
     GdViewerPreview->refresh();
     ShowStatus(QStringLiteral("pickfolder"));
     refreshSizeEstimate();
+    if (!m_state.Extra.includeSubfolders)
+        return;
+    // The subfolders are counted in the background; the folder's own count says nothing of them, so the
+    // line says they are being counted until the whole tree's count is known.
+    lblLCD[1]->setText(tr("Counting images..."));
+    planTreeInBackground(folder, [this, folder](const FolderPlan& tree) {
+        if (m_batchRunning || m_state.FolderPath != folder || m_state.WorkMode != QLatin1String("folder"))
+            return;
+        const qsizetype found = tree.names.size() + tree.unnamable.size();
+        FileIndex = qint32(found);
+        m_state.FolderKb = tree.FolderKb;
+        lblLCD[1]->setText(tr("%n images in folder", nullptr, found));
+    });
+}
+
+void frmMain::planTreeInBackground(const QString& folder, std::function<void(const FolderPlan&)> then)
+{
+    if (m_treeStop)
+        *m_treeStop = true;
+    const auto stop = std::make_shared<std::atomic<bool>>(false);
+    m_treeStop = stop;
+    const QString outputFolder = m_state.Extra.outputFolder;
+    auto* watcher = new QFutureWatcher<FolderPlan>(this);
+    connect(watcher, &QFutureWatcher<FolderPlan>::finished, this, [this, watcher, stop, then] {
+        watcher->deleteLater();
+        if (*stop)
+            return;
+        m_treeStop.reset();
+        then(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(
+        [folder, outputFolder, stop] { return PlanTree(folder, outputFolder, stop.get()); }));
 }
 
 void frmMain::openFromOutside(const QString& path)

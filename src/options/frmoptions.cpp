@@ -113,6 +113,7 @@ void frmOptions::buildControls()
     auto* rightColumn = new QVBoxLayout;
     rightColumn->addWidget(buildRenameSection(), 1);
     rightColumn->addWidget(buildMetadataSection());
+    rightColumn->addWidget(buildSubfolderSection());
     rightColumn->addWidget(buildLanguageSection());
     pageTwo->addLayout(rightColumn, 2);
     for (QWidget* page : {pageOne, static_cast<QWidget*>(frm2)}) {
@@ -128,8 +129,8 @@ void frmOptions::buildControls()
     layout->addWidget(Frame1);
 
     // The newer choices explain themselves on hover too, in the words a screen reader gives.
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{chkNeverEnlarge, spinMaxKb, chkTrash, cboMetadata})
+    for (QWidget* control : std::initializer_list<QWidget*>{chkNeverEnlarge, spinMaxKb, chkTrash, cboMetadata,
+                                                            chkSubfolders, chkKeepStructure})
         control->setToolTip(control->accessibleDescription());
 }
 
@@ -154,6 +155,28 @@ QGroupBox* frmOptions::buildMetadataSection()
         tr("Each converted file gets the date and time its original was last changed"));
     column->addWidget(chkKeepDates);
     return frmMetadata;
+}
+
+QGroupBox* frmOptions::buildSubfolderSection()
+{
+    frmSubfolders = new QGroupBox(tr("Folders"), frm2);
+    frmSubfolders->setObjectName(QStringLiteral("frmSubfolders"));
+    auto* column = new QVBoxLayout(frmSubfolders);
+    chkSubfolders = new QCheckBox(tr("Include subfolders"), frmSubfolders);
+    chkSubfolders->setObjectName(QStringLiteral("chkSubfolders"));
+    chkSubfolders->setAccessibleName(tr("Include subfolders"));
+    chkSubfolders->setAccessibleDescription(
+        tr("A folder's conversion takes the pictures of every folder inside it too"));
+    column->addWidget(chkSubfolders);
+    chkKeepStructure = new QCheckBox(tr("Keep the folder structure"), frmSubfolders);
+    chkKeepStructure->setObjectName(QStringLiteral("chkKeepStructure"));
+    chkKeepStructure->setAccessibleName(tr("Keep the folder structure"));
+    chkKeepStructure->setAccessibleDescription(
+        tr("New files go into the same subfolders as their originals instead of all into one folder"));
+    chkKeepStructure->setEnabled(false);
+    column->addWidget(chkKeepStructure);
+    connect(chkSubfolders, &QCheckBox::toggled, chkKeepStructure, &QWidget::setEnabled);
+    return frmSubfolders;
 }
 
 QGroupBox* frmOptions::buildLanguageSection()
@@ -479,6 +502,8 @@ void frmOptions::Form_Load()
     chkTrash->setChecked(m_state.Extra.keepReplacedInTrash);
     cboMetadata->setCurrentIndex(int(m_state.Extra.metadata));
     chkKeepDates->setChecked(m_state.Extra.keepDates);
+    chkSubfolders->setChecked(m_state.Extra.includeSubfolders);
+    chkKeepStructure->setChecked(m_state.Extra.keepStructure);
     showLogoSettings(m_state.Extra.logo);
     txtOutFolder->setText(QDir::toNativeSeparators(m_state.Extra.outputFolder));
     showLanguage(m_state.Extra.language);
@@ -623,6 +648,8 @@ void frmOptions::btnOK_Click()
     m_state.Extra.keepReplacedInTrash = chkTrash->isChecked();
     m_state.Extra.metadata = MetadataChoice(cboMetadata->currentIndex());
     m_state.Extra.keepDates = chkKeepDates->isChecked();
+    m_state.Extra.includeSubfolders = chkSubfolders->isChecked();
+    m_state.Extra.keepStructure = chkKeepStructure->isChecked();
     m_state.Extra.logo = shownLogoSettings();
     m_state.Extra.outputFolder = QDir::fromNativeSeparators(txtOutFolder->text());
     m_state.Extra.language = cboLanguage->currentData().toString();

@@ -143,6 +143,10 @@ class frmOptions : public QDialog
     QGroupBox* frmMetadata = nullptr;
     QComboBox* cboMetadata = nullptr;  // entries in the order of MetadataChoice
     QCheckBox* chkKeepDates = nullptr; // outputs get their sources' modification times
+    // Below it: whether a folder's batch takes its subfolders too, and mirrors them.
+    QGroupBox* frmSubfolders = nullptr;
+    QCheckBox* chkSubfolders = nullptr;
+    QCheckBox* chkKeepStructure = nullptr; // available only with chkSubfolders
     // Below it: the language of the program's texts from the next start on.
     QGroupBox* frmLanguage = nullptr;
     QComboBox* cboLanguage = nullptr; // item data: the locale name, empty for the system's language
@@ -196,6 +200,7 @@ class frmOptions : public QDialog
     LogoSettings shownLogoSettings() const;
     QGroupBox* buildRenameSection();
     QGroupBox* buildMetadataSection();
+    QGroupBox* buildSubfolderSection();
     QGroupBox* buildLanguageSection();
     void showLanguage(const QString& localeName);
     void buildButtons();

@@ -19,6 +19,8 @@ const QString kNeverLargerKey = QStringLiteral("Size/NeverLarger");
 const QString kMaxKbKey = QStringLiteral("Size/MaxKB");
 const QString kMetadataKey = QStringLiteral("Metadata/Keep");
 const QString kKeepDatesKey = QStringLiteral("Files/KeepDates");
+const QString kSubfoldersKey = QStringLiteral("Folder/IncludeSubfolders");
+const QString kKeepStructureKey = QStringLiteral("Folder/KeepStructure");
 const QString kLogoPathKey = QStringLiteral("Logo/Path");
 const QString kLogoAnchorKey = QStringLiteral("Logo/Anchor");
 const QString kLogoMarginKey = QStringLiteral("Logo/MarginPercent");
@@ -109,6 +111,8 @@ ExtraSettings ReadExtraSettings(const QString& path)
             settings.metadata = choice;
     }
     settings.keepDates = file.value(kKeepDatesKey, settings.keepDates).toBool();
+    settings.includeSubfolders = file.value(kSubfoldersKey, settings.includeSubfolders).toBool();
+    settings.keepStructure = file.value(kKeepStructureKey, settings.keepStructure).toBool();
     LogoSettings& logo = settings.logo;
     logo.path = file.value(kLogoPathKey).toString();
     logo.anchor = LogoAnchorOfWord(file.value(kLogoAnchorKey).toString()).value_or(logo.anchor);
@@ -130,6 +134,8 @@ bool WriteExtraSettings(const QString& path, const ExtraSettings& settings)
     file.setValue(kMaxKbKey, settings.maxKb);
     file.setValue(kMetadataKey, metadataWord(settings.metadata));
     file.setValue(kKeepDatesKey, settings.keepDates);
+    file.setValue(kSubfoldersKey, settings.includeSubfolders);
+    file.setValue(kKeepStructureKey, settings.keepStructure);
     file.setValue(kLogoPathKey, settings.logo.path);
     file.setValue(kLogoAnchorKey, LogoAnchorWord(settings.logo.anchor));
     file.setValue(kLogoMarginKey, settings.logo.marginPercent);
@@ -158,6 +164,10 @@ QStringList ExtraSettingsSummary(const ExtraSettings& settings)
         lines << QCoreApplication::translate("SettingsSummary", "Metadata: all removed");
     if (settings.keepDates)
         lines << QCoreApplication::translate("SettingsSummary", "File dates kept");
+    if (settings.includeSubfolders && settings.keepStructure)
+        lines << QCoreApplication::translate("SettingsSummary", "Subfolders included, folders kept");
+    else if (settings.includeSubfolders)
+        lines << QCoreApplication::translate("SettingsSummary", "Subfolders included");
     if (settings.logo.isOn())
         lines << QCoreApplication::translate("SettingsSummary", "Logo: %1")
                      .arg(QFileInfo(settings.logo.path).fileName());

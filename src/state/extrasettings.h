@@ -61,7 +61,9 @@ struct ExtraSettings {
     bool neverLarger = false;        // an output in the source's format and size never has more bytes than it
     int maxKb = 0; // JPEG and WebP outputs of at most this many KB (1000 bytes); 0: no limit
     MetadataChoice metadata = MetadataChoice::NoLocation;
-    bool keepDates = false; // each output gets its source's modification time
+    bool keepDates = false;         // each output gets its source's modification time
+    bool includeSubfolders = false; // a folder's batch takes the pictures of its subfolders too
+    bool keepStructure = false;     // with them, new files go under the same subfolders, not all in one
     LogoSettings logo;
     // Where new files go, as the command line's --out sends them: under their own names, no "BV_" in
     // front. Empty: beside the source, or a folder's resized-images folder.

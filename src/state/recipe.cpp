@@ -151,9 +151,18 @@ class FieldReader
 const QStringList kOutputKeys{"label",   "fit",    "width",   "height", "longSide",
                               "percent", "format", "quality", "maxKb",  "neverEnlarge"};
 const QStringList kWatermarkKeys{"on", "text", "font", "size", "color", "angle", "x", "y", "bold", "italic"};
-const QStringList kRecipeKeys{"version",      "id",         "name",   "outputs",
-                              "metadata",     "watermark",  "modify", "keepReplacedInTrash",
-                              "outputFolder", "namePattern"};
+const QStringList kRecipeKeys{"version",
+                              "id",
+                              "name",
+                              "outputs",
+                              "metadata",
+                              "watermark",
+                              "modify",
+                              "keepReplacedInTrash",
+                              "outputFolder",
+                              "namePattern",
+                              "includeSubfolders",
+                              "keepStructure"};
 
 QJsonObject outputObject(const OutputChoice& choice)
 {
@@ -282,6 +291,8 @@ QByteArray RecipeToJson(const Recipe& recipe)
                                  {QStringLiteral("keepReplacedInTrash"), recipe.keepReplacedInTrash},
                                  {QStringLiteral("outputFolder"), recipe.outputFolder},
                                  {QStringLiteral("namePattern"), recipe.namePattern},
+                                 {QStringLiteral("includeSubfolders"), recipe.includeSubfolders},
+                                 {QStringLiteral("keepStructure"), recipe.keepStructure},
                              });
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
@@ -324,6 +335,8 @@ RecipeRead RecipeFromJson(const QByteArray& json, const QString& path)
     recipe.keepReplacedInTrash = read.flag("keepReplacedInTrash", true);
     recipe.outputFolder = read.text("outputFolder");
     recipe.namePattern = read.text("namePattern");
+    recipe.includeSubfolders = read.flag("includeSubfolders", false);
+    recipe.keepStructure = read.flag("keepStructure", false);
     recipe.unknown = unknownOf(object, kRecipeKeys);
     if (problem.isEmpty() && !ValidRecipeId(recipe.id))
         problem = QStringLiteral("its id \"%1\" is not 1 to 64 of a-z, 0-9 and '-'").arg(recipe.id);

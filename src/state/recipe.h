@@ -42,6 +42,8 @@ struct Recipe {
     bool keepReplacedInTrash = true; // a replaced original goes to the Trash first
     QString outputFolder;            // every output into this folder; empty: the usual places
     QString namePattern;             // kept as written, for the naming rules to come
+    bool includeSubfolders = false;  // a folder's pictures with those of its subfolders
+    bool keepStructure = false;      // their new files under the same subfolders, not all in one folder
     QJsonObject unknown;             // fields this version does not know, written back unchanged
 
     bool operator==(const Recipe& other) const = default;

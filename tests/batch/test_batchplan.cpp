@@ -2,6 +2,7 @@
 #include "fixtures.h"
 
 #include <QTemporaryDir>
+#include <unistd.h>
 
 using namespace brimvale;
 
@@ -144,6 +145,211 @@ class TestBatchPlan : public QObject
                  QStringLiteral(
                      "skipped: its output /pics/Brimvale Resized Images/a_web.jpg is already the output "
                      "of /pics/a.jpg"));
+    }
+
+    // A folder with its subfolders, walked and named as a batch of the whole tree does it. `entries` makes
+    // the tree: "path" a file (its folders too), "path/" a folder, "link->target" a symbolic link, where
+    // "@outside" stands for a folder beside the tree. `expected` is every job, in order, as
+    // "source => target" relative to the tree ("@outside" again for that folder), "refused" for a refusal.
+    void walksAFolderTree_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("outputFolder");
+        QTest::addColumn<bool>("keepStructure");
+        QTest::addColumn<bool>("modify");
+        QTest::addColumn<QStringList>("expected");
+
+        const QStringList nested{"a.jpg",          "2024/b.png",      "2024/May/c.jpg", "2023/d.JPG",
+                                 "notes.txt",      ".hidden/e.jpg",   "2024/.f.jpg",    "2024/May/empty/",
+                                 "2024/x.jpg.txt", "folder.jpg/g.jpg"};
+        QTest::newRow("nested folders, flattened")
+            << nested << QString() << false << false
+            << QStringList{"a.jpg => Brimvale Resized Images/a.jpg",
+                           "2023/d.JPG => Brimvale Resized Images/d.JPG",
+                           "2024/b.png => Brimvale Resized Images/b.png",
+                           "2024/May/c.jpg => Brimvale Resized Images/c.jpg",
+                           "folder.jpg/g.jpg => Brimvale Resized Images/g.jpg"};
+        QTest::newRow("keep-structure mirrors the folders")
+            << nested << QString() << true << false
+            << QStringList{"a.jpg => Brimvale Resized Images/a.jpg",
+                           "2023/d.JPG => Brimvale Resized Images/2023/d.JPG",
+                           "2024/b.png => Brimvale Resized Images/2024/b.png",
+                           "2024/May/c.jpg => Brimvale Resized Images/2024/May/c.jpg",
+                           "folder.jpg/g.jpg => Brimvale Resized Images/folder.jpg/g.jpg"};
+        QTest::newRow("modify writes each in place")
+            << nested << QString() << false << true
+            << QStringList{"a.jpg => a.jpg", "2023/d.JPG => 2023/d.JPG", "2024/b.png => 2024/b.png",
+                           "2024/May/c.jpg => 2024/May/c.jpg", "folder.jpg/g.jpg => folder.jpg/g.jpg"};
+        QTest::newRow("output folders inside the input are never walked")
+            << QStringList{"a.jpg",
+                           "Brimvale Resized Images/a.jpg",
+                           "out/old.jpg",
+                           "out/deeper/old2.jpg",
+                           "sub/Brimvale Resized Images/x.jpg",
+                           "sub/y.jpg"}
+            << "out" << true << false << QStringList{"a.jpg => out/a.jpg", "sub/y.jpg => out/sub/y.jpg"};
+        QTest::newRow("the chosen output folder reached by another spelling")
+            << QStringList{"a.jpg", "out/old.jpg", "alias->out"} << "alias/../out" << false << false
+            << QStringList{"a.jpg => out/a.jpg"};
+        QTest::newRow("a symlink loop is not followed")
+            << QStringList{"a.jpg", "sub/b.jpg", "sub/up->..", "sub/self->.", "sub/deep/loop->../.."}
+            << QString() << true << false
+            << QStringList{"a.jpg => Brimvale Resized Images/a.jpg",
+                           "sub/b.jpg => Brimvale Resized Images/sub/b.jpg"};
+        QTest::newRow("a symlink to a folder outside is not followed; one to a picture is that picture")
+            << QStringList{"a.jpg", "elsewhere->@outside", "sub/pic.jpg->@outside/z.jpg"} << QString()
+            << false << false
+            << QStringList{"a.jpg => Brimvale Resized Images/a.jpg",
+                           "sub/pic.jpg => Brimvale Resized Images/pic.jpg"};
+        QTest::newRow("same names in different folders flattened get a counter")
+            << QStringList{"a/x.jpg", "b/x.jpg", "c/x.jpg", "d/x_2.jpg", "e/Y.jpg", "f/y.jpg", "x.jpg"}
+            << QString() << false << false << QStringList{"x.jpg => Brimvale Resized Images/x.jpg",
+                                                          "a/x.jpg => Brimvale Resized Images/x_3.jpg",
+                                                          "b/x.jpg => Brimvale Resized Images/x_4.jpg",
+                                                          "c/x.jpg => Brimvale Resized Images/x_5.jpg",
+                                                          "d/x_2.jpg => Brimvale Resized Images/x_2.jpg",
+                                                          "e/Y.jpg => Brimvale Resized Images/Y.jpg",
+                                                          "f/y.jpg => Brimvale Resized Images/y_2.jpg"};
+        QTest::newRow("same names in one folder are refused as without subfolders")
+            << QStringList{"sub/p.heic", "sub/p.jpg", "other/p.png"} << QString() << false << false
+            << QStringList{"other/p.png => Brimvale Resized Images/p.png",
+                           "sub/p.heic => Brimvale Resized Images/p.jpg", "sub/p.jpg => refused"};
+        QTest::newRow("same names kept apart by keep-structure")
+            << QStringList{"a/x.jpg", "b/x.jpg"} << "@outside/new" << true << false
+            << QStringList{"a/x.jpg => @outside/new/a/x.jpg", "b/x.jpg => @outside/new/b/x.jpg"};
+        QTest::newRow("an outside output folder, flattened")
+            << QStringList{"a/x.jpg", "b/x.jpg"} << "@outside/new" << false << false
+            << QStringList{"a/x.jpg => @outside/new/x.jpg", "b/x.jpg => @outside/new/x_2.jpg"};
+    }
+    void walksAFolderTree()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, outputFolder);
+        QFETCH(bool, keepStructure);
+        QFETCH(bool, modify);
+        QFETCH(QStringList, expected);
+
+        QTemporaryDir tree;
+        QTemporaryDir outside;
+        QVERIFY(test::writeBytes(outside.filePath(QStringLiteral("z.jpg")), "z"));
+        const QString root = tree.path();
+        const auto real = [&](QString path) {
+            return path.replace(QLatin1String("@outside"), outside.path());
+        };
+        for (const QString& entry : entries) {
+            const qsizetype arrow = entry.indexOf(QLatin1String("->"));
+            const QString path = QDir(root).filePath(arrow < 0 ? entry : entry.left(arrow));
+            QVERIFY(QDir().mkpath(entry.endsWith(QLatin1Char('/')) ? path : QFileInfo(path).absolutePath()));
+            if (arrow >= 0)
+                QCOMPARE(::symlink(QFile::encodeName(real(entry.mid(arrow + 2))).constData(),
+                                   QFile::encodeName(path).constData()),
+                         0);
+            else if (!entry.endsWith(QLatin1Char('/')))
+                QVERIFY(test::writeBytes(path, entry.toUtf8()));
+        }
+        const QString chosen = outputFolder.isEmpty() || outputFolder.startsWith(QLatin1Char('@'))
+                                   ? real(outputFolder)
+                                   : QDir(root).filePath(outputFolder);
+        const QString flag = modify ? QStringLiteral("m") : QStringLiteral("n");
+
+        const FolderPlan plan = PlanTree(root, chosen);
+        QVERIFY(plan.ok);
+        QList<BatchJob> jobs = JobsOf(root, plan, [&](const QString& name) {
+            return TreeTargetPath(root, name, flag, keepStructure, QString(), QString(), chosen);
+        });
+        if (!modify && !keepStructure)
+            NumberFlattenedCollisions(jobs);
+        RefuseCollidingOutputs(jobs, modify);
+
+        const auto shown = [&](const QString& path) {
+            const QString clean = QDir::cleanPath(path);
+            if (clean.startsWith(outside.path() + QLatin1Char('/')))
+                return QStringLiteral("@outside") + clean.mid(outside.path().size());
+            return QDir(root).relativeFilePath(clean);
+        };
+        QStringList got;
+        for (const BatchJob& job : jobs)
+            got << shown(job.source) + QLatin1String(" => ") +
+                       (job.refusal.isEmpty() ? shown(job.target) : QStringLiteral("refused"));
+        QCOMPARE(got, expected);
+        qint64 bytes = 0;
+        for (const QString& name : plan.names)
+            bytes += QFileInfo(QDir(root).filePath(name)).size();
+        QCOMPARE(plan.totalBytes, bytes);
+    }
+
+    // A name the program cannot hold as text, of a picture or of a folder on the way to one, is reported
+    // (as the folder list reports it) and never walked by another name.
+    void aTreesUnnamablePicturesAreReported()
+    {
+        QTemporaryDir tree;
+        const QByteArray root = QFile::encodeName(tree.path());
+        QVERIFY(QDir().mkpath(tree.filePath(QStringLiteral("ok"))));
+        QCOMPARE(::mkdir((root + "/odd\xff").constData(), 0755), 0);
+        QVERIFY(test::writeBytes(tree.filePath(QStringLiteral("ok/fine.jpg")), "x"));
+        for (const QByteArray& name : {root + "/ok/bad\xfe.jpg", root + "/odd\xff/inner.jpg"}) {
+            FILE* file = std::fopen(name.constData(), "wb");
+            QVERIFY(file);
+            std::fclose(file);
+        }
+        const FolderPlan plan = PlanTree(tree.path(), QString());
+        QVERIFY(plan.ok);
+        QCOMPARE(plan.names, QStringList{QStringLiteral("ok/fine.jpg")});
+        QCOMPARE(plan.unnamable.size(), 2);
+        QVERIFY(plan.unnamable.at(0).startsWith(QLatin1String("odd")));
+        QVERIFY(plan.unnamable.at(0).endsWith(QLatin1String("/inner.jpg")));
+        QVERIFY(plan.unnamable.at(1).startsWith(QLatin1String("ok/bad")));
+        const QList<BatchJob> jobs = JobsOf(tree.path(), plan, [](const QString&) { return QString(); });
+        QCOMPARE(jobs.size(), 3);
+        QCOMPARE(jobs.at(1).refusal, UnnamableReason());
+        QCOMPARE(jobs.at(2).refusal, UnnamableReason());
+        // QTemporaryDir cannot name these to remove them.
+        ::unlink((root + "/ok/bad\xfe.jpg").constData());
+        ::unlink((root + "/odd\xff/inner.jpg").constData());
+        ::rmdir((root + "/odd\xff").constData());
+    }
+
+    // The folders of mirrored outputs are made, and only below the new-files folder.
+    void makesTheMirroredFolders()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(out));
+        const QList<BatchJob> jobs{
+            {dir.filePath(QStringLiteral("a/b/x.jpg")), out + QStringLiteral("/a/b/x.jpg")},
+            {dir.filePath(QStringLiteral("c/y.jpg")), out + QStringLiteral("/c/y.jpg"), QStringLiteral("no")},
+            {dir.filePath(QStringLiteral("d/z.jpg")), dir.filePath(QStringLiteral("elsewhere/z.jpg"))},
+        };
+        const mode_t previous = ::umask(027);
+        MakeTargetFolders(jobs, out);
+        ::umask(previous);
+        const QFileInfo made(out + QStringLiteral("/a/b"));
+        QVERIFY(made.isDir());
+        QCOMPARE(int(made.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther)), 0);
+        QVERIFY(made.permissions() & QFile::ExeGroup);
+        QVERIFY(!QFileInfo::exists(out + QStringLiteral("/c"))); // refused: nothing made for it
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("elsewhere"))));
+    }
+
+    void countsNamesBeforeTheExtension_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("extension") << "/o/a.jpg"
+                                   << "/o/a_2.jpg";
+        QTest::newRow("two dots") << "/o/a.b.jpg"
+                                  << "/o/a.b_2.jpg";
+        QTest::newRow("no extension") << "/o/a"
+                                      << "/o/a_2";
+        QTest::newRow("dot in the folder only") << "/o.d/a"
+                                                << "/o.d/a_2";
+        QTest::newRow("a name that starts with its dot") << "/o/.jpg"
+                                                         << "/o/.jpg_2";
+    }
+    void countsNamesBeforeTheExtension()
+    {
+        QFETCH(QString, path);
+        QTEST(CountedName(path, 2), "expected");
     }
 
     void makesTheOutputFolder()

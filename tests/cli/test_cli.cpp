@@ -1,6 +1,8 @@
 #include "clirun.h"
 
 #include <QDeadlineTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <csignal>
@@ -96,6 +98,8 @@ class TestCli : public QObject
         QTest::newRow("missing settings file")
             << QStringList{"--settings", "/nonexistent/system.txt", "x.jpg"}
             << "cannot read the settings file '/nonexistent/system.txt'";
+        QTest::newRow("keep-structure alone")
+            << QStringList{"--keep-structure", "x"} << "--keep-structure needs --recursive";
     }
     void usageErrors()
     {
@@ -497,6 +501,63 @@ class TestCli : public QObject
             QCOMPARE(written.get_typeof("exif-ifd3-GPSLatitude") != 0, QByteArray(choice) == "keep");
             QCOMPARE(written.get_typeof("exif-ifd0-Make") != 0, QByteArray(choice) != "strip");
         }
+    }
+
+    // -R walks the subfolders (never a hidden one, a link's, or the program's own output); --keep-structure
+    // mirrors them under the output folder, and without it names that meet get a counter. The JSON report
+    // gives each picture's path within the folder as "relative".
+    void aFolderTreeIsConvertedWithItsSubfolders()
+    {
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        for (const char* name : {"a.jpg", "2024/b.jpg", "2024/May/c.png", "other/b.jpg", ".hidden/d.jpg"}) {
+            QVERIFY(root.mkpath(QFileInfo(root.filePath(QString::fromLatin1(name))).path()));
+            QVERIFY(test::makePicture(root.filePath(QString::fromLatin1(name)), 80, 60));
+        }
+        QCOMPARE(::symlink("..", QFile::encodeName(root.filePath(QStringLiteral("2024/back"))).constData()),
+                 0);
+
+        const auto relatives = [](const QString& report) {
+            QStringList found;
+            for (const QString& line : report.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                const QJsonObject object = QJsonDocument::fromJson(line.toUtf8()).object();
+                if (object.value(QStringLiteral("status")).toString() == QLatin1String("converted"))
+                    found << object.value(QStringLiteral("relative")).toString();
+            }
+            return found;
+        };
+        const Run mirrored =
+            runCli({QStringLiteral("--settings"), m_settings, QStringLiteral("--width"), QStringLiteral("40"),
+                    QStringLiteral("-R"), QStringLiteral("--keep-structure"), QStringLiteral("--report"),
+                    QStringLiteral("json"), dir.path()});
+        QCOMPARE(mirrored.exitCode, 0);
+        const QStringList tree{"a.jpg", "2024/b.jpg", "2024/May/c.png", "other/b.jpg"};
+        QCOMPARE(relatives(mirrored.out), tree);
+        const QDir resized(root.filePath(QStringLiteral("Brimvale Resized Images")));
+        for (const QString& name : tree)
+            QCOMPARE(test::decodedSize(resized.filePath(name)), QSize(40, 30));
+        QVERIFY(!QFileInfo::exists(resized.filePath(QStringLiteral("d.jpg"))));
+
+        // Again, flattened into a folder inside the input: neither it nor the earlier output is walked.
+        const QString flat = root.filePath(QStringLiteral("flat"));
+        const Run flattened =
+            runCli({QStringLiteral("--settings"), m_settings, QStringLiteral("--width"), QStringLiteral("40"),
+                    QStringLiteral("--recursive"), QStringLiteral("--report"), QStringLiteral("json"),
+                    QStringLiteral("--out"), flat, dir.path()});
+        QCOMPARE(flattened.exitCode, 0);
+        QCOMPARE(relatives(flattened.out), tree);
+        QCOMPARE(QDir(flat).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{"a.jpg", "b.jpg", "b_2.jpg", "c.png"}));
+        QCOMPARE(test::decodedSize(QDir(flat).filePath(QStringLiteral("b_2.jpg"))), QSize(40, 30));
+
+        // Without -R the folder is what it always was: its own pictures only, and no "relative".
+        const Run plain =
+            runCli({QStringLiteral("--settings"), m_settings, QStringLiteral("--width"), QStringLiteral("40"),
+                    QStringLiteral("--report"), QStringLiteral("json"), QStringLiteral("--out"),
+                    root.filePath(QStringLiteral("plain")), dir.path()});
+        QCOMPARE(plain.exitCode, 0);
+        QCOMPARE(plain.out.count(QLatin1Char('\n')), 1);
+        QVERIFY(!plain.out.contains(QLatin1String("relative")));
     }
 
     // A settings file the command line cannot use is a usage error naming it, found before any picture

@@ -593,6 +593,54 @@ class TestFrmMainBatch : public test::WindowTestBase
         verifyBatchEnded();
     }
 
+    // Off (the default), a folder's subfolders are left alone as always. On, the whole tree is counted in
+    // the background and converted: the progress counts every picture, the earlier run's output is not
+    // walked again, a failure is named by its path within the folder, and the new files mirror the
+    // subfolders with the structure kept, or go into one folder numbered where names meet.
+    void subfoldersAreConvertedOnlyWhenIncluded()
+    {
+        for (const char* name : {"a.jpg", "z.jpg", "2024/b.jpg", "2024/May/c.jpg", "other/b.jpg"}) {
+            QVERIFY(QDir().mkpath(QFileInfo(pic(QString::fromLatin1(name))).path()));
+            QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic(QString::fromLatin1(name))));
+        }
+        QVERIFY(test::writeBytes(pic("2024/bad.jpg"), "not a picture"));
+
+        chooseFolder(m_pics->path());
+        QCOMPARE(m_window->lblLCD[1]->text(), QStringLiteral("2 images in folder"));
+        const BatchSeen flat = convert();
+        QCOMPARE(flat.progress.last(), QStringLiteral("2 of 2 images"));
+        QCOMPARE(entries(pic(kResized)), (QStringList{"a.jpg", "z.jpg"}));
+
+        m_state->Extra.includeSubfolders = true;
+        m_state->Extra.keepStructure = true;
+        chooseFolder(m_pics->path());
+        QVERIFY(m_window->lblLCD[1]->text() == QStringLiteral("Counting images...") ||
+                m_window->lblLCD[1]->text() == QStringLiteral("6 images in folder"));
+        QTRY_COMPARE(m_window->lblLCD[1]->text(), QStringLiteral("6 images in folder"));
+        const BatchSeen mirrored = convert();
+        QCOMPARE(mirrored.progress.last(), QStringLiteral("6 of 6 images"));
+        QVERIFY2(mirrored.results.summary.endsWith(
+                     QStringLiteral("5 images converted\r\n1 image could not be converted")),
+                 qPrintable(mirrored.results.summary));
+        QVERIFY2(mirrored.results.failures.contains(QLatin1String("2024/bad.jpg")),
+                 qPrintable(mirrored.results.failures));
+        for (const char* name : {"a.jpg", "z.jpg", "2024/b.jpg", "2024/May/c.jpg", "other/b.jpg"})
+            QCOMPARE(test::decodedSize(QDir(pic(kResized)).filePath(QString::fromLatin1(name))),
+                     QSize(64, 48));
+        verifyBatchEnded();
+
+        QTemporaryDir elsewhere;
+        m_state->Extra.keepStructure = false;
+        m_state->Extra.outputFolder = elsewhere.path();
+        chooseFolder(m_pics->path());
+        QTRY_COMPARE(m_window->lblLCD[1]->text(), QStringLiteral("6 images in folder"));
+        const BatchSeen flattened = convert();
+        QCOMPARE(flattened.progress.last(), QStringLiteral("6 of 6 images"));
+        QCOMPARE(entries(elsewhere.path()), (QStringList{"a.jpg", "b.jpg", "b_2.jpg", "c.jpg", "z.jpg"}));
+        QCOMPARE(test::decodedSize(QDir(elsewhere.path()).filePath(QStringLiteral("b_2.jpg"))),
+                 QSize(64, 48));
+    }
+
     void outputFolderThatCannotBeMadeStopsBeforeAnyFile()
     {
         QVERIFY(test::writePicture(test::makeTestImage(120, 90), pic("a.jpg")));

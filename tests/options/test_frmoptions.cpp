@@ -911,6 +911,42 @@ class TestFrmOptions : public QObject
         QVERIFY(!ReadExtraSettings(session.dir.filePath(QStringLiteral("brimvale.conf"))).logo.isOn());
     }
 
+    // Subfolders: both off at first, the folder structure available only with subfolders included; saved
+    // to brimvale.conf on "set options" and shown again at the next opening.
+    void subfolderChoicesAreSavedBesideTheSettings()
+    {
+        Session session;
+        frmOptions& dialog = *session.dialog;
+        QTest::mouseClick(dialog.btnMore, Qt::LeftButton);
+        QVERIFY(dialog.chkSubfolders->isVisible());
+        QVERIFY(!dialog.chkSubfolders->isChecked());
+        QVERIFY(!dialog.chkKeepStructure->isChecked());
+        QVERIFY(!dialog.chkKeepStructure->isEnabled());
+        dialog.chkSubfolders->setFocus();
+        QTest::keyClick(dialog.chkSubfolders, Qt::Key_Space);
+        QVERIFY(dialog.chkKeepStructure->isEnabled());
+        dialog.chkKeepStructure->setFocus();
+        QTest::keyClick(dialog.chkKeepStructure, Qt::Key_Space);
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        QVERIFY(session.services.messages.isEmpty());
+
+        const ExtraSettings saved = ReadExtraSettings(session.dir.filePath(QStringLiteral("brimvale.conf")));
+        QVERIFY(saved.includeSubfolders);
+        QVERIFY(saved.keepStructure);
+        QVERIFY(session.state.Extra == saved);
+
+        frmOptions& again = session.open();
+        QVERIFY(again.chkSubfolders->isChecked());
+        QVERIFY(again.chkKeepStructure->isChecked());
+        QVERIFY(again.chkKeepStructure->isEnabled());
+        QTest::mouseClick(again.btnMore, Qt::LeftButton);
+        again.chkSubfolders->setFocus();
+        QTest::keyClick(again.chkSubfolders, Qt::Key_Space);
+        QVERIFY(!again.chkKeepStructure->isEnabled());
+        QTest::mouseClick(again.btnOK, Qt::LeftButton);
+        QVERIFY(!ReadExtraSettings(session.dir.filePath(QStringLiteral("brimvale.conf"))).includeSubfolders);
+    }
+
     // The folder for new files is chosen through the folder browser, kept in brimvale.conf, shown again
     // at the next opening, and given up with its own button; Cancel keeps what was there.
     void outputFolderIsChosenAndRemembered()
@@ -1014,6 +1050,8 @@ class TestFrmOptions : public QObject
                                  "chkTrash",
                                  "cboMetadata",
                                  "chkKeepDates",
+                                 "chkSubfolders",
+                                 "chkKeepStructure",
                                  "frmLogo",
                                  "txtLogo",
                                  "btnLogo",

@@ -26,6 +26,8 @@ class TestExtraSettings : public QObject
         QCOMPARE(read.neverEnlarge, false);
         QCOMPARE(read.neverLarger, false);
         QCOMPARE(read.maxKb, 0);
+        QCOMPARE(read.includeSubfolders, false);
+        QCOMPARE(read.keepStructure, false);
     }
 
     // Every choice comes back as written, and system.txt beside it keeps its nine lines.
@@ -46,6 +48,8 @@ class TestExtraSettings : public QObject
         chosen.neverLarger = true;
         chosen.maxKb = 250;
         chosen.keepDates = true;
+        chosen.includeSubfolders = true;
+        chosen.keepStructure = true;
         chosen.logo.path = QStringLiteral("/pictures/ann's logo.svg");
         chosen.logo.anchor = LogoAnchor::Top;
         chosen.logo.marginPercent = 0;
@@ -117,6 +121,19 @@ class TestExtraSettings : public QObject
         QCOMPARE(ExtraSettingsSummary(extra), (QStringList{"File dates kept", "Logo: studio logo.svg"}));
         extra.keepDates = false;
         QCOMPARE(ExtraSettingsSummary(extra), QStringList{"Logo: studio logo.svg"});
+    }
+
+    // Subfolders are named only when included; the folder structure only with them, as it means nothing
+    // on its own.
+    void summaryNamesSubfolders()
+    {
+        ExtraSettings extra;
+        extra.keepStructure = true;
+        QCOMPARE(ExtraSettingsSummary(extra), QStringList());
+        extra.includeSubfolders = true;
+        QCOMPARE(ExtraSettingsSummary(extra), QStringList{"Subfolders included, folders kept"});
+        extra.keepStructure = false;
+        QCOMPARE(ExtraSettingsSummary(extra), QStringList{"Subfolders included"});
     }
 
     // The remembered output folder survives a restart exactly, spaces and accents included; a relative

@@ -44,6 +44,8 @@ Recipe webRecipe()
     recipe.keepReplacedInTrash = false;
     recipe.outputFolder = QStringLiteral("/home/ann/web");
     recipe.namePattern = QStringLiteral("{name}-{label}");
+    recipe.includeSubfolders = true;
+    recipe.keepStructure = true;
     return recipe;
 }
 
@@ -77,6 +79,23 @@ class TestRecipe : public QObject
             object.value(QStringLiteral("outputs")).toArray().at(1).toObject().value(QStringLiteral("fit")),
             QJsonValue(QStringLiteral("fill")));
         QVERIFY(test::readBytes(path).contains("\n    \"name\": \"Web\""));
+        QCOMPARE(object.value(QStringLiteral("includeSubfolders")), QJsonValue(true));
+        QCOMPARE(object.value(QStringLiteral("keepStructure")), QJsonValue(true));
+    }
+
+    // A recipe written before subfolders were a choice reads as the folder alone; a flag that is not
+    // true or false is refused, not guessed at.
+    void subfoldersAreOffUnlessSaid()
+    {
+        const QByteArray older("{\"version\": 1, \"id\": \"x\", \"name\": \"X\", \"outputs\": "
+                               "[{\"label\": \"a\", \"width\": 100}]}");
+        const RecipeRead read = RecipeFromJson(older, QStringLiteral("/r/x.json"));
+        QVERIFY2(read.recipe, qPrintable(read.error));
+        QCOMPARE(read.recipe->includeSubfolders, false);
+        QCOMPARE(read.recipe->keepStructure, false);
+        QByteArray wrong = older;
+        wrong.replace("\"name\"", "\"includeSubfolders\": \"yes\", \"name\"");
+        QVERIFY(!RecipeFromJson(wrong, QStringLiteral("/r/x.json")).recipe);
     }
 
     // Renamed and changed, a recipe keeps its id and its file; it is found under its new name only.

@@ -100,9 +100,20 @@ void frmMain::Timer1_Timer()
         }
     }
 
+    // A name pattern names new files only; replaced originals keep their names.
+    const QString pattern = modify ? QString() : m_state.Extra.namePattern;
+    const ConversionSettings settings = ConversionSettingsFromState(m_state);
+    int counter = 0;
     QList<BatchJob> jobs = JobsOf(folder, plan, [&](const QString& name) {
-        return BatchTargetPath(folder, name, m_state.ModifyFlag, QString(), QString(), outputFolder);
+        if (pattern.isEmpty())
+            return BatchTargetPath(folder, name, m_state.ModifyFlag, QString(), QString(), outputFolder);
+        const NameFacts facts = NameFactsOf(pattern, QDir(folder).filePath(name), settings, QString(), ++counter);
+        return PatternedTarget(newFiles, pattern, facts, FileSuffix(name));
     });
+    if (!pattern.isEmpty()) {
+        NumberCollidingOutputs(jobs);
+        MakeOutputFolders(jobs);
+    }
     // Two pictures of one name (a phone's HEIC and its JPEG) would make one output: the second is refused
     // and named, never written over the first.
     RefuseCollidingOutputs(jobs, modify);

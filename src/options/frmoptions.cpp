@@ -5,6 +5,7 @@
 #include "convert/outputnames.h"
 #include "options/keypressfilter.h"
 #include "options/optionsconfirm.h"
+#include "state/namepattern.h"
 #include "state/settingsfile.h"
 #include "state/sharedstate.h"
 #include "state/sizepresets.h"
@@ -106,6 +107,7 @@ void frmOptions::buildControls()
     auto* rightColumn = new QVBoxLayout;
     rightColumn->addWidget(buildRenameSection(), 1);
     rightColumn->addWidget(buildMetadataSection());
+    rightColumn->addWidget(buildNamesSection());
     rightColumn->addWidget(buildLanguageSection());
     pageTwo->addLayout(rightColumn, 2);
     for (QWidget* page : {pageOne, static_cast<QWidget*>(frm2)}) {
@@ -471,6 +473,8 @@ void frmOptions::Form_Load()
     chkKeepDates->setChecked(m_state.Extra.keepDates);
     showLogoSettings(m_state.Extra.logo);
     txtOutFolder->setText(QDir::toNativeSeparators(m_state.Extra.outputFolder));
+    txtNamePattern->setText(m_state.Extra.namePattern);
+    showNamePreviewFor(QString());
     showLanguage(m_state.Extra.language);
 }
 
@@ -588,6 +592,13 @@ void frmOptions::fitToContents()
 
 void frmOptions::btnOK_Click()
 {
+    // A pattern that cannot name files is said and kept in the box to be mended, never stored.
+    if (const QString problem = NamePatternProblem(txtNamePattern->text()); !problem.isEmpty()) {
+        showPageOne(false);
+        m_services.Message(this, problem);
+        txtNamePattern->setFocus();
+        return;
+    }
     const bool typedSize = PresetHasId(CB->currentIndex(), QLatin1String(kOwnSizePresetId));
     if (typedSize) {
         // An empty box would reach the conversions as a size that is not a number.
@@ -614,6 +625,7 @@ void frmOptions::btnOK_Click()
     m_state.Extra.keepDates = chkKeepDates->isChecked();
     m_state.Extra.logo = shownLogoSettings();
     m_state.Extra.outputFolder = QDir::fromNativeSeparators(txtOutFolder->text());
+    m_state.Extra.namePattern = txtNamePattern->text();
     m_state.Extra.language = cboLanguage->currentData().toString();
 
     // The entry's English caption, not the text shown, so the file reads the same in every language.

@@ -48,6 +48,10 @@ class frmOptions : public QDialog
     // empty.
     std::function<void()> optionsSet;
 
+    // The picture whose first new file the name pattern's preview names; empty: the first picture of
+    // the folder being worked on, or an example.
+    void showNamePreviewFor(const QString& picturePath);
+
     // The dialog's own values while it is open.
     QString InitialModifyFlag; // the new-or-modify choice as it stood at opening
     QString RenameFolderPath;  // folder chosen in the rename tool
@@ -135,6 +139,11 @@ class frmOptions : public QDialog
     QGroupBox* frmMetadata = nullptr;
     QComboBox* cboMetadata = nullptr;  // entries in the order of MetadataChoice
     QCheckBox* chkKeepDates = nullptr; // outputs get their sources' modification times
+    // Below it: how new files are named, with the first name shown as the pattern is typed.
+    QGroupBox* frmNames = nullptr;
+    QLabel* lblNamePattern = nullptr;
+    QLineEdit* txtNamePattern = nullptr; // empty: the usual names
+    QLabel* lblNamePreview = nullptr;    // the first new file's name, or why the pattern is not valid
     // Below it: the language of the program's texts from the next start on.
     QGroupBox* frmLanguage = nullptr;
     QComboBox* cboLanguage = nullptr; // item data: the locale name, empty for the system's language
@@ -172,6 +181,7 @@ class frmOptions : public QDialog
     void btnBrowse_Click();
     void btnUndoRename_Click();
     void btnOutFolder_Click();
+    void txtNamePattern_Change();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -189,6 +199,7 @@ class frmOptions : public QDialog
     QGroupBox* buildRenameSection();
     QGroupBox* buildMetadataSection();
     QGroupBox* buildLanguageSection();
+    QGroupBox* buildNamesSection();
     void showLanguage(const QString& localeName);
     void buildButtons();
     void applyStyle();
@@ -198,6 +209,7 @@ class frmOptions : public QDialog
 
     SharedState& m_state;
     Services& m_services;
+    QString m_namePreviewSource; // the picture the name preview is of; empty: an example
     QString m_settingsFile;
     QSize m_picture;
     QString m_renamedFolder;         // the folder of the last "commit!"

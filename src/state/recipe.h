@@ -41,7 +41,7 @@ struct Recipe {
     bool modify = false;             // replace the originals instead of writing new files
     bool keepReplacedInTrash = true; // a replaced original goes to the Trash first
     QString outputFolder;            // every output into this folder; empty: the usual places
-    QString namePattern;             // kept as written, for the naming rules to come
+    QString namePattern;             // how new files are named (namepattern.h); empty: the usual names
     QJsonObject unknown;             // fields this version does not know, written back unchanged
 
     bool operator==(const Recipe& other) const = default;

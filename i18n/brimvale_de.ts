@@ -587,6 +587,18 @@ Einstellungsdatei oder Dateiliste). Ein Fortschrittsbalken erscheint nur in eine
         <source>brimvale: give at most one PATH</source>
         <translation>brimvale: geben Sie höchstens einen PATH an</translation>
     </message>
+    <message>
+        <source>Name new files by PATTERN instead of the usual names: {name} and {ext} of the source, {width} and {height} of the output, {recipe} (the output&apos;s label or the recipe&apos;s name), {date:FORMAT} (the file&apos;s time), {taken:FORMAT} (when the photo was taken, else the file&apos;s time), {n} or {n:3} (a counter); FORMAT of yyyy, yy, MM, dd, HH, mm and ss (default yyyy-MM-dd). The output&apos;s extension follows; a / makes folders inside the output folder; outputs of one run that would get one name get _2, _3.</source>
+        <translation>Neue Dateien nach PATTERN statt mit den üblichen Namen benennen: {name} und {ext} der Quelle, {width} und {height} der Ausgabe, {recipe} (die Bezeichnung der Ausgabe oder der Name des Rezepts), {date:FORMAT} (die Zeit der Datei), {taken:FORMAT} (wann das Foto aufgenommen wurde, sonst die Zeit der Datei), {n} oder {n:3} (ein Zähler); FORMAT aus yyyy, yy, MM, dd, HH, mm und ss (Vorgabe yyyy-MM-dd). Die Endung der Ausgabe folgt; ein / legt Ordner im Ausgabeordner an; Ausgaben eines Laufs, die denselben Namen bekämen, erhalten _2, _3.</translation>
+    </message>
+    <message>
+        <source>a name pattern</source>
+        <translation>ein Namensmuster</translation>
+    </message>
+    <message>
+        <source>--name names new files, so it cannot be used while originals are modified (add --new)</source>
+        <translation>--name benennt neue Dateien und kann daher nicht verwendet werden, während Originale geändert werden (--new hinzufügen)</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>
@@ -963,6 +975,57 @@ Einstellungsdatei oder Dateiliste). Ein Fortschrittsbalken erscheint nur in eine
     </message>
 </context>
 <context>
+    <name>NamePattern</name>
+    <message>
+        <source>The date format &quot;%1&quot; of {%2} holds a /: write one token per folder, such as {%2:yyyy}/{%2:MM}.</source>
+        <translation>Das Datumsformat „%1“ von {%2} enthält einen /: Schreiben Sie einen Platzhalter je Ordner, etwa {%2:yyyy}/{%2:MM}.</translation>
+    </message>
+    <message>
+        <source>The date format &quot;%1&quot; of {%2} is not understood at &quot;%3&quot;: use yyyy, yy, MM, dd, HH, mm and ss with separators between them.</source>
+        <translation>Das Datumsformat „%1“ von {%2} ist bei „%3“ nicht verständlich: Verwenden Sie yyyy, yy, MM, dd, HH, mm und ss mit Trennzeichen dazwischen.</translation>
+    </message>
+    <message>
+        <source>The token {%1} takes nothing after a colon.</source>
+        <translation>Der Platzhalter {%1} nimmt nichts nach einem Doppelpunkt.</translation>
+    </message>
+    <message>
+        <source>The counter {n:%1} needs a number of digits from 1 to 9, such as {n:3}.</source>
+        <translation>Der Zähler {n:%1} braucht eine Stellenzahl von 1 bis 9, etwa {n:3}.</translation>
+    </message>
+    <message>
+        <source>The name pattern has an unknown token {%1}. Use {name}, {ext}, {width}, {height}, {recipe}, {date}, {taken} or {n}.</source>
+        <translation>Das Namensmuster enthält den unbekannten Platzhalter {%1}. Verwenden Sie {name}, {ext}, {width}, {height}, {recipe}, {date}, {taken} oder {n}.</translation>
+    </message>
+    <message>
+        <source>The name pattern has a } without a { before it.</source>
+        <translation>Das Namensmuster enthält eine } ohne { davor.</translation>
+    </message>
+    <message>
+        <source>The name pattern has a { that is not closed with }.</source>
+        <translation>Das Namensmuster enthält eine {, die nicht mit } geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>The name pattern is only spaces: it would give no name.</source>
+        <translation>Das Namensmuster besteht nur aus Leerzeichen: Es ergäbe keinen Namen.</translation>
+    </message>
+    <message>
+        <source>The name pattern starts with /: its folders are made inside the output folder, so it cannot be a path from the top of the disk.</source>
+        <translation>Das Namensmuster beginnt mit /: Seine Ordner entstehen im Ausgabeordner, daher kann es kein Pfad vom Anfang des Datenträgers sein.</translation>
+    </message>
+    <message>
+        <source>The name pattern has a .. folder: the files would leave the output folder.</source>
+        <translation>Das Namensmuster enthält einen Ordner ..: Die Dateien würden den Ausgabeordner verlassen.</translation>
+    </message>
+    <message>
+        <source>The name pattern has an empty folder name: remove the extra /.</source>
+        <translation>Das Namensmuster enthält einen leeren Ordnernamen: Entfernen Sie den überzähligen /.</translation>
+    </message>
+    <message>
+        <source>The name pattern can give an empty name: add {name}, {n} or some text.</source>
+        <translation>Das Namensmuster kann einen leeren Namen ergeben: Fügen Sie {name}, {n} oder etwas Text hinzu.</translation>
+    </message>
+</context>
+<context>
     <name>OptionsConfirm</name>
     <message>
         <source>Please enter a whole number for the Width</source>
@@ -1250,6 +1313,10 @@ Höhe: %3<byte value="xd"/>
     <message>
         <source>Place text on images</source>
         <translation>Text auf Bilder setzen</translation>
+    </message>
+    <message>
+        <source>Names: %1</source>
+        <translation>Namen: %1</translation>
     </message>
 </context>
 <context>
@@ -2474,6 +2541,42 @@ Höhe: %3<byte value="xd"/>
     <message>
         <source>No Image selected. Load a single image first on the main menu</source>
         <translation>Kein Bild ausgewählt. Laden Sie zuerst im Hauptfenster ein einzelnes Bild</translation>
+    </message>
+    <message>
+        <source>Names of new files</source>
+        <translation>Namen neuer Dateien</translation>
+    </message>
+    <message>
+        <source>Name pattern:</source>
+        <translation>Namensmuster:</translation>
+    </message>
+    <message>
+        <source>the usual names</source>
+        <translation>die üblichen Namen</translation>
+    </message>
+    <message>
+        <source>Name pattern</source>
+        <translation>Namensmuster</translation>
+    </message>
+    <message>
+        <source>Tokens: {name}, {ext}, {width}, {height}, {recipe}, {date:yyyy-MM-dd} (the file&apos;s time), {taken:yyyy-MM-dd} (when the photo was taken), {n} or {n:3} (a counter). A / makes a folder. Empty: the usual names.</source>
+        <translation>Platzhalter: {name}, {ext}, {width}, {height}, {recipe}, {date:yyyy-MM-dd} (die Zeit der Datei), {taken:yyyy-MM-dd} (wann das Foto aufgenommen wurde), {n} oder {n:3} (ein Zähler). Ein / legt einen Ordner an. Leer: die üblichen Namen.</translation>
+    </message>
+    <message>
+        <source>name pattern preview</source>
+        <translation>Vorschau des Namensmusters</translation>
+    </message>
+    <message>
+        <source>Not valid: %1</source>
+        <translation>Ungültig: %1</translation>
+    </message>
+    <message>
+        <source>New files keep the usual names.</source>
+        <translation>Neue Dateien behalten die üblichen Namen.</translation>
+    </message>
+    <message>
+        <source>First new file: %1</source>
+        <translation>Erste neue Datei: %1</translation>
     </message>
 </context>
 <context>

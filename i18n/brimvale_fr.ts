@@ -588,6 +588,18 @@ que dans un terminal.</translation>
         <source>brimvale: give at most one PATH</source>
         <translation>brimvale : indiquez au plus un PATH</translation>
     </message>
+    <message>
+        <source>Name new files by PATTERN instead of the usual names: {name} and {ext} of the source, {width} and {height} of the output, {recipe} (the output&apos;s label or the recipe&apos;s name), {date:FORMAT} (the file&apos;s time), {taken:FORMAT} (when the photo was taken, else the file&apos;s time), {n} or {n:3} (a counter); FORMAT of yyyy, yy, MM, dd, HH, mm and ss (default yyyy-MM-dd). The output&apos;s extension follows; a / makes folders inside the output folder; outputs of one run that would get one name get _2, _3.</source>
+        <translation>Nommer les nouveaux fichiers selon PATTERN au lieu des noms habituels : {name} et {ext} de la source, {width} et {height} de la sortie, {recipe} (l&apos;étiquette de la sortie ou le nom de la recette), {date:FORMAT} (l&apos;heure du fichier), {taken:FORMAT} (la prise de vue, sinon l&apos;heure du fichier), {n} ou {n:3} (un compteur) ; FORMAT fait de yyyy, yy, MM, dd, HH, mm et ss (par défaut yyyy-MM-dd). L&apos;extension de la sortie suit ; un / crée des dossiers dans le dossier de sortie ; les sorties d&apos;une même exécution qui auraient le même nom reçoivent _2, _3.</translation>
+    </message>
+    <message>
+        <source>a name pattern</source>
+        <translation>un modèle de nom</translation>
+    </message>
+    <message>
+        <source>--name names new files, so it cannot be used while originals are modified (add --new)</source>
+        <translation>--name nomme les nouveaux fichiers : il ne peut pas servir quand les originaux sont modifiés (ajoutez --new)</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>
@@ -964,6 +976,57 @@ que dans un terminal.</translation>
     </message>
 </context>
 <context>
+    <name>NamePattern</name>
+    <message>
+        <source>The date format &quot;%1&quot; of {%2} holds a /: write one token per folder, such as {%2:yyyy}/{%2:MM}.</source>
+        <translation>Le format de date « %1 » de {%2} contient un / : écrivez un jeton par dossier, par exemple {%2:yyyy}/{%2:MM}.</translation>
+    </message>
+    <message>
+        <source>The date format &quot;%1&quot; of {%2} is not understood at &quot;%3&quot;: use yyyy, yy, MM, dd, HH, mm and ss with separators between them.</source>
+        <translation>Le format de date « %1 » de {%2} n&apos;est pas compris à « %3 » : utilisez yyyy, yy, MM, dd, HH, mm et ss avec des séparateurs entre eux.</translation>
+    </message>
+    <message>
+        <source>The token {%1} takes nothing after a colon.</source>
+        <translation>Le jeton {%1} ne prend rien après deux-points.</translation>
+    </message>
+    <message>
+        <source>The counter {n:%1} needs a number of digits from 1 to 9, such as {n:3}.</source>
+        <translation>Le compteur {n:%1} demande un nombre de chiffres de 1 à 9, par exemple {n:3}.</translation>
+    </message>
+    <message>
+        <source>The name pattern has an unknown token {%1}. Use {name}, {ext}, {width}, {height}, {recipe}, {date}, {taken} or {n}.</source>
+        <translation>Le modèle de nom contient un jeton inconnu {%1}. Utilisez {name}, {ext}, {width}, {height}, {recipe}, {date}, {taken} ou {n}.</translation>
+    </message>
+    <message>
+        <source>The name pattern has a } without a { before it.</source>
+        <translation>Le modèle de nom contient une } sans { avant elle.</translation>
+    </message>
+    <message>
+        <source>The name pattern has a { that is not closed with }.</source>
+        <translation>Le modèle de nom contient une { qui n&apos;est pas fermée par }.</translation>
+    </message>
+    <message>
+        <source>The name pattern is only spaces: it would give no name.</source>
+        <translation>Le modèle de nom n&apos;est fait que d&apos;espaces : il ne donnerait aucun nom.</translation>
+    </message>
+    <message>
+        <source>The name pattern starts with /: its folders are made inside the output folder, so it cannot be a path from the top of the disk.</source>
+        <translation>Le modèle de nom commence par / : ses dossiers sont créés dans le dossier de sortie, il ne peut donc pas être un chemin depuis la racine du disque.</translation>
+    </message>
+    <message>
+        <source>The name pattern has a .. folder: the files would leave the output folder.</source>
+        <translation>Le modèle de nom contient un dossier .. : les fichiers sortiraient du dossier de sortie.</translation>
+    </message>
+    <message>
+        <source>The name pattern has an empty folder name: remove the extra /.</source>
+        <translation>Le modèle de nom contient un nom de dossier vide : retirez le / en trop.</translation>
+    </message>
+    <message>
+        <source>The name pattern can give an empty name: add {name}, {n} or some text.</source>
+        <translation>Le modèle de nom peut donner un nom vide : ajoutez {name}, {n} ou du texte.</translation>
+    </message>
+</context>
+<context>
     <name>OptionsConfirm</name>
     <message>
         <source>Please enter a whole number for the Width</source>
@@ -1251,6 +1314,10 @@ Hauteur : %3<byte value="xd"/>
     <message>
         <source>Place text on images</source>
         <translation>Placer un texte sur les images</translation>
+    </message>
+    <message>
+        <source>Names: %1</source>
+        <translation>Noms : %1</translation>
     </message>
 </context>
 <context>
@@ -2475,6 +2542,42 @@ Hauteur : %3<byte value="xd"/>
     <message>
         <source>No Image selected. Load a single image first on the main menu</source>
         <translation>Aucune image choisie. Chargez d’abord une seule image dans la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Names of new files</source>
+        <translation>Noms des nouveaux fichiers</translation>
+    </message>
+    <message>
+        <source>Name pattern:</source>
+        <translation>Modèle de nom :</translation>
+    </message>
+    <message>
+        <source>the usual names</source>
+        <translation>les noms habituels</translation>
+    </message>
+    <message>
+        <source>Name pattern</source>
+        <translation>Modèle de nom</translation>
+    </message>
+    <message>
+        <source>Tokens: {name}, {ext}, {width}, {height}, {recipe}, {date:yyyy-MM-dd} (the file&apos;s time), {taken:yyyy-MM-dd} (when the photo was taken), {n} or {n:3} (a counter). A / makes a folder. Empty: the usual names.</source>
+        <translation>Jetons : {name}, {ext}, {width}, {height}, {recipe}, {date:yyyy-MM-dd} (l&apos;heure du fichier), {taken:yyyy-MM-dd} (la prise de vue), {n} ou {n:3} (un compteur). Un / crée un dossier. Vide : les noms habituels.</translation>
+    </message>
+    <message>
+        <source>name pattern preview</source>
+        <translation>aperçu du modèle de nom</translation>
+    </message>
+    <message>
+        <source>Not valid: %1</source>
+        <translation>Non valide : %1</translation>
+    </message>
+    <message>
+        <source>New files keep the usual names.</source>
+        <translation>Les nouveaux fichiers gardent les noms habituels.</translation>
+    </message>
+    <message>
+        <source>First new file: %1</source>
+        <translation>Premier nouveau fichier : %1</translation>
     </message>
 </context>
 <context>

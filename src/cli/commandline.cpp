@@ -1104,9 +1104,6 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
             return {std::nullopt, QCoreApplication::translate("CommandLine", "--%1 goes with --fit %1 only")
                                       .arg(QLatin1String(sized))};
     }
-    if (isSet("name") && isSet("modify"))
-        return {std::nullopt, QCoreApplication::translate(
-                                  "CommandLine", "--name names new files, so it cannot be combined with --modify")};
     if (isSet("logo") && isSet("no-logo"))
         return {std::nullopt,
                 QCoreApplication::translate("CommandLine", "--logo and --no-logo exclude each other")};
@@ -1120,6 +1117,11 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
             return {std::nullopt, problem};
     }
 
+    // Modify mode may come from the settings file as well as from --modify.
+    if (isSet("name") && request.modify)
+        return {std::nullopt, QCoreApplication::translate(
+                                  "CommandLine", "--name names new files, so it cannot be used while "
+                                                 "originals are modified (add --new)")};
     overrideOutputs(parser, request);
     if (const QString problem = takeOutputs(parser, request); !problem.isEmpty())
         return {std::nullopt, problem};
@@ -1153,8 +1155,8 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
             const QString folder = !request.outFolder.isEmpty() ? request.outFolder
                                    : QFileInfo(input).isDir()   ? ResizedFolderOf(input)
                                                                 : FolderOf(input);
-            const NameFacts facts = NameFactsOf(pattern, source, settings,
-                                                PatternRecipeWord(label, request.recipeName), counter);
+            const NameFacts facts =
+                NameFactsOf(pattern, source, settings, PatternRecipeWord(label, request.recipeName), counter);
             return PatternedTarget(folder, pattern, facts, FileSuffix(name), format);
         }
         if (!request.outFolder.isEmpty())
@@ -1191,8 +1193,8 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
         }
         // The sources just planned took the counter's values after `first`, in their order.
         const int first = counter - int(std::count_if(made.cbegin(), made.cend(), [](const BatchJob& job) {
-                                          return job.refusal.isEmpty();
-                                      }));
+                              return job.refusal.isEmpty();
+                          }));
         for (qsizetype index = 0; index < made.size(); ++index) {
             BatchJob& job = made[index];
             if (!job.refusal.isEmpty() || request.outputs.isEmpty())

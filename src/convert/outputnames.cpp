@@ -162,8 +162,8 @@ NameFacts NameFactsOf(const QString& pattern, const QString& sourcePath, const C
         const PictureHeader header = ReadPictureHeader(sourcePath, settings.policy);
         facts.taken = header.taken;
         if (sized && header.error.isEmpty()) {
-            const QSize upright = header.swapsAxes ? QSize(header.height, header.width)
-                                                   : QSize(header.width, header.height);
+            const QSize upright =
+                header.swapsAxes ? QSize(header.height, header.width) : QSize(header.width, header.height);
             const QSize size = TargetSizeFor(upright.width(), upright.height(), settings);
             facts.size = size.isValid() ? size : QSize(0, 0);
         }
@@ -180,7 +180,8 @@ QString PatternedName(const QString& pattern, const NameFacts& facts, const QStr
     if (name.isEmpty())
         return QString();
     const bool keep = format.isEmpty() || format == QLatin1String("keep");
-    const QString extension = OutputExtension(sourceSuffix, keep ? DefaultTargetFormat(sourceSuffix) : format);
+    const QString extension =
+        OutputExtension(sourceSuffix, keep ? DefaultTargetFormat(sourceSuffix) : format);
     return extension.isEmpty() ? name : name + QLatin1Char('.') + extension;
 }
 
@@ -191,9 +192,10 @@ QString PatternedTarget(const QString& folder, const QString& pattern, const Nam
     return name.isEmpty() ? QString() : QDir(folder).filePath(name);
 }
 
-ConvertedTarget NamedTargetFor(const QString& sourcePath, const QString& sourceTitle, const QString& modifyFlag,
-                               const QString& targetFormat, const QString& desktopFolder,
-                               const QString& outputFolder, const QString& pattern, const NameFacts& facts)
+ConvertedTarget NamedTargetFor(const QString& sourcePath, const QString& sourceTitle,
+                               const QString& modifyFlag, const QString& targetFormat,
+                               const QString& desktopFolder, const QString& outputFolder,
+                               const QString& pattern, const NameFacts& facts)
 {
     if (pattern.isEmpty() || modifyFlag == QLatin1String("m") || sourceTitle == QLatin1String(kCaptureTitle))
         return ConvertedTargetFor(sourcePath, sourceTitle, modifyFlag, targetFormat, desktopFolder,

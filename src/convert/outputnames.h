@@ -119,9 +119,10 @@ QString PatternedTarget(const QString& folder, const QString& pattern, const Nam
 // ConvertedTargetFor with the name pattern `pattern`: a new file (neither a capture nor a modified
 // original, which keep their names) is named by the pattern, in `outputFolder` or beside the source; one
 // that would be the source itself is numbered "_2" instead. The empty pattern gives ConvertedTargetFor.
-ConvertedTarget NamedTargetFor(const QString& sourcePath, const QString& sourceTitle, const QString& modifyFlag,
-                               const QString& targetFormat, const QString& desktopFolder,
-                               const QString& outputFolder, const QString& pattern, const NameFacts& facts);
+ConvertedTarget NamedTargetFor(const QString& sourcePath, const QString& sourceTitle,
+                               const QString& modifyFlag, const QString& targetFormat,
+                               const QString& desktopFolder, const QString& outputFolder,
+                               const QString& pattern, const NameFacts& facts);
 
 // `path` with "_<number>" before its extension: how an output that another of the same run already claims
 // (or that would replace its own input) is told apart.

@@ -107,7 +107,8 @@ void frmMain::Timer1_Timer()
     QList<BatchJob> jobs = JobsOf(folder, plan, [&](const QString& name) {
         if (pattern.isEmpty())
             return BatchTargetPath(folder, name, m_state.ModifyFlag, QString(), QString(), outputFolder);
-        const NameFacts facts = NameFactsOf(pattern, QDir(folder).filePath(name), settings, QString(), ++counter);
+        const NameFacts facts =
+            NameFactsOf(pattern, QDir(folder).filePath(name), settings, QString(), ++counter);
         return PatternedTarget(newFiles, pattern, facts, FileSuffix(name));
     });
     if (!pattern.isEmpty()) {

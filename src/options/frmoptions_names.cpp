@@ -66,8 +66,8 @@ void frmOptions::txtNamePattern_Change()
     const QString pattern = txtNamePattern->text();
     const QString problem = NamePatternProblem(pattern);
     QPalette look = lblNamePreview->palette();
-    look.setColor(QPalette::WindowText, problem.isEmpty() ? palette().color(QPalette::WindowText)
-                                                           : QColor(176, 0, 0));
+    look.setColor(QPalette::WindowText,
+                  problem.isEmpty() ? palette().color(QPalette::WindowText) : QColor(176, 0, 0));
     lblNamePreview->setPalette(look);
     if (!problem.isEmpty()) {
         lblNamePreview->setText(tr("Not valid: %1").arg(problem));
@@ -91,8 +91,9 @@ void frmOptions::txtNamePattern_Change()
         facts.size = TargetSizeFor(4000, 3000, settings);
     }
     const QString format = m_state.WorkMode == QLatin1String("image") ? m_state.TargetFormat : QString();
-    lblNamePreview->setText(tr("First new file: %1")
-                                .arg(QDir::toNativeSeparators(PatternedName(pattern, facts, suffix, format))));
+    lblNamePreview->setText(
+        tr("First new file: %1")
+            .arg(QDir::toNativeSeparators(PatternedName(pattern, facts, suffix, format))));
 }
 
 } // namespace brimvale

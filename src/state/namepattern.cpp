@@ -26,11 +26,6 @@ struct Parsed {
 const QString kDefaultDateFormat = QStringLiteral("yyyy-MM-dd");
 constexpr int kLongestCounter = 9;
 
-QString translate(const char* text)
-{
-    return QCoreApplication::translate("NamePattern", text);
-}
-
 // The runs of one letter a date format may hold, with how they are written.
 bool knownDateRun(const QString& run)
 {
@@ -61,14 +56,18 @@ QString dateFormatProblem(const QString& token, const QString& format)
         if (!problem.isEmpty())
             return;
         if (run == QLatin1String("/")) {
-            problem = translate("The date format \"%1\" of {%2} holds a /: write one token per folder, such "
-                                "as {%2:yyyy}/{%2:MM}.")
+            problem = QCoreApplication::translate(
+                          "NamePattern",
+                          "The date format \"%1\" of {%2} holds a /: write one token per folder, such "
+                          "as {%2:yyyy}/{%2:MM}.")
                           .arg(format, token);
             return;
         }
         if ((letters && !knownDateRun(run)) || run == QLatin1String("'"))
-            problem = translate("The date format \"%1\" of {%2} is not understood at \"%3\": use yyyy, yy, "
-                                "MM, dd, HH, mm and ss with separators between them.")
+            problem = QCoreApplication::translate(
+                          "NamePattern",
+                          "The date format \"%1\" of {%2} is not understood at \"%3\": use yyyy, yy, "
+                          "MM, dd, HH, mm and ss with separators between them.")
                           .arg(format, token, run);
     });
     return problem;
@@ -76,12 +75,13 @@ QString dateFormatProblem(const QString& token, const QString& format)
 
 QString tokenProblem(const Piece& piece)
 {
-    static const QStringList plain = {QStringLiteral("name"), QStringLiteral("ext"), QStringLiteral("width"),
-                                      QStringLiteral("height"), QStringLiteral("recipe"),
-                                      QStringLiteral("label")};
+    static const QStringList plain = {QStringLiteral("name"),   QStringLiteral("ext"),
+                                      QStringLiteral("width"),  QStringLiteral("height"),
+                                      QStringLiteral("recipe"), QStringLiteral("label")};
     if (plain.contains(piece.text)) {
         if (piece.hasArgument)
-            return translate("The token {%1} takes nothing after a colon.").arg(piece.text);
+            return QCoreApplication::translate("NamePattern", "The token {%1} takes nothing after a colon.")
+                .arg(piece.text);
         return QString();
     }
     if (piece.text == QLatin1String("date") || piece.text == QLatin1String("taken"))
@@ -90,12 +90,16 @@ QString tokenProblem(const Piece& piece)
         bool ok = true;
         const int digits = piece.hasArgument ? piece.argument.toInt(&ok) : 1;
         if (!ok || digits < 1 || digits > kLongestCounter)
-            return translate("The counter {n:%1} needs a number of digits from 1 to 9, such as {n:3}.")
+            return QCoreApplication::translate(
+                       "NamePattern",
+                       "The counter {n:%1} needs a number of digits from 1 to 9, such as {n:3}.")
                 .arg(piece.argument);
         return QString();
     }
-    return translate("The name pattern has an unknown token {%1}. Use {name}, {ext}, {width}, {height}, "
-                     "{recipe}, {date}, {taken} or {n}.")
+    return QCoreApplication::translate(
+               "NamePattern",
+               "The name pattern has an unknown token {%1}. Use {name}, {ext}, {width}, {height}, "
+               "{recipe}, {date}, {taken} or {n}.")
         .arg(piece.hasArgument ? piece.text + QLatin1Char(':') + piece.argument : piece.text);
 }
 
@@ -106,7 +110,8 @@ Parsed parse(const QString& pattern)
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern[i];
         if (c == QLatin1Char('}')) {
-            parsed.problem = translate("The name pattern has a } without a { before it.");
+            parsed.problem =
+                QCoreApplication::translate("NamePattern", "The name pattern has a } without a { before it.");
             return parsed;
         }
         if (c != QLatin1Char('{')) {
@@ -116,7 +121,8 @@ Parsed parse(const QString& pattern)
         const qsizetype close = pattern.indexOf(QLatin1Char('}'), i + 1);
         const qsizetype nested = pattern.indexOf(QLatin1Char('{'), i + 1);
         if (close < 0 || (nested >= 0 && nested < close)) {
-            parsed.problem = translate("The name pattern has a { that is not closed with }.");
+            parsed.problem = QCoreApplication::translate(
+                "NamePattern", "The name pattern has a { that is not closed with }.");
             return parsed;
         }
         if (!literal.isEmpty())
@@ -124,8 +130,8 @@ Parsed parse(const QString& pattern)
         literal.clear();
         const QString inside = pattern.mid(i + 1, close - i - 1);
         const qsizetype colon = inside.indexOf(QLatin1Char(':'));
-        Piece piece{true, colon < 0 ? inside : inside.left(colon), colon < 0 ? QString() : inside.mid(colon + 1),
-                    colon >= 0};
+        Piece piece{true, colon < 0 ? inside : inside.left(colon),
+                    colon < 0 ? QString() : inside.mid(colon + 1), colon >= 0};
         if (const QString problem = tokenProblem(piece); !problem.isEmpty()) {
             parsed.problem = problem;
             return parsed;
@@ -215,19 +221,23 @@ QString NamePatternProblem(const QString& pattern)
     if (pattern.isEmpty())
         return QString();
     if (pattern.trimmed().isEmpty())
-        return translate("The name pattern is only spaces: it would give no name.");
+        return QCoreApplication::translate("NamePattern",
+                                           "The name pattern is only spaces: it would give no name.");
     if (pattern.startsWith(QLatin1Char('/')))
-        return translate("The name pattern starts with /: its folders are made inside the output folder, "
-                         "so it cannot be a path from the top of the disk.");
+        return QCoreApplication::translate(
+            "NamePattern", "The name pattern starts with /: its folders are made inside the output folder, "
+                           "so it cannot be a path from the top of the disk.");
     const Parsed parsed = parse(pattern);
     if (!parsed.problem.isEmpty())
         return parsed.problem;
     const QStringList parts = pattern.split(QLatin1Char('/'));
     for (const QString& part : parts) {
         if (part == QLatin1String(".."))
-            return translate("The name pattern has a .. folder: the files would leave the output folder.");
+            return QCoreApplication::translate(
+                "NamePattern", "The name pattern has a .. folder: the files would leave the output folder.");
         if (part.isEmpty() || part == QLatin1String("."))
-            return translate("The name pattern has an empty folder name: remove the extra /.");
+            return QCoreApplication::translate(
+                "NamePattern", "The name pattern has an empty folder name: remove the extra /.");
     }
     // The name itself needs something that is never empty: text, or a token other than {recipe}.
     const Parsed last = parse(parts.last());
@@ -235,7 +245,8 @@ QString NamePatternProblem(const QString& pattern)
         if (!piece.token || (piece.text != QLatin1String("recipe") && piece.text != QLatin1String("label")))
             return QString();
     }
-    return translate("The name pattern can give an empty name: add {name}, {n} or some text.");
+    return QCoreApplication::translate(
+        "NamePattern", "The name pattern can give an empty name: add {name}, {n} or some text.");
 }
 
 bool NamePatternUses(const QString& pattern, const QString& token)

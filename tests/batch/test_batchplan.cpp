@@ -171,17 +171,18 @@ class TestBatchPlan : public QObject
         QTest::newRow("three of one name") << QStringList{"/p/a.jpg", "/p/b.jpg", "/p/c.jpg"}
                                            << QStringList{"/o/x.jpg", "/o/x.jpg", "/o/x.jpg"}
                                            << QStringList{"/o/x.jpg", "/o/x_2.jpg", "/o/x_3.jpg"};
-        QTest::newRow("case only") << QStringList{"/p/a.jpg", "/p/b.jpg"} << QStringList{"/o/X.jpg", "/o/x.jpg"}
+        QTest::newRow("case only") << QStringList{"/p/a.jpg", "/p/b.jpg"}
+                                   << QStringList{"/o/X.jpg", "/o/x.jpg"}
                                    << QStringList{"/o/X.jpg", "/o/x_2.jpg"};
-        QTest::newRow("an input's name") << QStringList{"/p/a.jpg", "/p/b.jpg"}
-                                         << QStringList{"/p/b.jpg", "/p/a.jpg"}
-                                         << QStringList{"/p/b_2.jpg", "/p/a_2.jpg"};
+        QTest::newRow("an input's name")
+            << QStringList{"/p/a.jpg", "/p/b.jpg"} << QStringList{"/p/b.jpg", "/p/a.jpg"}
+            << QStringList{"/p/b_2.jpg", "/p/a_2.jpg"};
         QTest::newRow("a number already taken") << QStringList{"/p/a.jpg", "/p/b.jpg", "/p/c.jpg"}
                                                 << QStringList{"/o/x_2.jpg", "/o/x.jpg", "/o/x.jpg"}
                                                 << QStringList{"/o/x_2.jpg", "/o/x.jpg", "/o/x_3.jpg"};
-        QTest::newRow("in different folders") << QStringList{"/p/a.jpg", "/p/b.jpg"}
-                                              << QStringList{"/o/2019/x.jpg", "/o/2020/x.jpg"}
-                                              << QStringList{"/o/2019/x.jpg", "/o/2020/x.jpg"};
+        QTest::newRow("in different folders")
+            << QStringList{"/p/a.jpg", "/p/b.jpg"} << QStringList{"/o/2019/x.jpg", "/o/2020/x.jpg"}
+            << QStringList{"/o/2019/x.jpg", "/o/2020/x.jpg"};
     }
     void patternedOutputsAreNumbered()
     {

@@ -570,14 +570,16 @@ class TestCliChoices : public QObject
         for (const char* name : {"b.png", "c.jpg", "d.jpg"}) {
             QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
             QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(QDateTime(QDate(2020, 7, 1), QTime(10, 0)), QFileDevice::FileModificationTime));
+            QVERIFY(file.setFileTime(QDateTime(QDate(2020, 7, 1), QTime(10, 0)),
+                                     QFileDevice::FileModificationTime));
         }
         const test::CliRun run = test::runCliProcess(
             {QStringLiteral("--settings"), settings, QStringLiteral("--format"), QStringLiteral("jpg"),
              QStringLiteral("--name"), QStringLiteral("{taken:yyyy}/{width}x{height}"), folder});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         const QDir out(QDir(folder).filePath(QStringLiteral("Brimvale Resized Images")));
-        QCOMPARE(test::entriesOf(out.filePath(QStringLiteral("2019"))), QStringList{QStringLiteral("200x150.jpg")});
+        QCOMPARE(test::entriesOf(out.filePath(QStringLiteral("2019"))),
+                 QStringList{QStringLiteral("200x150.jpg")});
         QCOMPARE(test::entriesOf(out.filePath(QStringLiteral("2020"))),
                  (QStringList{QStringLiteral("200x150.jpg"), QStringLiteral("200x150_2.jpg"),
                               QStringLiteral("200x400.jpg")}));
@@ -587,8 +589,9 @@ class TestCliChoices : public QObject
         // A single file named as itself gets a counter instead of replacing it.
         const QString photo = QDir(folder).filePath(QStringLiteral("c.jpg"));
         const QByteArray original = test::readBytes(photo);
-        const test::CliRun single = test::runCliProcess(
-            {QStringLiteral("--settings"), settings, QStringLiteral("--name"), QStringLiteral("{name}"), photo});
+        const test::CliRun single =
+            test::runCliProcess({QStringLiteral("--settings"), settings, QStringLiteral("--name"),
+                                 QStringLiteral("{name}"), photo});
         QVERIFY2(single.exitCode == 0, qPrintable(single.err));
         QCOMPARE(test::readBytes(photo), original);
         QCOMPARE(test::decodedSize(QDir(folder).filePath(QStringLiteral("c_2.jpg"))), QSize(200, 150));
@@ -598,8 +601,8 @@ class TestCliChoices : public QObject
               QStringList{QStringLiteral("--name"), QStringLiteral("{name")},
               QStringList{QStringLiteral("--name"), QStringLiteral("{size}")},
               QStringList{QStringLiteral("--name"), QStringLiteral("{name}"), QStringLiteral("--modify")}}) {
-            const test::CliRun refused =
-                test::runCliProcess(QStringList{QStringLiteral("--settings"), settings} + wrong + QStringList{photo});
+            const test::CliRun refused = test::runCliProcess(
+                QStringList{QStringLiteral("--settings"), settings} + wrong + QStringList{photo});
             QCOMPARE(refused.exitCode, 2);
             QVERIFY2(refused.err.contains(QStringLiteral("--name")), qPrintable(refused.err));
         }
@@ -611,8 +614,9 @@ class TestCliChoices : public QObject
             "version": 1, "id": "web", "name": "Web", "namePattern": "{recipe}/{name}",
             "outputs": [{"label": "big", "width": 120}, {"label": "tiny", "width": 40}]
         })"));
-        const test::CliRun recipe = test::runCliProcess(
-            {QStringLiteral("--settings"), settings, QStringLiteral("--recipe"), QStringLiteral("web"), photo});
+        const test::CliRun recipe =
+            test::runCliProcess({QStringLiteral("--settings"), settings, QStringLiteral("--recipe"),
+                                 QStringLiteral("web"), photo});
         QVERIFY2(recipe.exitCode == 0, qPrintable(recipe.err));
         QCOMPARE(test::decodedSize(QDir(folder).filePath(QStringLiteral("big/c.jpg"))), QSize(120, 90));
         QCOMPARE(test::decodedSize(QDir(folder).filePath(QStringLiteral("tiny/c.jpg"))), QSize(40, 30));

@@ -200,9 +200,9 @@ class TestOutputNames : public QObject
                                                 << "jpg"
                                                 << "wide.jpg";
         QTest::newRow("the extension token before the output's") << "wide.png"
-                                                                    << "{name}.{ext}"
-                                                                    << "webp"
-                                                                    << "wide.png.webp";
+                                                                 << "{name}.{ext}"
+                                                                 << "webp"
+                                                                 << "wide.png.webp";
     }
     void patternFactsFromFiles()
     {
@@ -241,18 +241,20 @@ class TestOutputNames : public QObject
         facts.size = QSize(800, 600);
         const auto target = [&](const QString& source, const QString& flag, const QString& pattern,
                                 const QString& outputFolder = QString()) {
-            return NamedTargetFor(source, QFileInfo(source).fileName(), flag, QString(), QStringLiteral("/desk"),
-                                  outputFolder, pattern, facts)
+            return NamedTargetFor(source, QFileInfo(source).fileName(), flag, QString(),
+                                  QStringLiteral("/desk"), outputFolder, pattern, facts)
                 .path;
         };
         const QString web = QStringLiteral("{name}-{width}");
         QCOMPARE(target(QStringLiteral("/p/photo.jpg"), QStringLiteral("n"), web),
                  QStringLiteral("/p/photo-800.jpg"));
-        QCOMPARE(target(QStringLiteral("/p/photo.jpg"), QStringLiteral("n"), QStringLiteral("web/{name}"), "/o"),
-                 QStringLiteral("/o/web/photo.jpg"));
+        QCOMPARE(
+            target(QStringLiteral("/p/photo.jpg"), QStringLiteral("n"), QStringLiteral("web/{name}"), "/o"),
+            QStringLiteral("/o/web/photo.jpg"));
         QCOMPARE(target(QStringLiteral("/p/photo.jpg"), QStringLiteral("n"), QStringLiteral("{name}")),
                  QStringLiteral("/p/photo_2.jpg"));
-        QCOMPARE(target(QStringLiteral("/p/photo.jpg"), QStringLiteral("m"), web), QStringLiteral("/p/photo.jpg"));
+        QCOMPARE(target(QStringLiteral("/p/photo.jpg"), QStringLiteral("m"), web),
+                 QStringLiteral("/p/photo.jpg"));
         QCOMPARE(target(QStringLiteral("/p/screen.jpg"), QStringLiteral("n"), web),
                  QStringLiteral("/desk/screen.jpg"));
         QCOMPARE(target(QStringLiteral("/p/photo.jpg"), QStringLiteral("n"), QString()),

@@ -1,10 +1,10 @@
 #include "fakeservices.h"
+#include "fixtures.h"
 #include "options/frmoptions.h"
 #include "optionsdriver.h"
 #include "state/extrasettings.h"
 #include "state/settingsfile.h"
 #include "state/sharedstate.h"
-#include "fixtures.h"
 #include "testsupport.h"
 
 #include <QCheckBox>

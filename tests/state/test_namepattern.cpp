@@ -72,7 +72,8 @@ class TestNamePattern : public QObject
         NameFacts facts = holidayFacts();
         facts.taken = QDateTime();
         facts.counter = 12345;
-        QCOMPARE(ExpandNamePattern(QStringLiteral("{taken}_{n:3}"), facts), QStringLiteral("2023-08-09_12345"));
+        QCOMPARE(ExpandNamePattern(QStringLiteral("{taken}_{n:3}"), facts),
+                 QStringLiteral("2023-08-09_12345"));
     }
 
     // Characters a file system cannot hold, or that another system reads as a separator, become '_' in a
@@ -91,10 +92,10 @@ class TestNamePattern : public QObject
                                                           << "a\\b:c*d?e\"f<g>h|i"
                                                           << ""
                                                           << "a_b_c_d_e_f_g_h_i";
-        QTest::newRow("control characters and NUL") << "{name}"
-                                                    << QStringLiteral("line\nbreak\ttab") + QChar(0) + "nul"
-                                                    << ""
-                                                    << "line_break_tab_nul";
+        QTest::newRow("control characters and NUL")
+            << "{name}" << QStringLiteral("line\nbreak\ttab") + QChar(0) + "nul"
+            << ""
+            << "line_break_tab_nul";
         QTest::newRow("a colon in the pattern's own text") << "{name} at 12:00"
                                                            << "a"
                                                            << ""
@@ -149,7 +150,7 @@ class TestNamePattern : public QObject
         QTest::newRow("counter of words") << "{n:x}"
                                           << "from 1 to 9";
         QTest::newRow("date letters outside the set") << "{date:dddd}"
-                                                       << "\"dddd\"";
+                                                      << "\"dddd\"";
         QTest::newRow("quote in a date") << "{date:yyyy'}"
                                          << "not understood";
         QTest::newRow("slash in a date") << "{taken:yyyy/MM}"

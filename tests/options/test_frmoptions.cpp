@@ -952,8 +952,6 @@ class TestFrmOptions : public QObject
         Session session([&](SharedState& state) {
             state.WorkMode = QStringLiteral("folder");
             state.FolderPath = pictures.path();
-            state.NewWidth = 200;
-            state.KeepAspect = 1;
         });
         frmOptions& dialog = *session.dialog;
         showSecondPage(dialog);
@@ -961,7 +959,8 @@ class TestFrmOptions : public QObject
         QCOMPARE(dialog.txtNamePattern->accessibleName(), QStringLiteral("Name pattern"));
         QCOMPARE(dialog.lblNamePreview->text(), QStringLiteral("New files keep the usual names."));
         typeInto(dialog.txtNamePattern, QStringLiteral("web/{name}-{width}x{height}"));
-        QCOMPARE(dialog.lblNamePreview->text(), QStringLiteral("First new file: web/holiday-200x150.png"));
+        // The size of a first start, "email medium" 800 x 600, as the conversion would make it.
+        QCOMPARE(dialog.lblNamePreview->text(), QStringLiteral("First new file: web/holiday-800x600.png"));
 
         typeInto(dialog.txtNamePattern, QStringLiteral("{name}-{size}"));
         const QString unknown = QStringLiteral(

@@ -157,7 +157,7 @@ void NumberFlattenedCollisions(QList<BatchJob>& jobs)
         if (firstFolder.value(keyOf(target)) == folders.at(i))
             continue;
         for (int n = 2;; ++n) {
-            const QString candidate = CountedName(target, n);
+            const QString candidate = NumberedPath(target, n);
             const QString key = keyOf(candidate);
             if (!firstFolder.contains(key) && !counted.contains(key)) {
                 counted.insert(key);
@@ -265,6 +265,51 @@ void RefuseCollidingOutputs(QList<BatchJob>& jobs, bool modify)
             claim(job.source, job.target, job.refusal, job.refusalCode);
         for (JobOutput& output : job.outputs)
             claim(job.source, output.target, output.refusal, output.refusalCode);
+    }
+}
+
+void NumberCollidingOutputs(QList<BatchJob>& jobs)
+{
+    QSet<QString> taken; // case folded
+    for (const BatchJob& job : jobs)
+        taken.insert(pathKey(job.source).toCaseFolded());
+    const auto claim = [&](QString& target) {
+        if (target.isEmpty())
+            return;
+        const QString wanted = target;
+        for (int number = 2; taken.contains(pathKey(target).toCaseFolded()); ++number)
+            target = NumberedPath(wanted, number);
+        taken.insert(pathKey(target).toCaseFolded());
+    };
+    for (BatchJob& job : jobs) {
+        if (!job.refusal.isEmpty())
+            continue;
+        if (job.outputs.isEmpty()) {
+            claim(job.target);
+            continue;
+        }
+        for (JobOutput& output : job.outputs)
+            claim(output.target);
+        job.target = job.outputs.front().target;
+    }
+}
+
+void MakeOutputFolders(const QList<BatchJob>& jobs)
+{
+    QSet<QString> made;
+    const auto make = [&](const QString& target) {
+        const QString folder = QFileInfo(target).absolutePath();
+        if (target.isEmpty() || made.contains(folder))
+            return;
+        made.insert(folder);
+        QDir().mkpath(folder);
+    };
+    for (const BatchJob& job : jobs) {
+        if (!job.refusal.isEmpty())
+            continue;
+        make(job.target);
+        for (const JobOutput& output : job.outputs)
+            make(output.target);
     }
 }
 

@@ -49,6 +49,17 @@ QList<BatchJob> JobsOf(const QString& folder, const FolderPlan& plan,
 // refused on its own.
 void RefuseCollidingOutputs(QList<BatchJob>& jobs, bool modify);
 
+// For outputs named by a pattern, where two pictures may well give one name: renames, in place, each
+// output that an earlier output of the list already claims (names that differ only in case count as one)
+// or that would replace an input, with "_2", "_3", ... before its extension (NumberedPath), the first
+// number that is free. Files already on the disk from earlier runs are not looked at: they are treated as
+// the mode treats them.
+void NumberCollidingOutputs(QList<BatchJob>& jobs);
+
+// Makes the folders a name pattern puts outputs in (with the user's umask, as any new folder). A folder
+// that cannot be made is left to the write, which then fails for that file with its reason.
+void MakeOutputFolders(const QList<BatchJob>& jobs);
+
 // Lists the images directly in `folder` by ImagePatterns(), any case, and adds up their sizes. Hidden
 // files are left out, as the folder list always did; this also keeps out the temporary files of an
 // interrupted write.

@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -575,6 +576,24 @@ const std::vector<OptionRow>& optionTable()
              request.outFolder = value;
              return QString();
          }},
+        {{QStringLiteral("name")},
+         QCoreApplication::translate(
+             "CommandLine",
+             "Name new files by PATTERN instead of the usual names: {name} and {ext} of the source, {width} "
+             "and {height} of the output, {recipe} (the output's label or the recipe's name), "
+             "{date:FORMAT} (the file's time), {taken:FORMAT} (when the photo was taken, else the file's "
+             "time), {n} or {n:3} (a counter); FORMAT of yyyy, yy, MM, dd, HH, mm and ss (default "
+             "yyyy-MM-dd). The output's extension follows; a / makes folders inside the output folder; "
+             "outputs of one run that would get one name get _2, _3."),
+         QStringLiteral("PATTERN"),
+         [](const QString& name, const QString& value, Request& request) {
+             if (value.isEmpty())
+                 return invalid(name, value, QCoreApplication::translate("CommandLine", "a name pattern"));
+             if (const QString problem = NamePatternProblem(value); !problem.isEmpty())
+                 return invalid(name, value, problem);
+             request.namePattern = value;
+             return QString();
+         }},
         {{QStringLiteral("j"), QStringLiteral("jobs")},
          QCoreApplication::translate("CommandLine",
                                      "Number of images converted at once (default: one per processor core)."),
@@ -761,6 +780,8 @@ void followRecipe(const Recipe& recipe, Request& request)
         request.outFolder = recipe.outputFolder;
     request.recursive = recipe.includeSubfolders;
     request.keepStructure = recipe.keepStructure;
+    request.namePattern = recipe.namePattern;
+    request.recipeName = recipe.name;
     request.settings.watermark.reset();
     if (recipe.watermark.on) {
         WatermarkSettings mark;
@@ -1127,6 +1148,11 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
     if (request.keepStructure && !request.recursive)
         return {std::nullopt,
                 QCoreApplication::translate("CommandLine", "--keep-structure needs --recursive")};
+    // Modify mode may come from the settings file as well as from --modify.
+    if (isSet("name") && request.modify)
+        return {std::nullopt, QCoreApplication::translate(
+                                  "CommandLine", "--name names new files, so it cannot be used while "
+                                                 "originals are modified (add --new)")};
     overrideOutputs(parser, request);
     if (const QString problem = takeOutputs(parser, request); !problem.isEmpty())
         return {std::nullopt, problem};
@@ -1150,8 +1176,24 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
     // One output keeps the name a run without --output gives; several carry their labels.
     const bool labelled = request.outputs.size() > 1;
     // Where the picture `input` (a folder's picture `name`, or a single file) writes its output.
+    // A pattern names new files only: replaced originals keep their names.
+    const QString pattern = request.modify ? QString() : request.namePattern;
+    int counter = 0; // the pattern's {n}: the source's place in the run
     const auto targetOf = [&](const QString& input, const QString& name, const QString& format,
-                              const QString& label) {
+                              const QString& label, const ConversionSettings& settings) {
+        if (!pattern.isEmpty()) {
+            const QString source = QFileInfo(input).isDir() ? QDir(input).filePath(name) : input;
+            const QString folder = !request.outFolder.isEmpty() ? request.outFolder
+                                   : QFileInfo(input).isDir()   ? ResizedFolderOf(input)
+                                                                : FolderOf(input);
+            const NameFacts facts =
+                NameFactsOf(pattern, source, settings, PatternRecipeWord(label, request.recipeName), counter);
+            // With the folder structure kept, the pattern's name goes under the picture's own subfolders.
+            const QString under = request.recursive && request.keepStructure && QFileInfo(input).isDir()
+                                      ? FolderOf(name)
+                                      : QString();
+            return PatternedTarget(QDir(folder).filePath(under), pattern, facts, FileSuffix(name), format);
+        }
         if (!request.outFolder.isEmpty())
             return out.filePath(OutputNameFor(PlacedInOutFolder(request, name), format, label));
         if (request.recursive && QFileInfo(input).isDir())
@@ -1175,7 +1217,8 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
                 continue;
             }
             made = JobsOf(input, plan, [&](const QString& name) {
-                return targetOf(input, name, request.format, QString());
+                ++counter;
+                return targetOf(input, name, request.format, QString(), request.settings);
             });
         } else if (!info.exists() && !info.isSymLink()) {
             // Planned as a file it would get an output name of its own, and its refusal would name that
@@ -1186,16 +1229,25 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
                          {},
                          RefusalCode::Missing});
         } else {
-            made.append({input, targetOf(input, info.fileName(), request.format, QString()), QString()});
+            ++counter;
+            made.append({input, targetOf(input, info.fileName(), request.format, QString(), request.settings),
+                         QString()});
         }
-        for (BatchJob& job : made) {
+        // The sources just planned took the counter's values after `first`, in their order.
+        const int first = counter - int(std::count_if(made.cbegin(), made.cend(), [](const BatchJob& job) {
+                              return job.refusal.isEmpty();
+                          }));
+        for (qsizetype index = 0; index < made.size(); ++index) {
+            BatchJob& job = made[index];
             if (!job.refusal.isEmpty() || request.outputs.isEmpty())
                 continue;
             const QString name = request.recursive && info.isDir() ? QDir(input).relativeFilePath(job.source)
                                                                    : QFileInfo(job.source).fileName();
+            counter = first + int(index) + 1;
             for (const OutputChoice& choice : request.outputs)
                 job.outputs.append({targetOf(info.isDir() ? input : job.source, name, choice.format,
-                                             labelled ? choice.label : QString()),
+                                             labelled ? choice.label : QString(),
+                                             SettingsForOutput(request.settings, choice)),
                                     choice, QString()});
             job.target = job.outputs.front().target;
         }
@@ -1208,6 +1260,10 @@ QList<BatchJob> PlanJobs(const Request& request, QStringList* unreadableFolders)
     // Subfolders flattened into one folder: the same name from two folders is numbered, not refused.
     if (request.recursive && !request.keepStructure && (!request.modify || !request.outFolder.isEmpty()))
         NumberFlattenedCollisions(jobs);
+    if (!pattern.isEmpty()) {
+        NumberCollidingOutputs(jobs);
+        MakeOutputFolders(jobs);
+    }
     RefuseCollidingOutputs(jobs, request.modify);
     return jobs;
 }

@@ -36,6 +36,8 @@ struct Request {
     bool listRecipes = false; // list the saved recipes instead of converting
     QString recipe;           // the id of the recipe the run follows, when one was given
     QString recipeFolder;     // where the recipes are: beside the settings file in use
+    QString recipeName;       // the followed recipe's name, for a name pattern's {recipe}
+    QString namePattern;      // how new files are named (--name, or the recipe's); empty: the usual names
     bool showHelp = false;
     bool showVersion = false;
 };

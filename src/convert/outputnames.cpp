@@ -1,5 +1,8 @@
 #include "convert/outputnames.h"
 
+#include "convert/conversion.h"
+#include "imaging/imageload.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -152,15 +155,74 @@ QString TreeTargetPath(const QString& folder, const QString& relative, const QSt
     return BatchTargetPath(folder, name, modifyFlag, format, label, outputFolder);
 }
 
-QString CountedName(const QString& path, int n)
+NameFacts NameFactsOf(const QString& pattern, const QString& sourcePath, const ConversionSettings& settings,
+                      const QString& recipe, int counter)
+{
+    NameFacts facts;
+    const QFileInfo info(sourcePath);
+    const QString fileName = info.fileName();
+    facts.ext = FileSuffix(fileName);
+    facts.name = facts.ext.isEmpty() ? fileName : fileName.left(fileName.size() - facts.ext.size() - 1);
+    facts.modified = info.lastModified();
+    facts.recipe = recipe;
+    facts.counter = counter;
+    const bool sized = NamePatternUses(pattern, QStringLiteral("width")) ||
+                       NamePatternUses(pattern, QStringLiteral("height"));
+    if (sized || NamePatternUses(pattern, QStringLiteral("taken"))) {
+        const PictureHeader header = ReadPictureHeader(sourcePath, settings.policy);
+        facts.taken = header.taken;
+        if (sized && header.error.isEmpty()) {
+            const QSize upright =
+                header.swapsAxes ? QSize(header.height, header.width) : QSize(header.width, header.height);
+            const QSize size = TargetSizeFor(upright.width(), upright.height(), settings);
+            facts.size = size.isValid() ? size : QSize(0, 0);
+        }
+    }
+    if (!facts.size.isValid())
+        facts.size = QSize(0, 0);
+    return facts;
+}
+
+QString PatternedName(const QString& pattern, const NameFacts& facts, const QString& sourceSuffix,
+                      const QString& format)
+{
+    const QString name = ExpandNamePattern(pattern, facts);
+    if (name.isEmpty())
+        return QString();
+    const bool keep = format.isEmpty() || format == QLatin1String("keep");
+    const QString extension =
+        OutputExtension(sourceSuffix, keep ? DefaultTargetFormat(sourceSuffix) : format);
+    return extension.isEmpty() ? name : name + QLatin1Char('.') + extension;
+}
+
+QString PatternedTarget(const QString& folder, const QString& pattern, const NameFacts& facts,
+                        const QString& sourceSuffix, const QString& format)
+{
+    const QString name = PatternedName(pattern, facts, sourceSuffix, format);
+    return name.isEmpty() ? QString() : QDir(folder).filePath(name);
+}
+
+ConvertedTarget NamedTargetFor(const QString& sourcePath, const QString& sourceTitle,
+                               const QString& modifyFlag, const QString& targetFormat,
+                               const QString& desktopFolder, const QString& outputFolder,
+                               const QString& pattern, const NameFacts& facts)
+{
+    if (pattern.isEmpty() || modifyFlag == QLatin1String("m") || sourceTitle == QLatin1String(kCaptureTitle))
+        return ConvertedTargetFor(sourcePath, sourceTitle, modifyFlag, targetFormat, desktopFolder,
+                                  outputFolder);
+    const QString folder = outputFolder.isEmpty() ? FolderOf(sourcePath) : outputFolder;
+    QString path = PatternedTarget(folder, pattern, facts, FileSuffix(sourceTitle), targetFormat);
+    if (!path.isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(sourcePath).absoluteFilePath())
+        path = NumberedPath(path, 2);
+    return {path, path.isEmpty() ? OutputFormat::None : FormatForExtension(FileSuffix(path))};
+}
+
+QString NumberedPath(const QString& path, int number)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    const QString counter = QStringLiteral("_%1").arg(n);
-    // A dot in a folder's name, or a name that starts with its only dot, is no extension.
-    if (dot <= slash + 1)
-        return path + counter;
-    return path.left(dot) + counter + path.mid(dot);
+    const QString suffix = QStringLiteral("_%1").arg(number);
+    return dot > slash + 1 ? path.left(dot) + suffix + path.mid(dot) : path + suffix;
 }
 
 } // namespace brimvale

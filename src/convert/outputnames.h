@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imaging/imagewriter.h"
+#include "state/namepattern.h"
 
 #include <QString>
 
@@ -100,7 +101,39 @@ QString TreeTargetPath(const QString& folder, const QString& relative, const QSt
                        bool keepStructure, const QString& format = QString(),
                        const QString& label = QString(), const QString& outputFolder = QString());
 
-// `path` with "_" and the counter `n` before its extension: "out/a.jpg" and 2 give "out/a_2.jpg".
-QString CountedName(const QString& path, int n);
+struct ConversionSettings;
+
+// What the name pattern `pattern` needs to know of the picture file `sourcePath` made into an output by
+// `settings`: its name and extension, its file time and, only when the pattern uses them (reading the
+// file's header costs), when it was taken and the output's size, computed as the conversion will (the
+// upright picture fitted by FitPicture), so the planned name is the written one. `recipe` and `counter` as
+// NameFacts has them. A header that cannot be read leaves the size 0 by 0 and no date taken: the file is
+// then refused by the conversion anyway.
+NameFacts NameFactsOf(const QString& pattern, const QString& sourcePath, const ConversionSettings& settings,
+                      const QString& recipe = QString(), int counter = 1);
+
+// The name, with the folders the pattern makes, that the valid, non-empty `pattern` gives the output of
+// a source of `sourceSuffix` in `format`: the expanded pattern and the output's extension (see
+// OutputNameFor). Empty when the name comes out empty.
+QString PatternedName(const QString& pattern, const NameFacts& facts, const QString& sourceSuffix,
+                      const QString& format = QString());
+
+// Where a new file named by the valid, non-empty `pattern` goes: `folder`, the folders the pattern makes
+// and the expanded name, with the extension the output of a source of `sourceSuffix` gets in `format`
+// (see OutputNameFor). Empty when the name comes out empty.
+QString PatternedTarget(const QString& folder, const QString& pattern, const NameFacts& facts,
+                        const QString& sourceSuffix, const QString& format = QString());
+
+// ConvertedTargetFor with the name pattern `pattern`: a new file (neither a capture nor a modified
+// original, which keep their names) is named by the pattern, in `outputFolder` or beside the source; one
+// that would be the source itself is numbered "_2" instead. The empty pattern gives ConvertedTargetFor.
+ConvertedTarget NamedTargetFor(const QString& sourcePath, const QString& sourceTitle,
+                               const QString& modifyFlag, const QString& targetFormat,
+                               const QString& desktopFolder, const QString& outputFolder,
+                               const QString& pattern, const NameFacts& facts);
+
+// `path` with "_<number>" before its extension: how an output that another of the same run already claims
+// (or that would replace its own input) is told apart.
+QString NumberedPath(const QString& path, int number);
 
 } // namespace brimvale

@@ -316,6 +316,27 @@ void InitImagingLibrary(const char* argv0)
     vips_cache_set_max(0);
 }
 
+namespace
+{
+
+// libvips gives an EXIF text field as "2019:05:06 07:08:09 (2019:05:06 07:08:09, ASCII, 20 components,
+// 20 bytes)": the value is the first 19 characters. A camera without a clock writes blanks or zeros,
+// which give no date.
+QDateTime dateTaken(const vips::VImage& image)
+{
+    static const char* const kField = "exif-ifd2-DateTimeOriginal";
+    const char* text = nullptr;
+    if (vips_image_get_typeof(image.get_image(), kField) == 0 ||
+        vips_image_get_string(image.get_image(), kField, &text) != 0 || !text) {
+        vips_error_clear();
+        return {};
+    }
+    const QString value = QString::fromLatin1(text).left(19);
+    return QDateTime::fromString(value, QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+}
+
+} // namespace
+
 PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy)
 {
     PictureHeader header;
@@ -353,6 +374,7 @@ PictureHeader ReadPictureHeader(const QString& path, const LoadPolicy& policy)
             header.jpeg = QByteArray(loader).startsWith("VipsForeignLoadJpeg");
             header.deep = image.format() == VIPS_FORMAT_USHORT;
             header.decoderBytes = decoderBytesOf(path, image, QByteArray(loader));
+            header.taken = dateTaken(image);
             // The count as the file gives it: libvips' own getter says 1 for 10,000 pages and more.
             int pages = 1;
             if (vips_image_get_typeof(image.get_image(), VIPS_META_N_PAGES) &&

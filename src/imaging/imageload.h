@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imaging/refusalcode.h"
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 
@@ -68,6 +69,8 @@ struct PictureHeader {
     bool pagesDiffer = false;  // the pages are not all of the first page's size
     bool animation = false;    // the pages are frames (GIF, WebP)
     bool deep = false;         // 16 bits a sample (PNG, TIFF)
+    QDateTime taken;           // when the photo was taken (EXIF DateTimeOriginal, local time); invalid
+                               // when the file does not say
     qint64 decoderBytes = 0;   // memory the decoder holds on its own: a whole progressive JPEG's
                                // coefficients, a whole interlaced PNG or Qt-read picture, a HEIF
                                // picture at the size its boxes really code (tiles included), else a strip

@@ -125,15 +125,29 @@ void frmMain::startPlannedBatch(const FolderPlan& plan)
 
     const bool tree = m_state.Extra.includeSubfolders;
     const bool keepStructure = m_state.Extra.keepStructure;
+    // A name pattern names new files only; replaced originals keep their names.
+    const QString pattern = modify ? QString() : m_state.Extra.namePattern;
+    const ConversionSettings settings = ConversionSettingsFromState(m_state);
+    int counter = 0;
     QList<BatchJob> jobs = JobsOf(folder, plan, [&](const QString& name) {
-        if (tree)
+        if (pattern.isEmpty() && tree)
             return TreeTargetPath(folder, name, m_state.ModifyFlag, keepStructure, QString(), QString(),
                                   outputFolder);
-        return BatchTargetPath(folder, name, m_state.ModifyFlag, QString(), QString(), outputFolder);
+        if (pattern.isEmpty())
+            return BatchTargetPath(folder, name, m_state.ModifyFlag, QString(), QString(), outputFolder);
+        const NameFacts facts =
+            NameFactsOf(pattern, QDir(folder).filePath(name), settings, QString(), ++counter);
+        // With the folder structure kept, the pattern's name goes under the picture's own subfolders.
+        const QString under = tree && keepStructure ? FolderOf(name) : QString();
+        return PatternedTarget(QDir(newFiles).filePath(under), pattern, facts, FileSuffix(name));
     });
     // The same name from two subfolders flattened into one folder: numbered, never one over the other.
     if (tree && !keepStructure && !modify)
         NumberFlattenedCollisions(jobs);
+    if (!pattern.isEmpty()) {
+        NumberCollidingOutputs(jobs);
+        MakeOutputFolders(jobs);
+    }
     // Two pictures of one name (a phone's HEIC and its JPEG) would make one output: the second is refused
     // and named, never written over the first.
     RefuseCollidingOutputs(jobs, modify);

@@ -18,6 +18,8 @@ void frmMain::btnOptions_Click()
     // After a conversion nothing is held: the dialog is given no size to name.
     const QSize held = m_convertedPictureDropped ? QSize() : QSize(Imaging1.width(), Imaging1.height());
     QPointer<frmOptions> dialog = new frmOptions(m_state, m_services, m_paths.settingsFile, held, this);
+    if (m_state.WorkMode == QLatin1String("image") && !m_convertedPictureDropped)
+        dialog->showNamePreviewFor(CD1.FileName);
     // "set and preview" runs the preview with the dialog still open above.
     dialog->runPreview = [this] { btnPreview_Click(); };
     // The dialog tells the size its choices would write, before they are set.

@@ -239,8 +239,17 @@ ConvertedTarget frmMain::plannedTarget() const
 {
     const QString title = m_state.SourceTitle.toText();
     const bool capture = title == QLatin1String(kCaptureTitle);
-    return ConvertedTargetFor(CD1.FileName, title, m_state.ModifyFlag, m_state.TargetFormat,
-                              capture ? CaptureFolder() : QString(), m_state.Extra.outputFolder);
+    const QString& pattern = m_state.Extra.namePattern;
+    NameFacts facts;
+    if (!pattern.isEmpty() && !capture && m_state.ModifyFlag != QLatin1String("m")) {
+        const ConversionSettings settings = ConversionSettingsFromState(m_state);
+        facts = NameFactsOf(pattern, CD1.FileName, settings);
+        // An edited picture is converted from the editor's pixels, whose size may differ from the file's.
+        if (m_pictureEdited)
+            facts.size = TargetSizeFor(Imaging1.width(), Imaging1.height(), settings);
+    }
+    return NamedTargetFor(CD1.FileName, title, m_state.ModifyFlag, m_state.TargetFormat,
+                          capture ? CaptureFolder() : QString(), m_state.Extra.outputFolder, pattern, facts);
 }
 
 std::optional<PromisedOutput> frmMain::promisedOutput() const

@@ -5,6 +5,7 @@
 #include "convert/outputnames.h"
 #include "options/keypressfilter.h"
 #include "options/optionsconfirm.h"
+#include "state/namepattern.h"
 #include "state/settingsfile.h"
 #include "state/sharedstate.h"
 #include "state/sizepresets.h"
@@ -114,6 +115,7 @@ void frmOptions::buildControls()
     rightColumn->addWidget(buildRenameSection(), 1);
     rightColumn->addWidget(buildMetadataSection());
     rightColumn->addWidget(buildSubfolderSection());
+    rightColumn->addWidget(buildNamesSection());
     rightColumn->addWidget(buildLanguageSection());
     pageTwo->addLayout(rightColumn, 2);
     for (QWidget* page : {pageOne, static_cast<QWidget*>(frm2)}) {
@@ -506,6 +508,8 @@ void frmOptions::Form_Load()
     chkKeepStructure->setChecked(m_state.Extra.keepStructure);
     showLogoSettings(m_state.Extra.logo);
     txtOutFolder->setText(QDir::toNativeSeparators(m_state.Extra.outputFolder));
+    txtNamePattern->setText(m_state.Extra.namePattern);
+    showNamePreviewFor(QString());
     showLanguage(m_state.Extra.language);
 }
 
@@ -624,6 +628,13 @@ void frmOptions::fitToContents()
 
 void frmOptions::btnOK_Click()
 {
+    // A pattern that cannot name files is said and kept in the box to be mended, never stored.
+    if (const QString problem = NamePatternProblem(txtNamePattern->text()); !problem.isEmpty()) {
+        showPageOne(false);
+        m_services.Message(this, problem);
+        txtNamePattern->setFocus();
+        return;
+    }
     const bool typedSize = PresetHasId(CB->currentIndex(), QLatin1String(kOwnSizePresetId));
     if (typedSize) {
         // An empty box would reach the conversions as a size that is not a number.
@@ -652,6 +663,7 @@ void frmOptions::btnOK_Click()
     m_state.Extra.keepStructure = chkKeepStructure->isChecked();
     m_state.Extra.logo = shownLogoSettings();
     m_state.Extra.outputFolder = QDir::fromNativeSeparators(txtOutFolder->text());
+    m_state.Extra.namePattern = txtNamePattern->text();
     m_state.Extra.language = cboLanguage->currentData().toString();
 
     // The entry's English caption, not the text shown, so the file reads the same in every language.

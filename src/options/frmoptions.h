@@ -55,6 +55,10 @@ class frmOptions : public QDialog
     // folder), into `shown`: a scratch state, so nothing is stored before "set options".
     void ShowChoicesIn(SharedState& shown) const;
 
+    // The picture whose first new file the name pattern's preview names; empty: the first picture of
+    // the folder being worked on, or an example.
+    void showNamePreviewFor(const QString& picturePath);
+
     // The dialog's own values while it is open.
     QString InitialModifyFlag; // the new-or-modify choice as it stood at opening
     QString RenameFolderPath;  // folder chosen in the rename tool
@@ -147,6 +151,11 @@ class frmOptions : public QDialog
     QGroupBox* frmSubfolders = nullptr;
     QCheckBox* chkSubfolders = nullptr;
     QCheckBox* chkKeepStructure = nullptr; // available only with chkSubfolders
+    // Below it: how new files are named, with the first name shown as the pattern is typed.
+    QGroupBox* frmNames = nullptr;
+    QLabel* lblNamePattern = nullptr;
+    QLineEdit* txtNamePattern = nullptr; // empty: the usual names
+    QLabel* lblNamePreview = nullptr;    // the first new file's name, or why the pattern is not valid
     // Below it: the language of the program's texts from the next start on.
     QGroupBox* frmLanguage = nullptr;
     QComboBox* cboLanguage = nullptr; // item data: the locale name, empty for the system's language
@@ -184,6 +193,7 @@ class frmOptions : public QDialog
     void btnBrowse_Click();
     void btnUndoRename_Click();
     void btnOutFolder_Click();
+    void txtNamePattern_Change();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -202,6 +212,7 @@ class frmOptions : public QDialog
     QGroupBox* buildMetadataSection();
     QGroupBox* buildSubfolderSection();
     QGroupBox* buildLanguageSection();
+    QGroupBox* buildNamesSection();
     void showLanguage(const QString& localeName);
     void buildButtons();
     void buildSizeEstimate();
@@ -215,6 +226,7 @@ class frmOptions : public QDialog
 
     SharedState& m_state;
     Services& m_services;
+    QString m_namePreviewSource; // the picture the name preview is of; empty: an example
     QString m_settingsFile;
     QSize m_picture;
     SizeEstimator* m_estimator = nullptr; // owned by the dialog

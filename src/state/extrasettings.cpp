@@ -1,5 +1,7 @@
 #include "state/extrasettings.h"
 
+#include "state/namepattern.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -39,6 +41,7 @@ int numberIn(const QSettings& file, const QString& key, int low, int high, int f
 }
 const QString kOutputFolderKey = QStringLiteral("Output/Folder");
 const QString kLanguageKey = QStringLiteral("Interface/Language");
+const QString kNamePatternKey = QStringLiteral("Output/NamePattern");
 
 // The stored words for each metadata choice, as the command line spells them.
 QString metadataWord(MetadataChoice choice)
@@ -105,6 +108,10 @@ ExtraSettings ReadExtraSettings(const QString& path)
     const QString language = file.value(kLanguageKey).toString();
     if (IsPlainLocaleName(language))
         settings.language = language;
+    // A pattern edited by hand into something unusable is not guessed at: the usual names instead.
+    const QString namePattern = file.value(kNamePatternKey).toString();
+    if (NamePatternProblem(namePattern).isEmpty())
+        settings.namePattern = namePattern;
     const QString metadata = file.value(kMetadataKey).toString();
     for (MetadataChoice choice : {MetadataChoice::KeepAll, MetadataChoice::RemoveAll}) {
         if (metadata == metadataWord(choice))
@@ -143,6 +150,7 @@ bool WriteExtraSettings(const QString& path, const ExtraSettings& settings)
     file.setValue(kLogoOpacityKey, settings.logo.opacityPercent);
     file.setValue(kOutputFolderKey, settings.outputFolder);
     file.setValue(kLanguageKey, settings.language);
+    file.setValue(kNamePatternKey, settings.namePattern);
     file.sync();
     return file.status() == QSettings::NoError;
 }
@@ -174,6 +182,8 @@ QStringList ExtraSettingsSummary(const ExtraSettings& settings)
     if (!settings.outputFolder.isEmpty())
         lines << QCoreApplication::translate("SettingsSummary", "New files go to %1")
                      .arg(QDir::toNativeSeparators(settings.outputFolder));
+    if (!settings.namePattern.isEmpty())
+        lines << QCoreApplication::translate("SettingsSummary", "Names: %1").arg(settings.namePattern);
     return lines;
 }
 

@@ -68,6 +68,8 @@ struct ExtraSettings {
     // Where new files go, as the command line's --out sends them: under their own names, no "BV_" in
     // front. Empty: beside the source, or a folder's resized-images folder.
     QString outputFolder;
+    // How new files are named (see namepattern.h); empty: the usual names. Never an invalid pattern.
+    QString namePattern;
     // The language of the program's texts as a locale name ("de", "fr_CH"); empty: the system's. It takes
     // effect at the next start.
     QString language;

@@ -1,5 +1,7 @@
 #include "state/recipe.h"
 
+#include "state/namepattern.h"
+
 #include "files/safewrite.h"
 
 #include <QDir>
@@ -337,6 +339,8 @@ RecipeRead RecipeFromJson(const QByteArray& json, const QString& path)
     recipe.namePattern = read.text("namePattern");
     recipe.includeSubfolders = read.flag("includeSubfolders", false);
     recipe.keepStructure = read.flag("keepStructure", false);
+    if (const QString wrong = NamePatternProblem(recipe.namePattern); problem.isEmpty() && !wrong.isEmpty())
+        problem = QStringLiteral("the field \"namePattern\" cannot be used: %1").arg(wrong);
     recipe.unknown = unknownOf(object, kRecipeKeys);
     if (problem.isEmpty() && !ValidRecipeId(recipe.id))
         problem = QStringLiteral("its id \"%1\" is not 1 to 64 of a-z, 0-9 and '-'").arg(recipe.id);

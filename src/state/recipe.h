@@ -41,9 +41,9 @@ struct Recipe {
     bool modify = false;             // replace the originals instead of writing new files
     bool keepReplacedInTrash = true; // a replaced original goes to the Trash first
     QString outputFolder;            // every output into this folder; empty: the usual places
-    QString namePattern;             // kept as written, for the naming rules to come
     bool includeSubfolders = false;  // a folder's pictures with those of its subfolders
     bool keepStructure = false;      // their new files under the same subfolders, not all in one folder
+    QString namePattern;             // how new files are named (namepattern.h); empty: the usual names
     QJsonObject unknown;             // fields this version does not know, written back unchanged
 
     bool operator==(const Recipe& other) const = default;

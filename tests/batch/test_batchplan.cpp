@@ -3,6 +3,7 @@
 
 #include <QTemporaryDir>
 #include <unistd.h>
+#include <sys/stat.h>
 
 using namespace brimvale;
 
@@ -349,7 +350,7 @@ class TestBatchPlan : public QObject
     void countsNamesBeforeTheExtension()
     {
         QFETCH(QString, path);
-        QTEST(CountedName(path, 2), "expected");
+        QTEST(NumberedPath(path, 2), "expected");
     }
 
     void makesTheOutputFolder()
@@ -363,6 +364,83 @@ class TestBatchPlan : public QObject
         QVERIFY(test::writeBytes(blocked.filePath(QStringLiteral("Brimvale Resized Images")),
                                  "a file in the way"));
         QVERIFY(!MakeFolder(blocked.path()));
+    }
+
+    // Outputs named by a pattern that meet get a counter instead of a refusal: the first keeps the name,
+    // the next take _2, _3 (a name differing only in case is the same file on many disks), an output
+    // never takes an input's name, and a number already taken by another output is passed over.
+    void patternedOutputsAreNumbered_data()
+    {
+        QTest::addColumn<QStringList>("sources");
+        QTest::addColumn<QStringList>("targets");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("three of one name") << QStringList{"/p/a.jpg", "/p/b.jpg", "/p/c.jpg"}
+                                           << QStringList{"/o/x.jpg", "/o/x.jpg", "/o/x.jpg"}
+                                           << QStringList{"/o/x.jpg", "/o/x_2.jpg", "/o/x_3.jpg"};
+        QTest::newRow("case only") << QStringList{"/p/a.jpg", "/p/b.jpg"}
+                                   << QStringList{"/o/X.jpg", "/o/x.jpg"}
+                                   << QStringList{"/o/X.jpg", "/o/x_2.jpg"};
+        QTest::newRow("an input's name")
+            << QStringList{"/p/a.jpg", "/p/b.jpg"} << QStringList{"/p/b.jpg", "/p/a.jpg"}
+            << QStringList{"/p/b_2.jpg", "/p/a_2.jpg"};
+        QTest::newRow("a number already taken") << QStringList{"/p/a.jpg", "/p/b.jpg", "/p/c.jpg"}
+                                                << QStringList{"/o/x_2.jpg", "/o/x.jpg", "/o/x.jpg"}
+                                                << QStringList{"/o/x_2.jpg", "/o/x.jpg", "/o/x_3.jpg"};
+        QTest::newRow("in different folders")
+            << QStringList{"/p/a.jpg", "/p/b.jpg"} << QStringList{"/o/2019/x.jpg", "/o/2020/x.jpg"}
+            << QStringList{"/o/2019/x.jpg", "/o/2020/x.jpg"};
+    }
+    void patternedOutputsAreNumbered()
+    {
+        QFETCH(QStringList, sources);
+        QFETCH(QStringList, targets);
+        QList<BatchJob> jobs;
+        for (qsizetype i = 0; i < sources.size(); ++i)
+            jobs.append({sources[i], targets[i], QString()});
+        NumberCollidingOutputs(jobs);
+        RefuseCollidingOutputs(jobs, false);
+        QStringList got;
+        for (const BatchJob& job : jobs) {
+            QCOMPARE(job.refusal, QString());
+            got << job.target;
+        }
+        QTEST(got, "expected");
+    }
+
+    // The outputs of one source are numbered among themselves too, and the job's target follows its
+    // first output.
+    void patternedOutputsOfSeveral()
+    {
+        OutputChoice web;
+        web.label = QStringLiteral("web");
+        QList<BatchJob> jobs{
+            {"/p/a.jpg", QString(), QString(), {{"/o/a.jpg", web, QString()}, {"/o/a.jpg", web, QString()}}},
+            {"/p/b.jpg", QString(), QString(), {{"/o/a.jpg", web, QString()}}},
+            {"/p/c.jpg", QString(), QStringLiteral("refused before"), {}}};
+        NumberCollidingOutputs(jobs);
+        QCOMPARE(jobs[0].outputs[1].target, QStringLiteral("/o/a_2.jpg"));
+        QCOMPARE(jobs[1].outputs[0].target, QStringLiteral("/o/a_3.jpg"));
+        QCOMPARE(jobs[1].target, QStringLiteral("/o/a_3.jpg"));
+        QCOMPARE(jobs[2].target, QString());
+    }
+
+    // The folders a pattern names are made inside the output folder with the user's umask, each once;
+    // a refused job makes none.
+    void patternFoldersAreMade()
+    {
+        QTemporaryDir dir;
+        const mode_t old = ::umask(027);
+        const QList<BatchJob> jobs{
+            {dir.filePath("a.jpg"), dir.filePath("out/2019/05/a.jpg"), QString()},
+            {dir.filePath("b.jpg"), dir.filePath("out/2019/05/b.jpg"), QString()},
+            {dir.filePath("c.jpg"), dir.filePath("refused/c.jpg"), QStringLiteral("skipped")}};
+        MakeOutputFolders(jobs);
+        ::umask(old);
+        QVERIFY(QFileInfo(dir.filePath("out/2019/05")).isDir());
+        QVERIFY(!QFileInfo::exists(dir.filePath("refused")));
+        QCOMPARE(QFileInfo(dir.filePath("out/2019")).permissions() & QFileDevice::ReadOther,
+                 QFileDevice::Permissions());
+        QVERIFY(QFileInfo(dir.filePath("out/2019")).permissions() & QFileDevice::ExeGroup);
     }
 };
 

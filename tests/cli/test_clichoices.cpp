@@ -550,6 +550,77 @@ class TestCliChoices : public QObject
         QVERIFY2(run.err.startsWith(QStringLiteral("brimvale-cli: ") + error + QLatin1Char('\n')),
                  qPrintable(run.err));
     }
+
+    // --name: folders by the date taken (the file's time where the photo does not say), the written size
+    // in the name agreeing with the file, a counter where two outputs meet, never an input overwritten; a
+    // pattern that cannot be used stops the run before anything is written; a recipe's pattern names its
+    // outputs by their labels.
+    void namePatterns()
+    {
+        QTemporaryDir dir;
+        const QString settings = settingsIn(dir.path(), "n", QByteArray());
+        const QString folder = dir.filePath(QStringLiteral("pictures"));
+        QDir().mkpath(folder);
+        vips::VImage dated = test::makeTestImage(400, 300).copy();
+        dated.set("exif-ifd2-DateTimeOriginal", "2019:05:06 07:08:09");
+        QVERIFY(test::writeImage(dated, QDir(folder).filePath(QStringLiteral("a.jpg"))));
+        QVERIFY(test::makePicture(QDir(folder).filePath(QStringLiteral("b.png")), 300, 600));
+        QVERIFY(test::makePicture(QDir(folder).filePath(QStringLiteral("c.jpg")), 400, 300));
+        QVERIFY(test::makePicture(QDir(folder).filePath(QStringLiteral("d.jpg")), 400, 300));
+        for (const char* name : {"b.png", "c.jpg", "d.jpg"}) {
+            QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime(QDate(2020, 7, 1), QTime(10, 0)),
+                                     QFileDevice::FileModificationTime));
+        }
+        const test::CliRun run = test::runCliProcess(
+            {QStringLiteral("--settings"), settings, QStringLiteral("--format"), QStringLiteral("jpg"),
+             QStringLiteral("--name"), QStringLiteral("{taken:yyyy}/{width}x{height}"), folder});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const QDir out(QDir(folder).filePath(QStringLiteral("Brimvale Resized Images")));
+        QCOMPARE(test::entriesOf(out.filePath(QStringLiteral("2019"))),
+                 QStringList{QStringLiteral("200x150.jpg")});
+        QCOMPARE(test::entriesOf(out.filePath(QStringLiteral("2020"))),
+                 (QStringList{QStringLiteral("200x150.jpg"), QStringLiteral("200x150_2.jpg"),
+                              QStringLiteral("200x400.jpg")}));
+        QCOMPARE(test::decodedSize(out.filePath(QStringLiteral("2020/200x400.jpg"))), QSize(200, 400));
+        QCOMPARE(test::decodedSize(out.filePath(QStringLiteral("2019/200x150.jpg"))), QSize(200, 150));
+
+        // A single file named as itself gets a counter instead of replacing it.
+        const QString photo = QDir(folder).filePath(QStringLiteral("c.jpg"));
+        const QByteArray original = test::readBytes(photo);
+        const test::CliRun single =
+            test::runCliProcess({QStringLiteral("--settings"), settings, QStringLiteral("--name"),
+                                 QStringLiteral("{name}"), photo});
+        QVERIFY2(single.exitCode == 0, qPrintable(single.err));
+        QCOMPARE(test::readBytes(photo), original);
+        QCOMPARE(test::decodedSize(QDir(folder).filePath(QStringLiteral("c_2.jpg"))), QSize(200, 150));
+
+        for (const QStringList& wrong :
+             {QStringList{QStringLiteral("--name"), QStringLiteral("../{name}")},
+              QStringList{QStringLiteral("--name"), QStringLiteral("{name")},
+              QStringList{QStringLiteral("--name"), QStringLiteral("{size}")},
+              QStringList{QStringLiteral("--name"), QStringLiteral("{name}"), QStringLiteral("--modify")}}) {
+            const test::CliRun refused = test::runCliProcess(
+                QStringList{QStringLiteral("--settings"), settings} + wrong + QStringList{photo});
+            QCOMPARE(refused.exitCode, 2);
+            QVERIFY2(refused.err.contains(QStringLiteral("--name")), qPrintable(refused.err));
+        }
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("c.jpg"))));
+
+        const QString recipes = dir.filePath(QStringLiteral("recipes"));
+        QDir().mkpath(recipes);
+        QVERIFY(test::writeBytes(QDir(recipes).filePath(QStringLiteral("web.json")), R"({
+            "version": 1, "id": "web", "name": "Web", "namePattern": "{recipe}/{name}",
+            "outputs": [{"label": "big", "width": 120}, {"label": "tiny", "width": 40}]
+        })"));
+        const test::CliRun recipe =
+            test::runCliProcess({QStringLiteral("--settings"), settings, QStringLiteral("--recipe"),
+                                 QStringLiteral("web"), photo});
+        QVERIFY2(recipe.exitCode == 0, qPrintable(recipe.err));
+        QCOMPARE(test::decodedSize(QDir(folder).filePath(QStringLiteral("big/c.jpg"))), QSize(120, 90));
+        QCOMPARE(test::decodedSize(QDir(folder).filePath(QStringLiteral("tiny/c.jpg"))), QSize(40, 30));
+    }
 };
 
 BRIMVALE_TEST_MAIN(TestCliChoices)

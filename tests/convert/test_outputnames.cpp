@@ -1,5 +1,9 @@
+#include "convert/conversion.h"
 #include "convert/outputnames.h"
-#include "coretestsupport.h"
+#include "fixtures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace brimvale;
 
@@ -160,6 +164,103 @@ class TestOutputNames : public QObject
         QFETCH(QString, source);
         QFETCH(QString, target);
         QTEST(BesideTheOriginal(source, target), "expected");
+    }
+
+    // A pattern's facts read from real files: the output's size as the conversion makes it (the EXIF turn
+    // applied, then the fit), when the photo was taken from its EXIF, and the file's own time where the
+    // file does not say.
+    void patternFactsFromFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("size of the output") << "wide.png"
+                                            << "{name}_{width}x{height}"
+                                            << ""
+                                            << "wide_100x50.png";
+        QTest::newRow("size of a turned photo") << "turned.jpg"
+                                                << "{width}x{height}"
+                                                << ""
+                                                << "100x200.jpg";
+        QTest::newRow("date taken from EXIF") << "taken.jpg"
+                                              << "{taken:yyyy-MM-dd_HHmmss}"
+                                              << ""
+                                              << "2019-05-06_070809.jpg";
+        QTest::newRow("no EXIF date: the file's time") << "wide.png"
+                                                       << "{taken}"
+                                                       << ""
+                                                       << "2020-02-29.png";
+        QTest::newRow("file time") << "taken.jpg"
+                                   << "{date:yyyyMMdd} {ext}"
+                                   << ""
+                                   << "20200229 jpg.jpg";
+        QTest::newRow("output's own extension") << "wide.png"
+                                                << "{name}"
+                                                << "jpg"
+                                                << "wide.jpg";
+        QTest::newRow("the extension token before the output's") << "wide.png"
+                                                                 << "{name}.{ext}"
+                                                                 << "webp"
+                                                                 << "wide.png.webp";
+    }
+    void patternFactsFromFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, pattern);
+        QFETCH(QString, format);
+        QTemporaryDir dir;
+        QVERIFY(test::makePicture(dir.filePath(QStringLiteral("wide.png")), 400, 200));
+        QVERIFY(test::makeTurnedPicture(dir.filePath(QStringLiteral("turned.jpg")), 400, 200, 6));
+        vips::VImage dated = test::makeTestImage(40, 30).copy();
+        dated.set("exif-ifd2-DateTimeOriginal", "2019:05:06 07:08:09");
+        QVERIFY(test::writeImage(dated, dir.filePath(QStringLiteral("taken.jpg"))));
+        const QDateTime fileTime(QDate(2020, 2, 29), QTime(12, 0));
+        for (const char* name : {"wide.png", "turned.jpg", "taken.jpg"}) {
+            QFile opened(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(opened.open(QIODevice::ReadWrite));
+            QVERIFY(opened.setFileTime(fileTime, QFileDevice::FileModificationTime));
+        }
+        ConversionSettings settings;
+        settings.width = 100;
+        const QString source = dir.filePath(file);
+        const NameFacts facts = NameFactsOf(pattern, source, settings);
+        QTEST(PatternedName(pattern, facts, FileSuffix(file), format), "expected");
+        QCOMPARE(PatternedTarget(QStringLiteral("/out"), pattern, facts, FileSuffix(file), format),
+                 QStringLiteral("/out/") + PatternedName(pattern, facts, FileSuffix(file), format));
+    }
+
+    // A single picture's new file: named by the pattern beside it or in the chosen folder; a name that
+    // would be the picture itself is numbered; a capture and a modified original keep their names, and
+    // no pattern gives the usual "BV_" name.
+    void singleTargetByPattern()
+    {
+        NameFacts facts;
+        facts.name = QStringLiteral("photo");
+        facts.ext = QStringLiteral("jpg");
+        facts.size = QSize(800, 600);
+        const auto target = [&](const QString& source, const QString& flag, const QString& pattern,
+                                const QString& outputFolder = QString()) {
+            return NamedTargetFor(source, QFileInfo(source).fileName(), flag, QString(),
+                                  QStringLiteral("/desk"), outputFolder, pattern, facts)
+                .path;
+        };
+        const QString web = QStringLiteral("{name}-{width}");
+        QCOMPARE(target(QStringLiteral("/p/photo.jpg"), QStringLiteral("n"), web),
+                 QStringLiteral("/p/photo-800.jpg"));
+        QCOMPARE(
+            target(QStringLiteral("/p/photo.jpg"), QStringLiteral("n"), QStringLiteral("web/{name}"), "/o"),
+            QStringLiteral("/o/web/photo.jpg"));
+        QCOMPARE(target(QStringLiteral("/p/photo.jpg"), QStringLiteral("n"), QStringLiteral("{name}")),
+                 QStringLiteral("/p/photo_2.jpg"));
+        QCOMPARE(target(QStringLiteral("/p/photo.jpg"), QStringLiteral("m"), web),
+                 QStringLiteral("/p/photo.jpg"));
+        QCOMPARE(target(QStringLiteral("/p/screen.jpg"), QStringLiteral("n"), web),
+                 QStringLiteral("/desk/screen.jpg"));
+        QCOMPARE(target(QStringLiteral("/p/photo.jpg"), QStringLiteral("n"), QString()),
+                 QStringLiteral("/p/BV_photo.jpg"));
+        QCOMPARE(NumberedPath(QStringLiteral("/a.b/c"), 3), QStringLiteral("/a.b/c_3"));
+        QCOMPARE(NumberedPath(QStringLiteral("/a/c.tar.gz"), 2), QStringLiteral("/a/c.tar_2.gz"));
     }
 };
 

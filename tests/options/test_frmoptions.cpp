@@ -1,4 +1,5 @@
 #include "fakeservices.h"
+#include "fixtures.h"
 #include "options/frmoptions.h"
 #include "optionsdriver.h"
 #include "state/extrasettings.h"
@@ -975,6 +976,51 @@ class TestFrmOptions : public QObject
         QVERIFY(session.state.Extra.outputFolder.isEmpty());
         QVERIFY(
             ReadExtraSettings(session.dir.filePath(QStringLiteral("brimvale.conf"))).outputFolder.isEmpty());
+    }
+
+    // The name pattern: its preview names the first new file of the folder worked on as it is typed, says
+    // in words why a pattern is not valid, and "set options" refuses such a pattern, saying so, instead of
+    // storing it; a valid one is kept in brimvale.conf and shown at the next opening.
+    void namePatternPreviewAndRefusal()
+    {
+        QTemporaryDir pictures;
+        QVERIFY(test::makePicture(pictures.filePath(QStringLiteral("holiday.png")), 400, 300));
+        Session session([&](SharedState& state) {
+            state.WorkMode = QStringLiteral("folder");
+            state.FolderPath = pictures.path();
+        });
+        frmOptions& dialog = *session.dialog;
+        showSecondPage(dialog);
+        QVERIFY(dialog.txtNamePattern->isVisible());
+        QCOMPARE(dialog.txtNamePattern->accessibleName(), QStringLiteral("Name pattern"));
+        QCOMPARE(dialog.lblNamePreview->text(), QStringLiteral("New files keep the usual names."));
+        typeInto(dialog.txtNamePattern, QStringLiteral("web/{name}-{width}x{height}"));
+        // The size of a first start, "email medium" 800 x 600, as the conversion would make it.
+        QCOMPARE(dialog.lblNamePreview->text(), QStringLiteral("First new file: web/holiday-800x600.png"));
+
+        typeInto(dialog.txtNamePattern, QStringLiteral("{name}-{size}"));
+        const QString unknown = QStringLiteral(
+            "The name pattern has an unknown token {size}. Use {name}, {ext}, {width}, {height}, {recipe}, "
+            "{date}, {taken} or {n}.");
+        QCOMPARE(dialog.lblNamePreview->text(), QStringLiteral("Not valid: ") + unknown);
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        QCOMPARE(session.services.messages, QStringList{unknown});
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(session.optionsSet, 0);
+        QVERIFY(session.state.Extra.namePattern.isEmpty());
+        QVERIFY(!QFileInfo::exists(session.dir.filePath(QStringLiteral("brimvale.conf"))));
+
+        typeInto(dialog.txtNamePattern, QStringLiteral("../{name}"));
+        QVERIFY2(dialog.lblNamePreview->text().contains(QStringLiteral("leave the output folder")),
+                 qPrintable(dialog.lblNamePreview->text()));
+        typeInto(dialog.txtNamePattern, QStringLiteral("{n:3} {name}"));
+        QCOMPARE(dialog.lblNamePreview->text(), QStringLiteral("First new file: 001 holiday.png"));
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        QCOMPARE(session.services.messages.size(), 1);
+        QCOMPARE(session.state.Extra.namePattern, QStringLiteral("{n:3} {name}"));
+        QCOMPARE(ReadExtraSettings(session.dir.filePath(QStringLiteral("brimvale.conf"))).namePattern,
+                 QStringLiteral("{n:3} {name}"));
+        QCOMPARE(session.open().txtNamePattern->text(), QStringLiteral("{n:3} {name}"));
     }
 
     // The newer controls say on hover what they do, as they tell a screen reader.

@@ -157,6 +157,25 @@ class TestExtraSettings : public QObject
         QCOMPARE(ReadExtraSettings(path).outputFolder, QString());
     }
 
+    // The name pattern survives a restart as typed; one made unusable by hand gives the usual names
+    // rather than a guess.
+    void namePatternIsRemembered()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("brimvale.conf"));
+        ExtraSettings chosen;
+        chosen.namePattern = QStringLiteral("{taken:yyyy}/{name} {n:3}");
+        QVERIFY(WriteExtraSettings(path, chosen));
+        QCOMPARE(ReadExtraSettings(path).namePattern, chosen.namePattern);
+        QVERIFY(ExtraSettingsSummary(chosen).contains(QStringLiteral("Names: {taken:yyyy}/{name} {n:3}")));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[Output]\nNamePattern={name\n");
+        file.close();
+        QCOMPARE(ReadExtraSettings(path).namePattern, QString());
+    }
+
     void valuesOutOfRangeAreDefaults_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -146,6 +146,11 @@ class TestRecipe : public QObject
             << QByteArray("{\"version\": 1, \"id\": \"x\", \"name\": \"X\", \"outputs\": "
                           "[{\"label\": \"a\"}, {\"label\": \"A\"}]}")
             << "is damaged: output 2: the label \"A\" is used twice";
+        QTest::newRow("name pattern that climbs out")
+            << QByteArray("{\"version\": 1, \"id\": \"x\", \"name\": \"X\", \"namePattern\": \"../{name}\", "
+                          "\"outputs\": [{\"label\": \"a\"}]}")
+            << "is damaged: the field \"namePattern\" cannot be used: The name pattern has a .. "
+               "folder: the files would leave the output folder.";
         QTest::newRow("id not the file's name")
             << QByteArray(
                    "{\"version\": 1, \"id\": \"y\", \"name\": \"X\", \"outputs\": [{\"label\": \"a\"}]}")

@@ -87,8 +87,20 @@ void frmMain::Timer1_Timer()
         returnToFolderChosen(tr("No images found. Try another folder."));
         return;
     }
-    const bool modify = m_state.ModifyFlag == QLatin1String("m");
-    const QString outputFolder = m_state.Extra.outputFolder;
+    // A chosen recipe is planned as the command line plans it, with its own new-or-modify and folder.
+    m_recipeRun.reset();
+    QString recipeProblem;
+    const std::optional<Recipe> recipe = chosenRecipe(&recipeProblem);
+    if (!recipeProblem.isEmpty()) {
+        returnToFolderChosen(recipeProblem);
+        return;
+    }
+    ConversionSettings settings = ConversionSettingsFromState(m_state);
+    QList<BatchJob> recipeJobs;
+    if (recipe)
+        recipeJobs = planRecipeBatch(*recipe, folder, &settings);
+    const bool modify = m_recipeRun ? m_recipeRun->modify : m_state.ModifyFlag == QLatin1String("m");
+    const QString outputFolder = m_recipeRun ? m_recipeRun->outputFolder : m_state.Extra.outputFolder;
     const QString newFiles = NewFilesFolder(folder, outputFolder);
     m_resizedFolderMade = !modify && !QFileInfo(newFiles).exists();
     // Checked before any file: a folder that cannot take the new files says why, and where else they
@@ -100,23 +112,29 @@ void frmMain::Timer1_Timer()
         }
     }
 
-    QList<BatchJob> jobs = JobsOf(folder, plan, [&](const QString& name) {
-        return BatchTargetPath(folder, name, m_state.ModifyFlag, QString(), QString(), outputFolder);
-    });
-    // Two pictures of one name (a phone's HEIC and its JPEG) would make one output: the second is refused
-    // and named, never written over the first.
-    RefuseCollidingOutputs(jobs, modify);
+    QList<BatchJob> jobs = recipeJobs;
+    if (!m_recipeRun) {
+        jobs = JobsOf(folder, plan, [&](const QString& name) {
+            return BatchTargetPath(folder, name, m_state.ModifyFlag, QString(), QString(), outputFolder);
+        });
+        // Two pictures of one name (a phone's HEIC and its JPEG) would make one output: the second is
+        // refused and named, never written over the first.
+        RefuseCollidingOutputs(jobs, modify);
+    }
     m_batchNotes.clear();
     m_batchWritten.clear();
     // A run keeps a journal of its own for its Undo, made when the first file is replaced: an original,
     // or a file already at a new file's name.
     m_undoJournal = std::make_unique<UndoJournal>(m_paths.journalFolder);
-    prgBatch->setRange(0, std::max<int>(1, int(jobs.size())));
+    int outputs = 0;
+    for (const BatchJob& job : std::as_const(jobs))
+        outputs += OutputsOf(job);
+    prgBatch->setRange(0, std::max(1, outputs));
     prgBatch->setValue(0);
     prgBatch->show();
     // The settings are captured once: the options cannot change while the batch runs, and the 9999
     // keep-original marker is resolved per image without ever leaving NewWidth.
-    m_engine->start(jobs, ConversionSettingsFromState(m_state),
+    m_engine->start(jobs, settings,
                     m_batchWorkers > 0 ? m_batchWorkers : DefaultWorkerCount(), true);
 }
 
@@ -137,6 +155,9 @@ void frmMain::batchFileReported(int index, int total, const FileOutcome& outcome
         m_undoJournal->record(outcome);
     if (outcome.written)
         m_batchWritten << outcome.target;
+    if (outcome.written && m_recipeRun)
+        m_recipeRun->written << QStringLiteral("%1: %2").arg(outcome.output,
+                                                             QDir(m_state.FolderPath).relativeFilePath(outcome.target));
     lblLCD[1]->setText(tr("%1 of %n images", nullptr, total).arg(FileIndex));
     prgBatch->setRange(0, total);
     prgBatch->setValue(FileIndex);
@@ -172,6 +193,15 @@ void frmMain::batchFinished(const BatchSummary& summary)
     counts.cancelled = summary.cancelled;
     counts.total = summary.total;
     counts.folderCreated = m_resizedFolderMade;
+    // The results window reads new-or-modify and the output folder from the state: a recipe's stand in
+    // for the options' while it shows.
+    const QString modifyFlag = m_state.ModifyFlag;
+    const QString optionsFolder = m_state.Extra.outputFolder;
+    if (m_recipeRun) {
+        m_state.ModifyFlag = m_recipeRun->modify ? QStringLiteral("m") : QStringLiteral("n");
+        m_state.Extra.outputFolder = m_recipeRun->outputFolder;
+        counts.outputs = m_recipeRun->written;
+    }
     if (m_state.ModifyFlag != QLatin1String("m") && !m_state.Extra.outputFolder.isEmpty())
         counts.newFilesFolder = NewFilesFolder(m_state.FolderPath, m_state.Extra.outputFolder);
     const QDir folder(m_state.FolderPath);
@@ -184,6 +214,9 @@ void frmMain::batchFinished(const BatchSummary& summary)
         writtenBytes += FileBytes(written).value_or(0);
     counts.writtenBytes = writtenBytes;
     frmFinished::ShowModal(m_state, m_services, this, counts, undoJournalToOffer());
+    m_state.ModifyFlag = modifyFlag;
+    m_state.Extra.outputFolder = optionsFolder;
+    m_recipeRun.reset();
     refreshUndoLast();
 }
 

@@ -107,6 +107,7 @@ void frmOptions::buildControls()
     rightColumn->addWidget(buildRenameSection(), 1);
     rightColumn->addWidget(buildMetadataSection());
     rightColumn->addWidget(buildLanguageSection());
+    rightColumn->addWidget(buildRecipeSection());
     pageTwo->addLayout(rightColumn, 2);
     for (QWidget* page : {pageOne, static_cast<QWidget*>(frm2)}) {
         QSizePolicy policy = page->sizePolicy();
@@ -472,6 +473,7 @@ void frmOptions::Form_Load()
     showLogoSettings(m_state.Extra.logo);
     txtOutFolder->setText(QDir::toNativeSeparators(m_state.Extra.outputFolder));
     showLanguage(m_state.Extra.language);
+    showRecipes(m_state.Extra.recipe);
 }
 
 void frmOptions::btnOutFolder_Click()
@@ -586,7 +588,7 @@ void frmOptions::fitToContents()
     setFixedSize(size().expandedTo(layout()->minimumSize()));
 }
 
-void frmOptions::btnOK_Click()
+bool frmOptions::storeShownChoices()
 {
     const bool typedSize = PresetHasId(CB->currentIndex(), QLatin1String(kOwnSizePresetId));
     if (typedSize) {
@@ -594,7 +596,7 @@ void frmOptions::btnOK_Click()
         if (const std::optional<QString> problem = TypedSizeProblem(txtW->text(), txtH->text())) {
             m_services.Message(this, *problem);
             (txtW->text().trimmed().isEmpty() ? txtW : txtH)->setFocus();
-            return;
+            return false;
         }
         m_state.NewHeight = txtH->text();
         m_state.NewWidth = txtW->text();
@@ -615,6 +617,14 @@ void frmOptions::btnOK_Click()
     m_state.Extra.logo = shownLogoSettings();
     m_state.Extra.outputFolder = QDir::fromNativeSeparators(txtOutFolder->text());
     m_state.Extra.language = cboLanguage->currentData().toString();
+    m_state.Extra.recipe = cboRecipe->currentData().toString();
+    return true;
+}
+
+void frmOptions::btnOK_Click()
+{
+    if (!storeShownChoices())
+        return;
 
     // The entry's English caption, not the text shown, so the file reads the same in every language.
     const int entry = CB->currentIndex();

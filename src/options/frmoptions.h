@@ -139,6 +139,14 @@ class frmOptions : public QDialog
     QGroupBox* frmLanguage = nullptr;
     QComboBox* cboLanguage = nullptr; // item data: the locale name, empty for the system's language
     QLabel* lblLanguage = nullptr;
+    // Below it: the recipe the conversions follow, and the saved recipes themselves.
+    QGroupBox* frmRecipe = nullptr;
+    QComboBox* cboRecipe = nullptr; // "None", then the saved recipes by name; item data: the id
+    QPushButton* btnSaveRecipe = nullptr;
+    QPushButton* btnRenameRecipe = nullptr;
+    QPushButton* btnDeleteRecipe = nullptr;
+    QPushButton* btnExportRecipe = nullptr;
+    QPushButton* btnImportRecipe = nullptr;
     QCheckBox* CheckFolder = nullptr;
     QLabel* Label12 = nullptr;
     QFrame* frnFolder = nullptr;
@@ -172,6 +180,13 @@ class frmOptions : public QDialog
     void btnBrowse_Click();
     void btnUndoRename_Click();
     void btnOutFolder_Click();
+    // The recipes: each acts on its file at once, as the rename tool does; the choice of recipe is stored
+    // with the other choices on "set options".
+    void btnSaveRecipe_Click();
+    void btnRenameRecipe_Click();
+    void btnDeleteRecipe_Click();
+    void btnExportRecipe_Click();
+    void btnImportRecipe_Click();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -190,6 +205,13 @@ class frmOptions : public QDialog
     QGroupBox* buildMetadataSection();
     QGroupBox* buildLanguageSection();
     void showLanguage(const QString& localeName);
+    QGroupBox* buildRecipeSection();
+    // Fills the recipe list afresh and chooses the recipe `id` ("None" when it is not there).
+    void showRecipes(const QString& id);
+    QString recipeFolder() const;
+    // The dialog's choices into the shared state, as "set options" stores them; false, with a message,
+    // when a typed size cannot be used.
+    bool storeShownChoices();
     void buildButtons();
     void applyStyle();
     void setTypedSizeLook(bool active);

@@ -1,5 +1,7 @@
 #include "state/extrasettings.h"
 
+#include "state/recipe.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -37,6 +39,7 @@ int numberIn(const QSettings& file, const QString& key, int low, int high, int f
 }
 const QString kOutputFolderKey = QStringLiteral("Output/Folder");
 const QString kLanguageKey = QStringLiteral("Interface/Language");
+const QString kRecipeKey = QStringLiteral("Recipe/Id");
 
 // The stored words for each metadata choice, as the command line spells them.
 QString metadataWord(MetadataChoice choice)
@@ -103,6 +106,9 @@ ExtraSettings ReadExtraSettings(const QString& path)
     const QString language = file.value(kLanguageKey).toString();
     if (IsPlainLocaleName(language))
         settings.language = language;
+    const QString recipe = file.value(kRecipeKey).toString();
+    if (ValidRecipeId(recipe))
+        settings.recipe = recipe;
     const QString metadata = file.value(kMetadataKey).toString();
     for (MetadataChoice choice : {MetadataChoice::KeepAll, MetadataChoice::RemoveAll}) {
         if (metadata == metadataWord(choice))
@@ -137,6 +143,7 @@ bool WriteExtraSettings(const QString& path, const ExtraSettings& settings)
     file.setValue(kLogoOpacityKey, settings.logo.opacityPercent);
     file.setValue(kOutputFolderKey, settings.outputFolder);
     file.setValue(kLanguageKey, settings.language);
+    file.setValue(kRecipeKey, settings.recipe);
     file.sync();
     return file.status() == QSettings::NoError;
 }
@@ -164,6 +171,9 @@ QStringList ExtraSettingsSummary(const ExtraSettings& settings)
     if (!settings.outputFolder.isEmpty())
         lines << QCoreApplication::translate("SettingsSummary", "New files go to %1")
                      .arg(QDir::toNativeSeparators(settings.outputFolder));
+    // First, as it takes the place of the size, format and quality shown above it.
+    if (!settings.recipe.isEmpty())
+        lines.prepend(QCoreApplication::translate("SettingsSummary", "Recipe: %1").arg(settings.recipe));
     return lines;
 }
 

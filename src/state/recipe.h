@@ -42,6 +42,9 @@ struct Recipe {
     bool keepReplacedInTrash = true; // a replaced original goes to the Trash first
     QString outputFolder;            // every output into this folder; empty: the usual places
     QString namePattern;             // kept as written, for the naming rules to come
+    bool keepDates = false;          // each output gets its source's modification time
+    LogoSettings logo;               // laid over every output; no path: no logo
+    QJsonObject logoUnknown;         // fields of the logo this version does not know, written back unchanged
     QJsonObject unknown;             // fields this version does not know, written back unchanged
 
     bool operator==(const Recipe& other) const = default;

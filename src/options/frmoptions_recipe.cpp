@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
+#include <tuple>
 
 namespace brimvale
 {
@@ -94,17 +95,24 @@ void frmOptions::btnSaveRecipe_Click()
         return;
     // The choices shown, as "set options" would store them, without storing them yet: Cancel still
     // leaves everything as it was.
-    const SharedState kept = m_state;
+    const auto stored = [](SharedState& state) {
+        return std::tie(state.NewWidth, state.NewHeight, state.SizeCaption, state.Quality, state.ModifyFlag,
+                        state.KeepAspect, state.WatermarkOn, state.WatermarkFont, state.WatermarkText,
+                        state.WatermarkColor, state.WatermarkSize, state.WatermarkAngle, state.WatermarkX,
+                        state.WatermarkY, state.WatermarkBold, state.WatermarkItalic, state.Extra);
+    };
+    const auto kept =
+        std::apply([](const auto&... field) { return std::make_tuple(field...); }, stored(m_state));
     const QString chosen = cboRecipe->currentData().toString();
     if (!storeShownChoices()) {
-        m_state = kept;
+        stored(m_state) = kept;
         return;
     }
     QStringList taken;
     for (const Recipe& recipe : LoadRecipes(recipeFolder()).recipes)
         taken << recipe.id;
     const Recipe recipe = RecipeFromState(m_state, NewRecipeId(*asked, taken), asked->trimmed());
-    m_state = kept;
+    stored(m_state) = kept;
     if (const QString problem = SaveRecipe(recipe, recipeFolder()); !problem.isEmpty()) {
         m_services.Message(this, tr("The recipe could not be saved: %1.").arg(problem));
         return;

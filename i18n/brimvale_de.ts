@@ -587,6 +587,14 @@ Einstellungsdatei oder Dateiliste). Ein Fortschrittsbalken erscheint nur in eine
         <source>brimvale: give at most one PATH</source>
         <translation>brimvale: geben Sie höchstens einen PATH an</translation>
     </message>
+    <message>
+        <source>Follow the recipe chosen in the window&apos;s options, as --recipe does (the file managers&apos; menu entries use it).</source>
+        <translation>Dem in den Optionen des Fensters gewählten Rezept folgen, wie --recipe (die Menüeinträge der Dateimanager nutzen es).</translation>
+    </message>
+    <message>
+        <source>no recipe is chosen in the window&apos;s options: choose one there, or name one with --recipe</source>
+        <translation>in den Optionen des Fensters ist kein Rezept gewählt: wählen Sie dort eines oder nennen Sie eines mit --recipe</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>
@@ -1251,6 +1259,10 @@ Höhe: %3<byte value="xd"/>
         <source>Place text on images</source>
         <translation>Text auf Bilder setzen</translation>
     </message>
+    <message>
+        <source>Recipe: %1</source>
+        <translation>Rezept: %1</translation>
+    </message>
 </context>
 <context>
     <name>SizePresets</name>
@@ -1354,6 +1366,28 @@ Höhe: %3<byte value="xd"/>
 %1</source>
         <translation>Es wurde kein Programm gefunden, das die Vorschau anzeigen kann. Sie ist gespeichert unter:
 %1</translation>
+    </message>
+    <message>
+        <source>1 file created: %1</source>
+        <translation>1 Datei angelegt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files created: %1</source>
+        <translation>
+            <numerusform>%n Datei angelegt: %1</numerusform>
+            <numerusform>%n Dateien angelegt: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file created, %1 not: %2</source>
+        <translation>1 Datei angelegt, %1 nicht: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files created, %1 not: %2</source>
+        <translation>
+            <numerusform>%n Datei angelegt, %1 nicht: %2</numerusform>
+            <numerusform>%n Dateien angelegt, %1 nicht: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1645,6 +1679,18 @@ Höhe: %3<byte value="xd"/>
     <message>
         <source>The copy could not be made: %1.</source>
         <translation>Die Kopie konnte nicht erstellt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Files written:</source>
+        <translation>Geschriebene Dateien:</translation>
+    </message>
+    <message>
+        <source>heading of the list of the files written</source>
+        <translation>Überschrift der Liste der geschriebenen Dateien</translation>
+    </message>
+    <message>
+        <source>Files written</source>
+        <translation>Geschriebene Dateien</translation>
     </message>
 </context>
 <context>
@@ -2474,6 +2520,94 @@ Höhe: %3<byte value="xd"/>
     <message>
         <source>No Image selected. Load a single image first on the main menu</source>
         <translation>Kein Bild ausgewählt. Laden Sie zuerst im Hauptfenster ein einzelnes Bild</translation>
+    </message>
+    <message>
+        <source>Recipe (%1)</source>
+        <translation>Rezept (%1)</translation>
+    </message>
+    <message>
+        <source>Recipe</source>
+        <translation>Rezept</translation>
+    </message>
+    <message>
+        <source>The outputs, size, type and other choices the conversions follow; None follows the choices of this dialog</source>
+        <translation>Die Ausgaben, Größe, Typ und weiteren Wahlen, denen die Umwandlungen folgen; Keines folgt den Wahlen dieses Dialogs</translation>
+    </message>
+    <message>
+        <source>Save as recipe…</source>
+        <translation>Als Rezept sichern…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importieren…</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>Save as recipe</source>
+        <translation>Als Rezept sichern</translation>
+    </message>
+    <message>
+        <source>Name of the new recipe:</source>
+        <translation>Name des neuen Rezepts:</translation>
+    </message>
+    <message>
+        <source>The recipe could not be saved: %1.</source>
+        <translation>Das Rezept konnte nicht gesichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The recipe could not be renamed: %1.</source>
+        <translation>Das Rezept konnte nicht umbenannt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Rename recipe</source>
+        <translation>Rezept umbenennen</translation>
+    </message>
+    <message>
+        <source>New name of the recipe:</source>
+        <translation>Neuer Name des Rezepts:</translation>
+    </message>
+    <message>
+        <source>Delete recipe</source>
+        <translation>Rezept löschen</translation>
+    </message>
+    <message>
+        <source>This recipe will be deleted:</source>
+        <translation>Dieses Rezept wird gelöscht:</translation>
+    </message>
+    <message>
+        <source>The recipe could not be deleted: %1.</source>
+        <translation>Das Rezept konnte nicht gelöscht werden: %1.</translation>
+    </message>
+    <message>
+        <source>Export the recipe</source>
+        <translation>Rezept exportieren</translation>
+    </message>
+    <message>
+        <source>The recipe could not be exported: %1.</source>
+        <translation>Das Rezept konnte nicht exportiert werden: %1.</translation>
+    </message>
+    <message>
+        <source>Import a recipe</source>
+        <translation>Rezept importieren</translation>
+    </message>
+    <message>
+        <source>The recipe could not be imported: %1.</source>
+        <translation>Das Rezept konnte nicht importiert werden: %1.</translation>
     </message>
 </context>
 <context>

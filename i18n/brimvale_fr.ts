@@ -588,6 +588,14 @@ que dans un terminal.</translation>
         <source>brimvale: give at most one PATH</source>
         <translation>brimvale : indiquez au plus un PATH</translation>
     </message>
+    <message>
+        <source>Follow the recipe chosen in the window&apos;s options, as --recipe does (the file managers&apos; menu entries use it).</source>
+        <translation>Suivre la recette choisie dans les options de la fenêtre, comme --recipe (les entrées de menu des gestionnaires de fichiers l’utilisent).</translation>
+    </message>
+    <message>
+        <source>no recipe is chosen in the window&apos;s options: choose one there, or name one with --recipe</source>
+        <translation>aucune recette n’est choisie dans les options de la fenêtre : choisissez-en une, ou nommez-la avec --recipe</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>
@@ -1252,6 +1260,10 @@ Hauteur : %3<byte value="xd"/>
         <source>Place text on images</source>
         <translation>Placer un texte sur les images</translation>
     </message>
+    <message>
+        <source>Recipe: %1</source>
+        <translation>Recette : %1</translation>
+    </message>
 </context>
 <context>
     <name>SizePresets</name>
@@ -1355,6 +1367,28 @@ Hauteur : %3<byte value="xd"/>
 %1</source>
         <translation>Aucun programme n’a été trouvé pour afficher l’aperçu. Il est enregistré sous :
 %1</translation>
+    </message>
+    <message>
+        <source>1 file created: %1</source>
+        <translation>1 fichier créé : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files created: %1</source>
+        <translation>
+            <numerusform>%n fichier créé : %1</numerusform>
+            <numerusform>%n fichiers créés : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file created, %1 not: %2</source>
+        <translation>1 fichier créé, %1 non : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files created, %1 not: %2</source>
+        <translation>
+            <numerusform>%n fichier créé, %1 non : %2</numerusform>
+            <numerusform>%n fichiers créés, %1 non : %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1680,18 @@ Hauteur : %3<byte value="xd"/>
     <message>
         <source>The copy could not be made: %1.</source>
         <translation>La copie n’a pas pu être faite : %1.</translation>
+    </message>
+    <message>
+        <source>Files written:</source>
+        <translation>Fichiers écrits :</translation>
+    </message>
+    <message>
+        <source>heading of the list of the files written</source>
+        <translation>titre de la liste des fichiers écrits</translation>
+    </message>
+    <message>
+        <source>Files written</source>
+        <translation>Fichiers écrits</translation>
     </message>
 </context>
 <context>
@@ -2475,6 +2521,94 @@ Hauteur : %3<byte value="xd"/>
     <message>
         <source>No Image selected. Load a single image first on the main menu</source>
         <translation>Aucune image choisie. Chargez d’abord une seule image dans la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Recipe (%1)</source>
+        <translation>Recette (%1)</translation>
+    </message>
+    <message>
+        <source>Recipe</source>
+        <translation>Recette</translation>
+    </message>
+    <message>
+        <source>The outputs, size, type and other choices the conversions follow; None follows the choices of this dialog</source>
+        <translation>Les sorties, taille, type et autres choix que suivent les conversions ; Aucune suit les choix de cette boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Save as recipe…</source>
+        <translation>Enregistrer comme recette…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Save as recipe</source>
+        <translation>Enregistrer comme recette</translation>
+    </message>
+    <message>
+        <source>Name of the new recipe:</source>
+        <translation>Nom de la nouvelle recette :</translation>
+    </message>
+    <message>
+        <source>The recipe could not be saved: %1.</source>
+        <translation>La recette n’a pas pu être enregistrée : %1.</translation>
+    </message>
+    <message>
+        <source>The recipe could not be renamed: %1.</source>
+        <translation>La recette n’a pas pu être renommée : %1.</translation>
+    </message>
+    <message>
+        <source>Rename recipe</source>
+        <translation>Renommer la recette</translation>
+    </message>
+    <message>
+        <source>New name of the recipe:</source>
+        <translation>Nouveau nom de la recette :</translation>
+    </message>
+    <message>
+        <source>Delete recipe</source>
+        <translation>Supprimer la recette</translation>
+    </message>
+    <message>
+        <source>This recipe will be deleted:</source>
+        <translation>Cette recette sera supprimée :</translation>
+    </message>
+    <message>
+        <source>The recipe could not be deleted: %1.</source>
+        <translation>La recette n’a pas pu être supprimée : %1.</translation>
+    </message>
+    <message>
+        <source>Export the recipe</source>
+        <translation>Exporter la recette</translation>
+    </message>
+    <message>
+        <source>The recipe could not be exported: %1.</source>
+        <translation>La recette n’a pas pu être exportée : %1.</translation>
+    </message>
+    <message>
+        <source>Import a recipe</source>
+        <translation>Importer une recette</translation>
+    </message>
+    <message>
+        <source>The recipe could not be imported: %1.</source>
+        <translation>La recette n’a pas pu être importée : %1.</translation>
     </message>
 </context>
 <context>

@@ -1080,9 +1080,9 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
         const QString chosen = ReadExtraSettings(ExtraSettingsPath(settingsPath)).recipe;
         if (chosen.isEmpty())
             return {std::nullopt,
-                    QCoreApplication::translate("CommandLine",
-                                                "no recipe is chosen in the window's options: choose one there, "
-                                                "or name one with --recipe")};
+                    QCoreApplication::translate(
+                        "CommandLine", "no recipe is chosen in the window's options: choose one there, "
+                                       "or name one with --recipe")};
         const RecipeRead found = FindRecipe(chosen, request.recipeFolder);
         if (!found.recipe)
             return {std::nullopt, found.error};

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "batch/batchengine.h"
-#include "state/recipe.h"
 #include "convert/outputnames.h"
 #include "files/apppaths.h"
 #include "imaging/imaging.h"
 #include "mainwindow/statustext.h"
+#include "state/recipe.h"
 #include "widgets/fontunit.h"
 
 #include <QImage>
@@ -193,7 +193,8 @@ class frmMain : public QWidget
     void convertWithRecipe(const Recipe& recipe);
     // The jobs of a folder batch that follows `recipe`, and its settings; the batch's own state
     // (m_recipeRun) says where the files went.
-    QList<BatchJob> planRecipeBatch(const Recipe& recipe, const QString& folder, ConversionSettings* settings);
+    QList<BatchJob> planRecipeBatch(const Recipe& recipe, const QString& folder,
+                                    ConversionSettings* settings);
 
     QPointer<frmWorkImage> m_workImage; // kept between openings: its crop rectangle lives in it
     SharedState& m_state;

@@ -134,8 +134,7 @@ void frmMain::Timer1_Timer()
     prgBatch->show();
     // The settings are captured once: the options cannot change while the batch runs, and the 9999
     // keep-original marker is resolved per image without ever leaving NewWidth.
-    m_engine->start(jobs, settings,
-                    m_batchWorkers > 0 ? m_batchWorkers : DefaultWorkerCount(), true);
+    m_engine->start(jobs, settings, m_batchWorkers > 0 ? m_batchWorkers : DefaultWorkerCount(), true);
 }
 
 void frmMain::batchFileReported(int index, int total, const FileOutcome& outcome)
@@ -156,8 +155,8 @@ void frmMain::batchFileReported(int index, int total, const FileOutcome& outcome
     if (outcome.written)
         m_batchWritten << outcome.target;
     if (outcome.written && m_recipeRun)
-        m_recipeRun->written << QStringLiteral("%1: %2").arg(outcome.output,
-                                                             QDir(m_state.FolderPath).relativeFilePath(outcome.target));
+        m_recipeRun->written << QStringLiteral("%1: %2").arg(
+            outcome.output, QDir(m_state.FolderPath).relativeFilePath(outcome.target));
     lblLCD[1]->setText(tr("%1 of %n images", nullptr, total).arg(FileIndex));
     prgBatch->setRange(0, total);
     prgBatch->setValue(FileIndex);

@@ -45,7 +45,8 @@ void frmMain::convertWithRecipe(const Recipe& recipe)
     QList<FileOutcome> outcomes;
     // An edited picture is converted from the editor's pixels, as Convert without a recipe does.
     for (const BatchJob& job : jobs)
-        outcomes += ConvertJob(job, request.settings, false, m_pictureEdited ? Imaging1.toPicture() : Picture());
+        outcomes +=
+            ConvertJob(job, request.settings, false, m_pictureEdited ? Imaging1.toPicture() : Picture());
     letPendingEventsRun();
 
     m_undoJournal = std::make_unique<UndoJournal>(m_paths.journalFolder);
@@ -69,12 +70,12 @@ void frmMain::convertWithRecipe(const Recipe& recipe)
     }
     if (written.isEmpty()) {
         // Nothing was written: the user can choose another recipe or settings and convert again.
-        lblLCD[2]->setText(NotConvertedStatusText(
-            m_state.SourceTitle.toText(), outcomes.isEmpty() ? QString() : outcomes.front().reason));
+        lblLCD[2]->setText(NotConvertedStatusText(m_state.SourceTitle.toText(),
+                                                  outcomes.isEmpty() ? QString() : outcomes.front().reason));
         return;
     }
-    const FileOutcome& first =
-        *std::find_if(outcomes.cbegin(), outcomes.cend(), [](const FileOutcome& outcome) { return outcome.written; });
+    const FileOutcome& first = *std::find_if(outcomes.cbegin(), outcomes.cend(),
+                                             [](const FileOutcome& outcome) { return outcome.written; });
     m_state.TargetPath = first.target;
     m_state.ResultWidth = first.size.width();
     m_state.ResultHeight = first.size.height();

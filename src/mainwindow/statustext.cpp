@@ -91,11 +91,14 @@ QString RecipeStatusText(const QStringList& writtenPaths, int notWritten)
     const int written = int(writtenPaths.size());
     const QString list = names.join(QStringLiteral(", "));
     if (notWritten == 0)
-        return written == 1 ? QCoreApplication::translate("StatusText", "1 file created: %1").arg(list)
-                            : QCoreApplication::translate("StatusText", "%n files created: %1", nullptr, written)
-                                  .arg(list);
+        return written == 1
+                   ? QCoreApplication::translate("StatusText", "1 file created: %1").arg(list)
+                   : QCoreApplication::translate("StatusText", "%n files created: %1", nullptr, written)
+                         .arg(list);
     return written == 1
-               ? QCoreApplication::translate("StatusText", "1 file created, %1 not: %2").arg(notWritten).arg(list)
+               ? QCoreApplication::translate("StatusText", "1 file created, %1 not: %2")
+                     .arg(notWritten)
+                     .arg(list)
                : QCoreApplication::translate("StatusText", "%n files created, %1 not: %2", nullptr, written)
                      .arg(notWritten)
                      .arg(list);

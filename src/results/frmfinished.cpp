@@ -168,8 +168,9 @@ void frmFinished::buildControls()
                          tr("heading of the list of notes on the converted files"),
                          scaled(QRect(16, kHeight, 408, 18)));
     txtNotes = makeList(QStringLiteral("txtNotes"), tr("Notes on the converted files"));
-    lblOutputs = makeLabel(this, QStringLiteral("lblOutputs"), tr("Files written:"),
-                           tr("heading of the list of the files written"), scaled(QRect(16, kHeight, 408, 18)));
+    lblOutputs =
+        makeLabel(this, QStringLiteral("lblOutputs"), tr("Files written:"),
+                  tr("heading of the list of the files written"), scaled(QRect(16, kHeight, 408, 18)));
     txtOutputs = makeList(QStringLiteral("txtOutputs"), tr("Files written"));
     lblFailures->hide();
     lblNotes->hide();

@@ -73,8 +73,8 @@ class frmFinished : public QDialog
     // text that can be selected and copied. The window grows to hold it.
     QLabel* lblFailures = nullptr;
     QPlainTextEdit* txtFailures = nullptr;
-    QLabel* lblNotes = nullptr;         // heading of the notes on converted files
-    QPlainTextEdit* txtNotes = nullptr; // what converted files lost or carry, one line each
+    QLabel* lblNotes = nullptr;           // heading of the notes on converted files
+    QPlainTextEdit* txtNotes = nullptr;   // what converted files lost or carry, one line each
     QLabel* lblOutputs = nullptr;         // heading of the files a recipe's run wrote
     QPlainTextEdit* txtOutputs = nullptr; // each output written, one line each
     PictureButton* btnBrowse = nullptr;

@@ -151,9 +151,9 @@ class FieldReader
 const QStringList kOutputKeys{"label",   "fit",    "width",   "height", "longSide",
                               "percent", "format", "quality", "maxKb",  "neverEnlarge"};
 const QStringList kWatermarkKeys{"on", "text", "font", "size", "color", "angle", "x", "y", "bold", "italic"};
-const QStringList kRecipeKeys{"version",      "id",         "name",   "outputs",
-                              "metadata",     "watermark",  "modify", "keepReplacedInTrash",
-                              "outputFolder", "namePattern", "keepDates",           "logo"};
+const QStringList kRecipeKeys{"version",      "id",          "name",      "outputs",
+                              "metadata",     "watermark",   "modify",    "keepReplacedInTrash",
+                              "outputFolder", "namePattern", "keepDates", "logo"};
 const QStringList kLogoKeys{"path", "anchor", "margin", "size", "opacity"};
 
 QJsonObject outputObject(const OutputChoice& choice)
@@ -272,13 +272,14 @@ QByteArray RecipeToJson(const Recipe& recipe)
                                                          {QStringLiteral("italic"), mark.italic},
                                                      });
     const LogoSettings& shownLogo = recipe.logo;
-    const QJsonObject logo = over(recipe.logoUnknown, QJsonObject{
-                                                          {QStringLiteral("path"), shownLogo.path},
-                                                          {QStringLiteral("anchor"), LogoAnchorWord(shownLogo.anchor)},
-                                                          {QStringLiteral("margin"), shownLogo.marginPercent},
-                                                          {QStringLiteral("size"), shownLogo.sizePercent},
-                                                          {QStringLiteral("opacity"), shownLogo.opacityPercent},
-                                                      });
+    const QJsonObject logo =
+        over(recipe.logoUnknown, QJsonObject{
+                                     {QStringLiteral("path"), shownLogo.path},
+                                     {QStringLiteral("anchor"), LogoAnchorWord(shownLogo.anchor)},
+                                     {QStringLiteral("margin"), shownLogo.marginPercent},
+                                     {QStringLiteral("size"), shownLogo.sizePercent},
+                                     {QStringLiteral("opacity"), shownLogo.opacityPercent},
+                                 });
     const QJsonObject object =
         over(recipe.unknown, QJsonObject{
                                  {QStringLiteral("version"), kRecipeVersion},

@@ -140,9 +140,9 @@ class TestFrmMainRecipes : public test::WindowTestBase
         QVERIFY(results.opened);
         const QStringList made{"BV_photo_main.jpg", "BV_photo_box.jpg", "BV_photo_thumb.webp"};
         QCOMPARE(m_window->lblLCD[2]->text(), "3 files created: " + made.join(", "));
-        QCOMPARE(results.outputs, QStringList({"main: " + pic(made[0]), "box: " + pic(made[1]),
-                                               "thumb: " + pic(made[2])})
-                                      .join('\n'));
+        QCOMPARE(results.outputs,
+                 QStringList({"main: " + pic(made[0]), "box: " + pic(made[1]), "thumb: " + pic(made[2])})
+                     .join('\n'));
         QCOMPARE(test::decodedSize(pic(made[0])), QSize(64, 48));
         QCOMPARE(test::decodedSize(pic(made[1])), QSize(40, 30));
         const vips::VImage written = vips::VImage::new_from_file(pic(made[2]).toUtf8().constData());
@@ -150,12 +150,14 @@ class TestFrmMainRecipes : public test::WindowTestBase
         QCOMPARE(QString::fromUtf8(written.get_string("vips-loader")), QStringLiteral("webpload"));
 
         // The command line on a copy of the picture, with the window's settings file: the same files.
-        for (const QStringList& choice : {QStringList{"--recipe", "Web small"}, QStringList{"--chosen-recipe"}}) {
+        for (const QStringList& choice :
+             {QStringList{"--recipe", "Web small"}, QStringList{"--chosen-recipe"}}) {
             QTemporaryDir cliDir;
             QVERIFY(QFile::copy(pic("photo.jpg"), cliDir.filePath("photo.jpg")));
             QProcess cli;
-            cli.start(QStringLiteral(BRIMVALE_CLI), QStringList{"--settings", m_data->filePath("system.txt")} +
-                                                        choice + QStringList{cliDir.filePath("photo.jpg")});
+            cli.start(QStringLiteral(BRIMVALE_CLI),
+                      QStringList{"--settings", m_data->filePath("system.txt")} + choice +
+                          QStringList{cliDir.filePath("photo.jpg")});
             QVERIFY(cli.waitForFinished(60000));
             QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
             for (const QString& name : made)
@@ -249,8 +251,10 @@ class TestFrmMainRecipes : public test::WindowTestBase
             const char* reason;
         } refused[] = {
             {"cut.json", R"({"version": 1, "id": "cut", "name": "Cut", "outputs": [)", "is damaged"},
-            {"newer.json", R"({"version": 99, "id": "newer", "name": "Newer", "outputs": []})", "newer version"},
-            {"bad.json", R"({"version": 1, "id": "bad", "name": "Bad", "outputs": [{"label": "x", "width": -3}]})",
+            {"newer.json", R"({"version": 99, "id": "newer", "name": "Newer", "outputs": []})",
+             "newer version"},
+            {"bad.json",
+             R"({"version": 1, "id": "bad", "name": "Bad", "outputs": [{"label": "x", "width": -3}]})",
              "\"width\" is not"},
         };
         for (const auto& entry : refused) {

@@ -67,6 +67,10 @@ class ScriptedServices : public Services
     {
         return false;
     }
+    std::optional<QString> AskText(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
 
   private:
     QString m_folder;

@@ -9,7 +9,9 @@ Brimvale makes pictures smaller in one step: one image, a whole folder or a
 capture of the screen, to a preset or typed size, with a chosen JPEG quality,
 as new files or over the originals, with an optional text watermark. An editor
 crops, rotates, flips, applies effects, changes the format and prints, and a
-tool renames the pictures of a folder.")
+tool renames the pictures of a folder. Saved recipes make several outputs of
+each picture, from the window, the command line (brimvale-cli) and the Dolphin
+and Nemo file managers' context menus.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

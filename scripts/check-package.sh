@@ -30,6 +30,9 @@ while read -r path; do
     [ -n "$path" ] || continue
     echo "$contents" | grep -qx "./usr/$path" || fail "missing ./usr/$path"
 done <installed-files.txt
+# Dolphin offers a service menu only when it may be executed.
+dpkg-deb -c "$deb" | grep ' \./usr/share/kio/servicemenus/brimvale-recipes\.desktop$' | grep -q '^-rwxr-xr-x' \
+    || fail "the Dolphin service menu is not executable"
 echo "$contents" | grep -v '^\./usr/' | grep -v '^\./$' && fail "files outside /usr"
 
 # apt can satisfy what it declares (simulated, nothing is installed).

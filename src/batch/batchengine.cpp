@@ -25,9 +25,10 @@ ConversionSettings withStop(ConversionSettings settings, const std::atomic<bool>
     return settings;
 }
 
-// What became of every output of `job`: those refused while planning with their refusal, the others made
-// together from one decode of the source.
-QList<FileOutcome> convertJob(const BatchJob& job, const ConversionSettings& settings, bool thumbnails)
+} // namespace
+
+QList<FileOutcome> ConvertJob(const BatchJob& job, const ConversionSettings& settings, bool thumbnails,
+                              const Picture& edited)
 {
     const auto refused = [&](const QString& target, const QString& reason, RefusalCode code,
                              const QString& label) {
@@ -50,7 +51,7 @@ QList<FileOutcome> convertJob(const BatchJob& job, const ConversionSettings& set
     }
     const QList<FileOutcome> converted =
         made.isEmpty() ? QList<FileOutcome>()
-                       : ConvertOutputs({job.source, Picture()}, made, settings, thumbnails);
+                       : ConvertOutputs({job.source, edited}, made, settings, thumbnails);
     QList<FileOutcome> outcomes;
     qsizetype next = 0;
     for (const JobOutput& output : job.outputs) {
@@ -63,6 +64,9 @@ QList<FileOutcome> convertJob(const BatchJob& job, const ConversionSettings& set
     }
     return outcomes;
 }
+
+namespace
+{
 
 // The most memory converting the job takes: that of its largest output.
 qint64 memoryOf(const BatchJob& job, const ConversionSettings& settings)
@@ -152,7 +156,7 @@ void BatchRun::work()
             m_inUse += need;
             m_peak = std::max(m_peak, m_inUse);
         }
-        QList<FileOutcome> outcomes = convertJob(job, m_settings, m_thumbnails);
+        QList<FileOutcome> outcomes = ConvertJob(job, m_settings, m_thumbnails);
         // libvips' error buffer is shared by the whole process: what one file left there must not
         // be read as another file's failure.
         vips_error_clear();

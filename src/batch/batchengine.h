@@ -44,6 +44,11 @@ struct BatchJob {
     QList<JobOutput> outputs;
 };
 
+// What became of every output of `job`: those refused while planning with their refusal, the others made
+// together from one decode of the source (or of `edited`, pixels already in memory, when set).
+QList<FileOutcome> ConvertJob(const BatchJob& job, const ConversionSettings& settings,
+                              bool thumbnails = false, const Picture& edited = Picture());
+
 // How many outputs the job makes and reports: one for a job without a list of outputs.
 int OutputsOf(const BatchJob& job);
 

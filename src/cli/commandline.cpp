@@ -530,6 +530,12 @@ const std::vector<OptionRow>& optionTable()
              "override it."),
          QStringLiteral("RECIPE"),
          nullptr},
+        {{QStringLiteral("chosen-recipe")},
+         QCoreApplication::translate("CommandLine",
+                                     "Follow the recipe chosen in the window's options, as --recipe does "
+                                     "(the file managers' menu entries use it)."),
+         QString(),
+         nullptr},
         {{QStringLiteral("list-recipes")},
          QCoreApplication::translate("CommandLine",
                                      "List the saved recipes, one a line: the id, a tab and the name."),
@@ -768,8 +774,9 @@ QString invalidOutput(const QString& value)
                        "see --help"));
 }
 
-// The recipe's choices in the request, in place of those of the settings file.
-void followRecipe(const Recipe& recipe, Request& request)
+} // namespace
+
+void FollowRecipe(const Recipe& recipe, Request& request)
 {
     request.recipe = recipe.id;
     request.outputs = recipe.outputs;
@@ -794,7 +801,12 @@ void followRecipe(const Recipe& recipe, Request& request)
         mark.angle = float(recipe.watermark.angle);
         request.settings.watermark = mark;
     }
+    request.settings.extra.keepDates = recipe.keepDates;
+    request.settings.extra.logo = recipe.logo;
 }
+
+namespace
+{
 
 // The size and quality options given beside a recipe, applied to each of its outputs.
 void overrideOutputs(const QCommandLineParser& parser, Request& request)
@@ -1112,7 +1124,18 @@ ParseResult ParseArguments(const QStringList& arguments, const QString& defaultS
         const RecipeRead found = FindRecipe(parser.value(QStringLiteral("recipe")), request.recipeFolder);
         if (!found.recipe)
             return {std::nullopt, found.error};
-        followRecipe(*found.recipe, request);
+        FollowRecipe(*found.recipe, request);
+    } else if (isSet("chosen-recipe")) {
+        const QString chosen = ReadExtraSettings(ExtraSettingsPath(settingsPath)).recipe;
+        if (chosen.isEmpty())
+            return {std::nullopt,
+                    QCoreApplication::translate(
+                        "CommandLine", "no recipe is chosen in the window's options: choose one there, "
+                                       "or name one with --recipe")};
+        const RecipeRead found = FindRecipe(chosen, request.recipeFolder);
+        if (!found.recipe)
+            return {std::nullopt, found.error};
+        FollowRecipe(*found.recipe, request);
     }
 
     if (isSet("keep-size") && (isSet("width") || isSet("height")))

@@ -2,6 +2,7 @@
 
 #include "batch/batchengine.h"
 #include "convert/conversion.h"
+#include "state/recipe.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,6 +56,11 @@ struct ParseResult {
 // it overrides them (a size or quality option each of its outputs, --output all of them).
 ParseResult ParseArguments(const QStringList& arguments, const QString& defaultSettingsFile,
                            const QString& recipeFolder = QString());
+
+// The recipe's choices in `request`, in place of those of the settings file: its outputs, metadata,
+// watermark, new or modify, Trash, output folder, file dates and logo. The window's recipe runs start from
+// the same request, so a recipe makes the same files from either.
+void FollowRecipe(const Recipe& recipe, Request& request);
 
 // A path as it is printed in a message: control characters (a newline in a file name would split the
 // message in two) written as \n, \t or \xNN; everything else as it is.

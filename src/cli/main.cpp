@@ -126,7 +126,8 @@ int main(int argc, char* argv[])
     // A recipe may hold a watermark.
     const bool drawsText = std::any_of(argv + 1, argv + argc, [](const char* argument) {
         return std::strcmp(argument, "--watermark") == 0 || std::strncmp(argument, "--watermark=", 12) == 0 ||
-               std::strcmp(argument, "--recipe") == 0 || std::strncmp(argument, "--recipe=", 9) == 0;
+               std::strcmp(argument, "--recipe") == 0 || std::strncmp(argument, "--recipe=", 9) == 0 ||
+               std::strcmp(argument, "--chosen-recipe") == 0;
     });
     const std::unique_ptr<QCoreApplication> app = drawsText ? std::make_unique<QGuiApplication>(argc, argv)
                                                             : std::make_unique<QCoreApplication>(argc, argv);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "batch/batchengine.h"
 #include "convert/outputnames.h"
 #include "files/apppaths.h"
 #include "imaging/imaging.h"
 #include "mainwindow/statustext.h"
 #include "options/sizeestimator.h"
+#include "state/recipe.h"
 #include "widgets/fontunit.h"
 
 #include <QImage>
@@ -207,6 +209,17 @@ class frmMain : public QWidget
 
     void openWorkImage();
 
+    // The recipe chosen in the options, read from its file; nothing when none is chosen. A chosen recipe
+    // that cannot be read sets `problem` to why.
+    std::optional<Recipe> chosenRecipe(QString* problem) const;
+    // Convert of the loaded picture with `recipe`: every output, planned and made as the command line
+    // makes them, the status line and the results window naming each.
+    void convertWithRecipe(const Recipe& recipe);
+    // The jobs of a folder batch that follows `recipe`, and its settings; the batch's own state
+    // (m_recipeRun) says where the files went.
+    QList<BatchJob> planRecipeBatch(const Recipe& recipe, const QString& folder,
+                                    ConversionSettings* settings);
+
     QPointer<frmWorkImage> m_workImage; // kept between openings: its crop rectangle lives in it
     SharedState& m_state;
     Services& m_services;
@@ -224,6 +237,14 @@ class frmMain : public QWidget
     QStringList m_batchNotes;         // notes on files the running batch converted (what they lost, ...)
     QStringList m_batchWritten;       // the files the running batch wrote
     int m_batchWorkers = 0;           // 0: one per processor core
+    // The batch in progress follows a recipe: its new-or-modify and output folder, which the results
+    // window shows in place of the options', and one line per file written.
+    struct RecipeRun {
+        bool modify = false;
+        QString outputFolder;
+        QStringList written;
+    };
+    std::optional<RecipeRun> m_recipeRun;
     // The journal of a modify run in progress or just done, for the results window's Undo.
     std::unique_ptr<UndoJournal> m_undoJournal;
     QString undoJournalToOffer() const;       // its path when it holds a file that can be put back

@@ -110,8 +110,20 @@ void frmMain::startPlannedBatch(const FolderPlan& plan)
         returnToFolderChosen(tr("No images found. Try another folder."));
         return;
     }
-    const bool modify = m_state.ModifyFlag == QLatin1String("m");
-    const QString outputFolder = m_state.Extra.outputFolder;
+    // A chosen recipe is planned as the command line plans it, with its own new-or-modify and folder.
+    m_recipeRun.reset();
+    QString recipeProblem;
+    const std::optional<Recipe> recipe = chosenRecipe(&recipeProblem);
+    if (!recipeProblem.isEmpty()) {
+        returnToFolderChosen(recipeProblem);
+        return;
+    }
+    ConversionSettings settings = ConversionSettingsFromState(m_state);
+    QList<BatchJob> recipeJobs;
+    if (recipe)
+        recipeJobs = planRecipeBatch(*recipe, folder, &settings);
+    const bool modify = m_recipeRun ? m_recipeRun->modify : m_state.ModifyFlag == QLatin1String("m");
+    const QString outputFolder = m_recipeRun ? m_recipeRun->outputFolder : m_state.Extra.outputFolder;
     const QString newFiles = NewFilesFolder(folder, outputFolder);
     m_resizedFolderMade = !modify && !QFileInfo(newFiles).exists();
     // Checked before any file: a folder that cannot take the new files says why, and where else they
@@ -123,48 +135,52 @@ void frmMain::startPlannedBatch(const FolderPlan& plan)
         }
     }
 
-    const bool tree = m_state.Extra.includeSubfolders;
-    const bool keepStructure = m_state.Extra.keepStructure;
-    // A name pattern names new files only; replaced originals keep their names.
-    const QString pattern = modify ? QString() : m_state.Extra.namePattern;
-    const ConversionSettings settings = ConversionSettingsFromState(m_state);
-    int counter = 0;
-    QList<BatchJob> jobs = JobsOf(folder, plan, [&](const QString& name) {
-        if (pattern.isEmpty() && tree)
-            return TreeTargetPath(folder, name, m_state.ModifyFlag, keepStructure, QString(), QString(),
-                                  outputFolder);
-        if (pattern.isEmpty())
-            return BatchTargetPath(folder, name, m_state.ModifyFlag, QString(), QString(), outputFolder);
-        const NameFacts facts =
-            NameFactsOf(pattern, QDir(folder).filePath(name), settings, QString(), ++counter);
-        // With the folder structure kept, the pattern's name goes under the picture's own subfolders.
-        const QString under = tree && keepStructure ? FolderOf(name) : QString();
-        return PatternedTarget(QDir(newFiles).filePath(under), pattern, facts, FileSuffix(name));
-    });
-    // The same name from two subfolders flattened into one folder: numbered, never one over the other.
-    if (tree && !keepStructure && !modify)
-        NumberFlattenedCollisions(jobs);
-    if (!pattern.isEmpty()) {
-        NumberCollidingOutputs(jobs);
-        MakeOutputFolders(jobs);
+    QList<BatchJob> jobs = recipeJobs;
+    if (!m_recipeRun) {
+        const bool tree = m_state.Extra.includeSubfolders;
+        const bool keepStructure = m_state.Extra.keepStructure;
+        // A name pattern names new files only; replaced originals keep their names.
+        const QString pattern = modify ? QString() : m_state.Extra.namePattern;
+        int counter = 0;
+        jobs = JobsOf(folder, plan, [&](const QString& name) {
+            if (pattern.isEmpty() && tree)
+                return TreeTargetPath(folder, name, m_state.ModifyFlag, keepStructure, QString(), QString(),
+                                      outputFolder);
+            if (pattern.isEmpty())
+                return BatchTargetPath(folder, name, m_state.ModifyFlag, QString(), QString(), outputFolder);
+            const NameFacts facts =
+                NameFactsOf(pattern, QDir(folder).filePath(name), settings, QString(), ++counter);
+            // With the folder structure kept, the pattern's name goes under the picture's own subfolders.
+            const QString under = tree && keepStructure ? FolderOf(name) : QString();
+            return PatternedTarget(QDir(newFiles).filePath(under), pattern, facts, FileSuffix(name));
+        });
+        // The same name from two subfolders flattened into one folder: numbered, never one over the other.
+        if (tree && !keepStructure && !modify)
+            NumberFlattenedCollisions(jobs);
+        if (!pattern.isEmpty()) {
+            NumberCollidingOutputs(jobs);
+            MakeOutputFolders(jobs);
+        }
+        // Two pictures of one name (a phone's HEIC and its JPEG) would make one output: the second is refused
+        // and named, never written over the first.
+        RefuseCollidingOutputs(jobs, modify);
+        if (tree && keepStructure && !modify)
+            MakeTargetFolders(jobs, newFiles);
     }
-    // Two pictures of one name (a phone's HEIC and its JPEG) would make one output: the second is refused
-    // and named, never written over the first.
-    RefuseCollidingOutputs(jobs, modify);
-    if (tree && keepStructure && !modify)
-        MakeTargetFolders(jobs, newFiles);
     m_batchNotes.clear();
     m_batchWritten.clear();
     // A run keeps a journal of its own for its Undo, made when the first file is replaced: an original,
     // or a file already at a new file's name.
     m_undoJournal = std::make_unique<UndoJournal>(m_paths.journalFolder);
-    prgBatch->setRange(0, std::max<int>(1, int(jobs.size())));
+    int outputs = 0;
+    for (const BatchJob& job : std::as_const(jobs))
+        outputs += OutputsOf(job);
+    prgBatch->setRange(0, std::max(1, outputs));
     prgBatch->setValue(0);
     prgBatch->show();
     // The settings are captured once: the options cannot change while the batch runs, and the 9999
     // keep-original marker is resolved per image without ever leaving NewWidth.
-    m_engine->start(jobs, ConversionSettingsFromState(m_state),
-                    m_batchWorkers > 0 ? m_batchWorkers : DefaultWorkerCount(), true);
+    m_engine->start(jobs, settings, m_batchWorkers > 0 ? m_batchWorkers : DefaultWorkerCount(), true);
 }
 
 void frmMain::batchFileReported(int index, int total, const FileOutcome& outcome)
@@ -184,6 +200,9 @@ void frmMain::batchFileReported(int index, int total, const FileOutcome& outcome
         m_undoJournal->record(outcome);
     if (outcome.written)
         m_batchWritten << outcome.target;
+    if (outcome.written && m_recipeRun)
+        m_recipeRun->written << QStringLiteral("%1: %2").arg(
+            outcome.output, QDir(m_state.FolderPath).relativeFilePath(outcome.target));
     lblLCD[1]->setText(tr("%1 of %n images", nullptr, total).arg(FileIndex));
     prgBatch->setRange(0, total);
     prgBatch->setValue(FileIndex);
@@ -219,6 +238,15 @@ void frmMain::batchFinished(const BatchSummary& summary)
     counts.cancelled = summary.cancelled;
     counts.total = summary.total;
     counts.folderCreated = m_resizedFolderMade;
+    // The results window reads new-or-modify and the output folder from the state: a recipe's stand in
+    // for the options' while it shows.
+    const QString modifyFlag = m_state.ModifyFlag;
+    const QString optionsFolder = m_state.Extra.outputFolder;
+    if (m_recipeRun) {
+        m_state.ModifyFlag = m_recipeRun->modify ? QStringLiteral("m") : QStringLiteral("n");
+        m_state.Extra.outputFolder = m_recipeRun->outputFolder;
+        counts.outputs = m_recipeRun->written;
+    }
     if (m_state.ModifyFlag != QLatin1String("m") && !m_state.Extra.outputFolder.isEmpty())
         counts.newFilesFolder = NewFilesFolder(m_state.FolderPath, m_state.Extra.outputFolder);
     const QDir folder(m_state.FolderPath);
@@ -231,6 +259,9 @@ void frmMain::batchFinished(const BatchSummary& summary)
         writtenBytes += FileBytes(written).value_or(0);
     counts.writtenBytes = writtenBytes;
     frmFinished::ShowModal(m_state, m_services, this, counts, undoJournalToOffer());
+    m_state.ModifyFlag = modifyFlag;
+    m_state.Extra.outputFolder = optionsFolder;
+    m_recipeRun.reset();
     refreshUndoLast();
 }
 

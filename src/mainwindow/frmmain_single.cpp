@@ -208,6 +208,16 @@ void frmMain::btnDoIt_Click()
         startBatch();
         return;
     }
+    // A chosen recipe makes its own outputs, whatever the size chosen in the options.
+    QString recipeProblem;
+    if (const std::optional<Recipe> recipe = chosenRecipe(&recipeProblem)) {
+        convertWithRecipe(*recipe);
+        return;
+    }
+    if (!recipeProblem.isEmpty()) {
+        lblLCD[2]->setText(NotConvertedStatusText(m_state.SourceTitle.toText(), recipeProblem));
+        return;
+    }
 
     // A size no picture can be made at is refused before anything is read or written, in the words the
     // conversion would use.

@@ -83,6 +83,27 @@ QString ConvertedStatusText(const QString& sourcePath, const QString& targetPath
         .arg(file, QDir::toNativeSeparators(target.absolutePath()));
 }
 
+QString RecipeStatusText(const QStringList& writtenPaths, int notWritten)
+{
+    QStringList names;
+    for (const QString& path : writtenPaths)
+        names << QFileInfo(path).fileName();
+    const int written = int(writtenPaths.size());
+    const QString list = names.join(QStringLiteral(", "));
+    if (notWritten == 0)
+        return written == 1
+                   ? QCoreApplication::translate("StatusText", "1 file created: %1").arg(list)
+                   : QCoreApplication::translate("StatusText", "%n files created: %1", nullptr, written)
+                         .arg(list);
+    return written == 1
+               ? QCoreApplication::translate("StatusText", "1 file created, %1 not: %2")
+                     .arg(notWritten)
+                     .arg(list)
+               : QCoreApplication::translate("StatusText", "%n files created, %1 not: %2", nullptr, written)
+                     .arg(notWritten)
+                     .arg(list);
+}
+
 QString NotConvertedStatusText(const QString& sourceTitle, const QString& reason)
 {
     return QCoreApplication::translate("StatusText", "file %1 was not converted: %2")

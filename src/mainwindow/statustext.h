@@ -42,6 +42,10 @@ QString PromisedName(const PromisedOutput& promised);
 // created (its own name and extension) "in the same folder" or in the folder it went to.
 QString ConvertedStatusText(const QString& sourcePath, const QString& targetPath);
 
+// The status line's text after a recipe made several outputs of one picture: every file written, by its
+// own name, and how many of the outputs could not be written (their reasons are in the results window).
+QString RecipeStatusText(const QStringList& writtenPaths, int notWritten);
+
 // The status line's text when a conversion wrote nothing.
 QString NotConvertedStatusText(const QString& sourceTitle, const QString& reason);
 

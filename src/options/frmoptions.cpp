@@ -117,6 +117,7 @@ void frmOptions::buildControls()
     rightColumn->addWidget(buildSubfolderSection());
     rightColumn->addWidget(buildNamesSection());
     rightColumn->addWidget(buildLanguageSection());
+    rightColumn->addWidget(buildRecipeSection());
     pageTwo->addLayout(rightColumn, 2);
     for (QWidget* page : {pageOne, static_cast<QWidget*>(frm2)}) {
         QSizePolicy policy = page->sizePolicy();
@@ -511,6 +512,7 @@ void frmOptions::Form_Load()
     txtNamePattern->setText(m_state.Extra.namePattern);
     showNamePreviewFor(QString());
     showLanguage(m_state.Extra.language);
+    showRecipes(m_state.Extra.recipe);
 }
 
 void frmOptions::btnOutFolder_Click()
@@ -626,7 +628,7 @@ void frmOptions::fitToContents()
     setFixedSize(size().expandedTo(layout()->minimumSize()));
 }
 
-void frmOptions::btnOK_Click()
+bool frmOptions::storeShownChoices()
 {
     // A pattern that cannot name files is said and kept in the box to be mended, never stored.
     if (const QString problem = NamePatternProblem(txtNamePattern->text()); !problem.isEmpty()) {
@@ -641,7 +643,7 @@ void frmOptions::btnOK_Click()
         if (const std::optional<QString> problem = TypedSizeProblem(txtW->text(), txtH->text())) {
             m_services.Message(this, *problem);
             (txtW->text().trimmed().isEmpty() ? txtW : txtH)->setFocus();
-            return;
+            return false;
         }
         m_state.NewHeight = txtH->text();
         m_state.NewWidth = txtW->text();
@@ -665,6 +667,14 @@ void frmOptions::btnOK_Click()
     m_state.Extra.outputFolder = QDir::fromNativeSeparators(txtOutFolder->text());
     m_state.Extra.namePattern = txtNamePattern->text();
     m_state.Extra.language = cboLanguage->currentData().toString();
+    m_state.Extra.recipe = cboRecipe->currentData().toString();
+    return true;
+}
+
+void frmOptions::btnOK_Click()
+{
+    if (!storeShownChoices())
+        return;
 
     // The entry's English caption, not the text shown, so the file reads the same in every language.
     const int entry = CB->currentIndex();

@@ -160,6 +160,14 @@ class frmOptions : public QDialog
     QGroupBox* frmLanguage = nullptr;
     QComboBox* cboLanguage = nullptr; // item data: the locale name, empty for the system's language
     QLabel* lblLanguage = nullptr;
+    // Below it: the recipe the conversions follow, and the saved recipes themselves.
+    QGroupBox* frmRecipe = nullptr;
+    QComboBox* cboRecipe = nullptr; // "None", then the saved recipes by name; item data: the id
+    QPushButton* btnSaveRecipe = nullptr;
+    QPushButton* btnRenameRecipe = nullptr;
+    QPushButton* btnDeleteRecipe = nullptr;
+    QPushButton* btnExportRecipe = nullptr;
+    QPushButton* btnImportRecipe = nullptr;
     QCheckBox* CheckFolder = nullptr;
     QLabel* Label12 = nullptr;
     QFrame* frnFolder = nullptr;
@@ -194,6 +202,13 @@ class frmOptions : public QDialog
     void btnUndoRename_Click();
     void btnOutFolder_Click();
     void txtNamePattern_Change();
+    // The recipes: each acts on its file at once, as the rename tool does; the choice of recipe is stored
+    // with the other choices on "set options".
+    void btnSaveRecipe_Click();
+    void btnRenameRecipe_Click();
+    void btnDeleteRecipe_Click();
+    void btnExportRecipe_Click();
+    void btnImportRecipe_Click();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -214,6 +229,13 @@ class frmOptions : public QDialog
     QGroupBox* buildLanguageSection();
     QGroupBox* buildNamesSection();
     void showLanguage(const QString& localeName);
+    QGroupBox* buildRecipeSection();
+    // Fills the recipe list afresh and chooses the recipe `id` ("None" when it is not there).
+    void showRecipes(const QString& id);
+    QString recipeFolder() const;
+    // The dialog's choices into the shared state, as "set options" stores them; false, with a message,
+    // when a typed size cannot be used.
+    bool storeShownChoices();
     void buildButtons();
     void buildSizeEstimate();
     // Connects every choice that weighs on the output to a new estimate.

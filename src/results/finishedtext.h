@@ -33,6 +33,7 @@ struct BatchCounts {
     // is measured, files of earlier runs included.
     std::optional<qint64> writtenBytes;
     QString newFilesFolder; // where the new files went; empty: the folder's resized-images folder
+    QStringList outputs;    // a recipe's run: one line per file written, its output's label and its name
 };
 
 // The headline of the results window: the processing completed, or was cancelled after so many files.

@@ -168,8 +168,13 @@ void frmFinished::buildControls()
                          tr("heading of the list of notes on the converted files"),
                          scaled(QRect(16, kHeight, 408, 18)));
     txtNotes = makeList(QStringLiteral("txtNotes"), tr("Notes on the converted files"));
+    lblOutputs =
+        makeLabel(this, QStringLiteral("lblOutputs"), tr("Files written:"),
+                  tr("heading of the list of the files written"), scaled(QRect(16, kHeight, 408, 18)));
+    txtOutputs = makeList(QStringLiteral("txtOutputs"), tr("Files written"));
     lblFailures->hide();
     lblNotes->hide();
+    lblOutputs->hide();
 
     Image1 = new PictureButton(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -238,6 +243,8 @@ bool frmFinished::Form_Load()
         lblLCD[1]->setText(SingleResultSummary(produced, originalModified,
                                                qint64(m_state.ResultBytes.toNumber()),
                                                QSize(m_state.ResultWidth, m_state.ResultHeight)));
+        // A recipe's several outputs of the one picture: the first is the file above, all are listed.
+        showLists(UndoJournal.isEmpty() ? kHeight : kHeight + kUndoRowHeight);
         return true;
     }
 
@@ -262,15 +269,23 @@ bool frmFinished::Form_Load()
     lblLCD[1]->setText(Counts ? texts.summary + QStringLiteral("\r\n\r\n") + BatchCountText(*Counts)
                               : texts.summary);
     Label2->setText(texts.hint);
-    // Below the usual window, top to bottom: Undo, the failures, the notes; the window grows to hold
-    // them, so nothing covers anything.
-    int bottom = UndoJournal.isEmpty() ? kHeight : kHeight + kUndoRowHeight;
+    showLists(UndoJournal.isEmpty() ? kHeight : kHeight + kUndoRowHeight);
+    return true;
+}
+
+void frmFinished::showLists(int top)
+{
+    // Below the usual window, top to bottom: Undo, the failures, the notes, the files written; the
+    // window grows to hold them, so nothing covers anything.
+    int bottom = top;
     if (Counts) {
         const struct {
             QLabel* heading;
             QPlainTextEdit* list;
             const QStringList& lines;
-        } sections[] = {{lblFailures, txtFailures, Counts->failures}, {lblNotes, txtNotes, Counts->notes}};
+        } sections[] = {{lblFailures, txtFailures, Counts->failures},
+                        {lblNotes, txtNotes, Counts->notes},
+                        {lblOutputs, txtOutputs, Counts->outputs}};
         for (const auto& section : sections) {
             if (section.lines.isEmpty())
                 continue;
@@ -283,7 +298,6 @@ bool frmFinished::Form_Load()
         }
     }
     setFixedSize(scaled(kWidth), scaled(bottom));
-    return true;
 }
 
 bool frmFinished::GetNewFiledetails()

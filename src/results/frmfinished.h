@@ -46,6 +46,8 @@ class frmFinished : public QDialog
 
     // Fills the window for the current WorkMode; false when there is nothing to show.
     bool Form_Load();
+    // Shows the lists of the counts that have lines, from `top` (unscaled) down, and sizes the window.
+    void showLists(int top);
     // Works out the file a single conversion produced, its size and its path line; false when that file
     // does not exist.
     bool GetNewFiledetails();
@@ -71,8 +73,10 @@ class frmFinished : public QDialog
     // text that can be selected and copied. The window grows to hold it.
     QLabel* lblFailures = nullptr;
     QPlainTextEdit* txtFailures = nullptr;
-    QLabel* lblNotes = nullptr;         // heading of the notes on converted files
-    QPlainTextEdit* txtNotes = nullptr; // what converted files lost or carry, one line each
+    QLabel* lblNotes = nullptr;           // heading of the notes on converted files
+    QPlainTextEdit* txtNotes = nullptr;   // what converted files lost or carry, one line each
+    QLabel* lblOutputs = nullptr;         // heading of the files a recipe's run wrote
+    QPlainTextEdit* txtOutputs = nullptr; // each output written, one line each
     PictureButton* btnBrowse = nullptr;
     PictureButton* btnView = nullptr;
     PictureButton* btnCopy = nullptr;

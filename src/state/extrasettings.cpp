@@ -1,6 +1,7 @@
 #include "state/extrasettings.h"
 
 #include "state/namepattern.h"
+#include "state/recipe.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,6 +43,7 @@ int numberIn(const QSettings& file, const QString& key, int low, int high, int f
 const QString kOutputFolderKey = QStringLiteral("Output/Folder");
 const QString kLanguageKey = QStringLiteral("Interface/Language");
 const QString kNamePatternKey = QStringLiteral("Output/NamePattern");
+const QString kRecipeKey = QStringLiteral("Recipe/Id");
 
 // The stored words for each metadata choice, as the command line spells them.
 QString metadataWord(MetadataChoice choice)
@@ -112,6 +114,9 @@ ExtraSettings ReadExtraSettings(const QString& path)
     const QString namePattern = file.value(kNamePatternKey).toString();
     if (NamePatternProblem(namePattern).isEmpty())
         settings.namePattern = namePattern;
+    const QString recipe = file.value(kRecipeKey).toString();
+    if (ValidRecipeId(recipe))
+        settings.recipe = recipe;
     const QString metadata = file.value(kMetadataKey).toString();
     for (MetadataChoice choice : {MetadataChoice::KeepAll, MetadataChoice::RemoveAll}) {
         if (metadata == metadataWord(choice))
@@ -151,6 +156,7 @@ bool WriteExtraSettings(const QString& path, const ExtraSettings& settings)
     file.setValue(kOutputFolderKey, settings.outputFolder);
     file.setValue(kLanguageKey, settings.language);
     file.setValue(kNamePatternKey, settings.namePattern);
+    file.setValue(kRecipeKey, settings.recipe);
     file.sync();
     return file.status() == QSettings::NoError;
 }
@@ -184,6 +190,9 @@ QStringList ExtraSettingsSummary(const ExtraSettings& settings)
                      .arg(QDir::toNativeSeparators(settings.outputFolder));
     if (!settings.namePattern.isEmpty())
         lines << QCoreApplication::translate("SettingsSummary", "Names: %1").arg(settings.namePattern);
+    // First, as it takes the place of the size, format and quality shown above it.
+    if (!settings.recipe.isEmpty())
+        lines.prepend(QCoreApplication::translate("SettingsSummary", "Recipe: %1").arg(settings.recipe));
     return lines;
 }
 

@@ -73,6 +73,9 @@ struct ExtraSettings {
     // The language of the program's texts as a locale name ("de", "fr_CH"); empty: the system's. It takes
     // effect at the next start.
     QString language;
+    // The id of the recipe the window's conversions follow (see recipe.h); empty: none, the choices above
+    // and system.txt's. Kept by id, so renaming the recipe or sorting the list never picks another.
+    QString recipe;
 
     bool operator==(const ExtraSettings& other) const = default;
 };

@@ -153,18 +153,14 @@ class FieldReader
 const QStringList kOutputKeys{"label",   "fit",    "width",   "height", "longSide",
                               "percent", "format", "quality", "maxKb",  "neverEnlarge"};
 const QStringList kWatermarkKeys{"on", "text", "font", "size", "color", "angle", "x", "y", "bold", "italic"};
-const QStringList kRecipeKeys{"version",
-                              "id",
-                              "name",
-                              "outputs",
-                              "metadata",
-                              "watermark",
-                              "modify",
-                              "keepReplacedInTrash",
-                              "outputFolder",
-                              "namePattern",
-                              "includeSubfolders",
-                              "keepStructure"};
+const QStringList kRecipeKeys{"version",     "id",
+                              "name",        "outputs",
+                              "metadata",    "watermark",
+                              "modify",      "keepReplacedInTrash",
+                              "outputFolder", "namePattern",
+                              "includeSubfolders", "keepStructure",
+                              "keepDates",   "logo"};
+const QStringList kLogoKeys{"path", "anchor", "margin", "size", "opacity"};
 
 QJsonObject outputObject(const OutputChoice& choice)
 {
@@ -281,6 +277,15 @@ QByteArray RecipeToJson(const Recipe& recipe)
                                                          {QStringLiteral("bold"), mark.bold},
                                                          {QStringLiteral("italic"), mark.italic},
                                                      });
+    const LogoSettings& shownLogo = recipe.logo;
+    const QJsonObject logo =
+        over(recipe.logoUnknown, QJsonObject{
+                                     {QStringLiteral("path"), shownLogo.path},
+                                     {QStringLiteral("anchor"), LogoAnchorWord(shownLogo.anchor)},
+                                     {QStringLiteral("margin"), shownLogo.marginPercent},
+                                     {QStringLiteral("size"), shownLogo.sizePercent},
+                                     {QStringLiteral("opacity"), shownLogo.opacityPercent},
+                                 });
     const QJsonObject object =
         over(recipe.unknown, QJsonObject{
                                  {QStringLiteral("version"), kRecipeVersion},
@@ -295,6 +300,8 @@ QByteArray RecipeToJson(const Recipe& recipe)
                                  {QStringLiteral("namePattern"), recipe.namePattern},
                                  {QStringLiteral("includeSubfolders"), recipe.includeSubfolders},
                                  {QStringLiteral("keepStructure"), recipe.keepStructure},
+                                 {QStringLiteral("keepDates"), recipe.keepDates},
+                                 {QStringLiteral("logo"), logo},
                              });
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
@@ -367,6 +374,25 @@ RecipeRead RecipeFromJson(const QByteArray& json, const QString& path)
     else if (problem.isEmpty())
         problem = QStringLiteral("watermark: \"color\" is not a colour written #RRGGBB");
     recipe.watermark.unknown = unknownOf(markObject, kWatermarkKeys);
+
+    recipe.keepDates = read.flag("keepDates", false);
+    const QJsonValue logoValue = object.value(QStringLiteral("logo"));
+    if (problem.isEmpty() && !logoValue.isUndefined() && !logoValue.isObject())
+        problem = QStringLiteral("the field \"logo\" is not an object");
+    const QJsonObject logoObject = logoValue.toObject();
+    FieldReader logo(logoObject, QStringLiteral("logo:"), problem);
+    recipe.logo.path = logo.text("path");
+    QStringList anchors;
+    for (int cell = 0; cell <= int(LogoAnchor::BottomRight); ++cell)
+        anchors << LogoAnchorWord(LogoAnchor(cell));
+    recipe.logo.anchor = LogoAnchorOfWord(logo.word("anchor", anchors, LogoAnchorWord(recipe.logo.anchor)))
+                             .value_or(recipe.logo.anchor);
+    recipe.logo.marginPercent = logo.whole("margin", 0, kMaxLogoMarginPercent, recipe.logo.marginPercent);
+    recipe.logo.sizePercent =
+        logo.whole("size", kMinLogoSizePercent, kMaxLogoSizePercent, recipe.logo.sizePercent);
+    recipe.logo.opacityPercent =
+        logo.whole("opacity", kMinLogoOpacityPercent, kMaxLogoOpacityPercent, recipe.logo.opacityPercent);
+    recipe.logoUnknown = unknownOf(logoObject, kLogoKeys);
 
     const QJsonValue outputs = object.value(QStringLiteral("outputs"));
     if (problem.isEmpty() && (!outputs.isArray() || outputs.toArray().isEmpty()))

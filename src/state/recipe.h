@@ -44,6 +44,9 @@ struct Recipe {
     bool includeSubfolders = false;  // a folder's pictures with those of its subfolders
     bool keepStructure = false;      // their new files under the same subfolders, not all in one folder
     QString namePattern;             // how new files are named (namepattern.h); empty: the usual names
+    bool keepDates = false;          // each output gets its source's modification time
+    LogoSettings logo;               // laid over every output; no path: no logo
+    QJsonObject logoUnknown;         // fields of the logo this version does not know, written back unchanged
     QJsonObject unknown;             // fields this version does not know, written back unchanged
 
     bool operator==(const Recipe& other) const = default;

@@ -8,7 +8,9 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
@@ -163,6 +165,16 @@ bool QtServices::ConfirmList(QWidget* parent, const QString& title, const QStrin
     const bool accepted = dialog->exec() == QDialog::Accepted;
     delete dialog.data();
     return accepted;
+}
+
+std::optional<QString> QtServices::AskText(QWidget* parent, const QString& title, const QString& label,
+                                           const QString& initial)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
 }
 
 } // namespace brimvale

@@ -20,6 +20,8 @@ class QtServices : public Services
     bool OpenUrl(const QUrl& url) override;
     QImage GrabScreen() override;
     void Warning(QWidget* parent, const QString& text, const QString& caption) override;
+    std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
+                                   const QString& initial) override;
     bool ConfirmList(QWidget* parent, const QString& title, const QString& text, const QStringList& lines,
                      const QString& acceptText) override;
 };

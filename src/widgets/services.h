@@ -47,6 +47,9 @@ class Services
     // when the user accepts with the `acceptText` button, false on cancel.
     virtual bool ConfirmList(QWidget* parent, const QString& title, const QString& text,
                              const QStringList& lines, const QString& acceptText) = 0;
+    // A one-line text box under `label`, holding `initial` at first: the text entered, or nothing on cancel.
+    virtual std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
+                                           const QString& initial) = 0;
 };
 
 } // namespace brimvale

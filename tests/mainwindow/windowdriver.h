@@ -89,6 +89,7 @@ struct ResultsSeen {
     QString failures;         // the list of files not converted; empty when the window has none
     QString notes;            // the list of notes on converted files; empty when the window has none
     bool undoOffered = false; // its Undo button was shown
+    QString outputs;          // the list of files a recipe's run wrote; empty when the window has none
 };
 
 // Runs `action`; a results window it opens is read and closed at once.
@@ -109,6 +110,9 @@ inline ResultsSeen runClosingResults(const std::function<void()>& action)
             const auto* notes = window->findChild<QPlainTextEdit*>(QStringLiteral("txtNotes"));
             if (notes && notes->isVisibleTo(window))
                 seen.notes = notes->toPlainText();
+            const auto* outputs = window->findChild<QPlainTextEdit*>(QStringLiteral("txtOutputs"));
+            if (outputs && outputs->isVisibleTo(window))
+                seen.outputs = outputs->toPlainText();
             seen.undoOffered = window->btnUndo->isVisible();
             window->close();
         }

@@ -73,4 +73,11 @@ bool FakeServices::ConfirmList(QWidget*, const QString& title, const QString& te
     return !confirmAnswers.isEmpty() && confirmAnswers.dequeue();
 }
 
+std::optional<QString> FakeServices::AskText(QWidget*, const QString& title, const QString& label,
+                                             const QString& initial)
+{
+    textRequests.append({title, label, initial});
+    return textAnswers.isEmpty() ? std::nullopt : textAnswers.dequeue();
+}
+
 } // namespace brimvale::test

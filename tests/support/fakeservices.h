@@ -59,6 +59,16 @@ class FakeServices : public Services
     bool ConfirmList(QWidget* parent, const QString& title, const QString& text, const QStringList& lines,
                      const QString& acceptText) override;
 
+    std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
+                                   const QString& initial) override;
+    QQueue<std::optional<QString>> textAnswers; // nullopt means cancel; an empty queue cancels too
+    struct TextRequest {
+        QString title;
+        QString label;
+        QString initial;
+    };
+    QList<TextRequest> textRequests;
+
     QQueue<bool> confirmAnswers; // true accepts; an empty queue cancels
     struct ConfirmRequest {
         QString title;

@@ -114,7 +114,43 @@ def build_corpora(work):
                  str(width), "--height", str(height), "--crop", "centre"])
         os.rename(pngs + ".tmp", pngs)
     corpora["png"] = pngs
+
+    # Flat-colour art and gradients with transparency: the desktop backgrounds that carry an alpha
+    # channel, scaled and cropped to 2-8 MP (repeats mirrored).
+    arts = os.path.join(work, "alpha")
+    if not os.path.isdir(arts):
+        os.makedirs(arts + ".tmp")
+        sources = transparent_backgrounds()
+        for i in range(20):
+            megapixels = 2 + 6 * i / 19
+            width = round((megapixels * 1e6 * 1.5) ** 0.5)
+            height = round(width / 1.5)
+            name = os.path.join(arts + ".tmp", "alpha_%02d.png" % (i + 1))
+            if i < len(sources):
+                run(["vips", "thumbnail", sources[i], name, str(width), "--height", str(height),
+                     "--crop", "centre"])
+            else:
+                base = os.path.join(arts + ".tmp", "base.v")
+                run(["vips", "thumbnail", sources[i % len(sources)], base, str(width), "--height", str(height),
+                     "--crop", "centre"])
+                run(["vips", "flip", base, name, "horizontal" if i < 2 * len(sources) else "vertical"])
+                os.remove(base)
+        os.rename(arts + ".tmp", arts)
+    corpora["alpha"] = arts
     return corpora
+
+
+def transparent_backgrounds():
+    """The PNGs among the backgrounds with an alpha channel (RGBA)."""
+    found = []
+    for folder, _, names in os.walk(BACKGROUNDS):
+        for name in names:
+            path = os.path.join(folder, name)
+            if name.lower().endswith(".png"):
+                with Image.open(path) as image:
+                    if image.mode == "RGBA":
+                        found.append(path)
+    return sorted(found)
 
 
 def tool_commands(cli, settings, corpus, out):

@@ -158,9 +158,12 @@ def tool_commands(cli, settings, corpus, out):
     png = files[0].lower().endswith(".png")
     ext = ".png" if png else ".jpg"
     quality = [] if png else ["-quality", str(QUALITY)]
+    ours = [cli, "--settings", settings, "--width", str(WIDTH), "--keep-aspect", "--new",
+            "--quality", str(QUALITY), "--out", out, corpus]
+    palette = {"brimvale-cli --png-palette": ours[:1] + ["--png-palette"] + ours[1:]} if png else {}
     return {
-        "brimvale-cli": [cli, "--settings", settings, "--width", str(WIDTH), "--keep-aspect", "--new",
-                         "--quality", str(QUALITY), "--out", out, corpus],
+        "brimvale-cli": ours,
+        **palette,
         "vipsthumbnail": ["vipsthumbnail", "-s", "%dx" % WIDTH,
                           "-o", os.path.join(out, "%s" + ext + ("" if png else "[Q=%d]" % QUALITY))] + files,
         # gm joins the output folder and the input path as given, so it gets bare names (run in the corpus).
@@ -200,7 +203,7 @@ def measure(command, out, corpus, printed=None, env=None):
 
 
 def luminance(path, size=None):
-    image = Image.open(path).convert("RGB")
+    image = opaque(Image.open(path))
     if size and image.size != size:
         image = image.crop((0, 0, min(size[0], image.size[0]), min(size[1], image.size[1])))
     rgb = np.asarray(image, dtype=np.float64)
@@ -250,7 +253,16 @@ def mean_ssim(corpus, out, reference):
     return statistics.mean(scores)
 
 
-LOOK_TOOLS = ("brimvale-cli", "vipsthumbnail", "magick mogrify")
+LOOK_TOOLS = ("brimvale-cli", "brimvale-cli --png-palette", "vipsthumbnail", "magick mogrify")
+
+
+def opaque(image):
+    """The picture as RGB, laid over white where it has transparency (so a clear pixel's hidden colour,
+    which a palette may change, does not count)."""
+    if image.mode in ("RGBA", "LA", "P", "PA"):
+        rgba = image.convert("RGBA")
+        return Image.alpha_composite(Image.new("RGBA", rgba.size, (255, 255, 255, 255)), rgba).convert("RGB")
+    return image.convert("RGB")
 
 
 def bytes_without_metadata(path):
@@ -283,8 +295,8 @@ def butteraugli(reference, result, scratch):
     with Image.open(reference) as a, Image.open(result) as b:
         w, h = min(a.size[0], b.size[0]), min(a.size[1], b.size[1])
         pair = (os.path.join(scratch, "a.png"), os.path.join(scratch, "b.png"))
-        a.convert("RGB").crop((0, 0, w, h)).save(pair[0], compress_level=1)
-        b.convert("RGB").crop((0, 0, w, h)).save(pair[1], compress_level=1)
+        opaque(a).crop((0, 0, w, h)).save(pair[0], compress_level=1)
+        opaque(b).crop((0, 0, w, h)).save(pair[1], compress_level=1)
     printed = subprocess.run(["butteraugli", pair[0], pair[1]], capture_output=True, text=True, check=True)
     return float(printed.stdout.split()[0])
 
@@ -418,9 +430,9 @@ def main():
     parser.add_argument("--cli", required=True, help="the brimvale-cli to measure")
     parser.add_argument("--work", default="/tmp/brimvale-bench", help="corpora, references and outputs")
     parser.add_argument("--rounds", type=int, default=5)
-    parser.add_argument("--corpus", action="append", choices=["camera", "photos", "png"],
+    parser.add_argument("--corpus", action="append", choices=["camera", "photos", "png", "alpha"],
                         help="only these corpora (default: all)")
-    parser.add_argument("--butteraugli", action="append", choices=["camera", "photos", "png"],
+    parser.add_argument("--butteraugli", action="append", choices=["camera", "photos", "png", "alpha"],
                         help="the corpora whose outputs butteraugli scores (default: photos)")
     parser.add_argument("--window", help="the brimvale-windowbatch to measure against --cli on the camera corpus")
     parser.add_argument("--window-only", action="store_true", help="only the window against the command line")
@@ -439,14 +451,15 @@ def main():
         subprocess.run(["vips", "--version"], capture_output=True, text=True).stdout.strip()))
     labels = {"camera": "Camera corpus: 4000x3000 JPEG, quality 90",
               "photos": "Real photos: mate-backgrounds JPEGs as they are",
-              "png": "PNG corpus: 2-8 MP"}
+              "png": "PNG corpus: 2-8 MP",
+              "alpha": "PNGs with transparency: 2-8 MP desktop art"}
     with_camera = not args.corpus or "camera" in args.corpus
     if args.window and with_camera:
         window_against_cli(args, args.work, settings, corpora["camera"])
     if args.window_only:
         print("\nLoad average after: %.2f %.2f %.2f" % os.getloadavg())
         return
-    for key in args.corpus or ["camera", "photos", "png"]:
+    for key in args.corpus or ["camera", "photos", "png", "alpha"]:
         bench_corpus(labels[key], corpora[key], args, args.work, settings)
     if with_camera:
         doubled_memory(args, args.work, settings, corpora["camera"])

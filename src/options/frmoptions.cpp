@@ -106,6 +106,12 @@ void frmOptions::buildControls()
     auto* rightColumn = new QVBoxLayout;
     rightColumn->addWidget(buildRenameSection(), 1);
     rightColumn->addWidget(buildMetadataSection());
+    chkSmallerPng = new QCheckBox(tr("Smaller PNG, visually lossless"), frm2);
+    chkSmallerPng->setObjectName(QStringLiteral("chkSmallerPng"));
+    chkSmallerPng->setAccessibleName(tr("Smaller PNG, visually lossless"));
+    chkSmallerPng->setAccessibleDescription(
+        tr("PNGs of at most 256 colours where they look the same; photographs keep every colour"));
+    rightColumn->addWidget(chkSmallerPng);
     rightColumn->addWidget(buildLanguageSection());
     pageTwo->addLayout(rightColumn, 2);
     for (QWidget* page : {pageOne, static_cast<QWidget*>(frm2)}) {
@@ -122,7 +128,7 @@ void frmOptions::buildControls()
 
     // The newer choices explain themselves on hover too, in the words a screen reader gives.
     for (QWidget* control :
-         std::initializer_list<QWidget*>{chkNeverEnlarge, spinMaxKb, chkTrash, cboMetadata})
+         std::initializer_list<QWidget*>{chkNeverEnlarge, spinMaxKb, chkTrash, cboMetadata, chkSmallerPng})
         control->setToolTip(control->accessibleDescription());
 }
 
@@ -465,6 +471,7 @@ void frmOptions::Form_Load()
 
     chkNeverEnlarge->setChecked(m_state.Extra.neverEnlarge);
     chkNeverLarger->setChecked(m_state.Extra.neverLarger);
+    chkSmallerPng->setChecked(m_state.Extra.smallerPng);
     spinMaxKb->setValue(m_state.Extra.maxKb);
     chkTrash->setChecked(m_state.Extra.keepReplacedInTrash);
     cboMetadata->setCurrentIndex(int(m_state.Extra.metadata));
@@ -608,6 +615,7 @@ void frmOptions::btnOK_Click()
     m_state.Quality = QString::number(Slider1->value());
     m_state.Extra.neverEnlarge = chkNeverEnlarge->isChecked();
     m_state.Extra.neverLarger = chkNeverLarger->isChecked();
+    m_state.Extra.smallerPng = chkSmallerPng->isChecked();
     m_state.Extra.maxKb = spinMaxKb->value();
     m_state.Extra.keepReplacedInTrash = chkTrash->isChecked();
     m_state.Extra.metadata = MetadataChoice(cboMetadata->currentIndex());

@@ -587,6 +587,10 @@ Einstellungsdatei oder Dateiliste). Ein Fortschrittsbalken erscheint nur in eine
         <source>brimvale: give at most one PATH</source>
         <translation>brimvale: geben Sie höchstens einen PATH an</translation>
     </message>
+    <message>
+        <source>Smaller PNG, visually lossless: at most 256 colours wherever the picture looks the same with them (drawings, screenshots); photographs keep every colour.</source>
+        <translation>Kleineres PNG, sichtbar verlustfrei: höchstens 256 Farben, wo das Bild damit gleich aussieht (Zeichnungen, Bildschirmfotos); Fotos behalten alle Farben.</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>
@@ -695,6 +699,10 @@ Einstellungsdatei oder Dateiliste). Ein Fortschrittsbalken erscheint nur in eine
     <message>
         <source>the original is kept; written beside it as %1</source>
         <translation>das Original bleibt erhalten; daneben als %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>kept the full-colour PNG: fewer colours would have shown</source>
+        <translation>PNG mit allen Farben behalten: weniger Farben wären sichtbar gewesen</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1258,10 @@ Höhe: %3<byte value="xd"/>
     <message>
         <source>Place text on images</source>
         <translation>Text auf Bilder setzen</translation>
+    </message>
+    <message>
+        <source>Smaller PNG, visually lossless</source>
+        <translation>Kleineres PNG, sichtbar verlustfrei</translation>
     </message>
 </context>
 <context>
@@ -2474,6 +2486,14 @@ Höhe: %3<byte value="xd"/>
     <message>
         <source>No Image selected. Load a single image first on the main menu</source>
         <translation>Kein Bild ausgewählt. Laden Sie zuerst im Hauptfenster ein einzelnes Bild</translation>
+    </message>
+    <message>
+        <source>Smaller PNG, visually lossless</source>
+        <translation>Kleineres PNG, sichtbar verlustfrei</translation>
+    </message>
+    <message>
+        <source>PNGs of at most 256 colours where they look the same; photographs keep every colour</source>
+        <translation>PNGs mit höchstens 256 Farben, wo sie gleich aussehen; Fotos behalten alle Farben</translation>
     </message>
 </context>
 <context>

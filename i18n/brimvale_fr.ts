@@ -588,6 +588,10 @@ que dans un terminal.</translation>
         <source>brimvale: give at most one PATH</source>
         <translation>brimvale : indiquez au plus un PATH</translation>
     </message>
+    <message>
+        <source>Smaller PNG, visually lossless: at most 256 colours wherever the picture looks the same with them (drawings, screenshots); photographs keep every colour.</source>
+        <translation>PNG plus léger, sans perte visible : 256 couleurs au plus là où l’image reste identique à l’œil (dessins, captures d’écran) ; les photos gardent toutes leurs couleurs.</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>
@@ -696,6 +700,10 @@ que dans un terminal.</translation>
     <message>
         <source>the original is kept; written beside it as %1</source>
         <translation>l&apos;original est gardé ; écrit à côté sous le nom %1</translation>
+    </message>
+    <message>
+        <source>kept the full-colour PNG: fewer colours would have shown</source>
+        <translation>PNG en couleurs complètes conservé : moins de couleurs se seraient vues</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1259,10 @@ Hauteur : %3<byte value="xd"/>
     <message>
         <source>Place text on images</source>
         <translation>Placer un texte sur les images</translation>
+    </message>
+    <message>
+        <source>Smaller PNG, visually lossless</source>
+        <translation>PNG plus léger, sans perte visible</translation>
     </message>
 </context>
 <context>
@@ -2475,6 +2487,14 @@ Hauteur : %3<byte value="xd"/>
     <message>
         <source>No Image selected. Load a single image first on the main menu</source>
         <translation>Aucune image choisie. Chargez d’abord une seule image dans la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Smaller PNG, visually lossless</source>
+        <translation>PNG plus léger, sans perte visible</translation>
+    </message>
+    <message>
+        <source>PNGs of at most 256 colours where they look the same; photographs keep every colour</source>
+        <translation>PNG de 256 couleurs au plus là où ils restent identiques à l’œil ; les photos gardent toutes leurs couleurs</translation>
     </message>
 </context>
 <context>

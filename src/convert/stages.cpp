@@ -516,9 +516,10 @@ QByteArray EncodeConversion(const vips::VImage& image, const ConversionPlan& pla
     int quality = settings.quality;
     bool fullColourKept = false;
     const QByteArray bytes =
-        plan.withinMaxKb ? encodedWithin(image, plan.format, settings.quality, settings.extra.maxKb, &quality,
-                                         &outcome.overTarget)
-                         : EncodeImage(image, plan.format, quality, settings.extra.smallerPng, &fullColourKept);
+        plan.withinMaxKb
+            ? encodedWithin(image, plan.format, settings.quality, settings.extra.maxKb, &quality,
+                            &outcome.overTarget)
+            : EncodeImage(image, plan.format, quality, settings.extra.smallerPng, &fullColourKept);
     if (bytes.isEmpty()) {
         refuse(outcome, QCoreApplication::translate("Conversion", "could not be encoded"), true);
         return bytes;

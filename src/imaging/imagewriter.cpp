@@ -182,8 +182,8 @@ double largestDifference(const vips::VImage& full, const vips::VImage& palette)
     double largest = 0;
     for (const double background : {0.0, 255.0}) {
         const vips::VImage difference = labOver(full, background).dE76(labOver(palette, background));
-        largest = std::max(largest,
-                           difference.gaussblur(1.0, vips::VImage::option()->set("min_ampl", 0.01)).max());
+        largest =
+            std::max(largest, difference.gaussblur(1.0, vips::VImage::option()->set("min_ampl", 0.01)).max());
     }
     return largest;
 }
@@ -197,7 +197,8 @@ std::optional<QByteArray> palettePng(const vips::VImage& image, bool strip, cons
         fromBlob(image.pngsave_buffer(vips::VImage::option()->set("strip", strip)->set("palette", true)));
     if (palette.size() >= fullColour.size())
         return std::nullopt;
-    const vips::VImage decoded = vips::VImage::new_from_buffer(palette.constData(), size_t(palette.size()), "");
+    const vips::VImage decoded =
+        vips::VImage::new_from_buffer(palette.constData(), size_t(palette.size()), "");
     if (largestDifference(image, decoded) > kPaletteLargestDifference)
         return std::nullopt;
     return palette;

@@ -79,7 +79,7 @@ class frmOptions : public QDialog
     QLineEdit* txtSlider = nullptr;
     std::array<QLabel*, 4> Label1{};
     QLabel* lblMaxKb = nullptr;
-    QSpinBox* spinMaxKb = nullptr; // JPEG target file size in KB; 0 for none
+    QSpinBox* spinMaxKb = nullptr;      // JPEG target file size in KB; 0 for none
     QCheckBox* chkSmallerPng = nullptr; // more options: PNGs of fewer colours where they look the same
     QGroupBox* frmNew = nullptr;
     std::array<QRadioButton*, 2> optNew{};

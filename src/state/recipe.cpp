@@ -148,8 +148,8 @@ class FieldReader
     QString& m_problem;
 };
 
-const QStringList kOutputKeys{"label",   "fit",    "width",   "height", "longSide",
-                              "percent", "format", "quality", "maxKb",  "neverEnlarge", "smallerPng"};
+const QStringList kOutputKeys{"label",  "fit",     "width", "height",       "longSide",  "percent",
+                              "format", "quality", "maxKb", "neverEnlarge", "smallerPng"};
 const QStringList kWatermarkKeys{"on", "text", "font", "size", "color", "angle", "x", "y", "bold", "italic"};
 const QStringList kRecipeKeys{"version",      "id",         "name",   "outputs",
                               "metadata",     "watermark",  "modify", "keepReplacedInTrash",

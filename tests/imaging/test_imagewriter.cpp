@@ -384,22 +384,27 @@ class TestImageWriter : public QObject
         using vips::VImage;
         VImage image;
         if (kind.startsWith(QLatin1String("flat"))) {
-            // Coloured shapes with soft (antialiased) edges on a flat ground, like a logo or a chart.
+            // Coloured shapes with soft (antialiased) edges on diagonal stripes, like desktop art: few
+            // colours, but many edge pixels between them.
             const VImage xy = VImage::xyz(640, 480);
             const VImage x = xy.extract_band(0);
             const VImage y = xy.extract_band(1);
             const VImage disc = ((x - 320) * (x - 320) + (y - 240) * (y - 240) < 150 * 150);
             const VImage bar = (y > 380) & (y < 430);
-            VImage rgb = disc.ifthenelse(std::vector<double>{200, 40, 60}, std::vector<double>{240, 236, 220});
+            const VImage stripes = ((x + y) % 23) < 11;
+            VImage rgb =
+                stripes.ifthenelse(std::vector<double>{240, 236, 220}, std::vector<double>{90, 160, 80});
+            rgb = disc.ifthenelse(std::vector<double>{200, 40, 60}, rgb);
             rgb = bar.ifthenelse(std::vector<double>{30, 90, 180}, rgb).gaussblur(0.7);
             image = rgb.cast(VIPS_FORMAT_UCHAR);
             if (kind.endsWith(QLatin1String("alpha")))
-                image = image.bandjoin((disc | bar).ifthenelse(255, 0).gaussblur(0.7).cast(VIPS_FORMAT_UCHAR));
+                image =
+                    image.bandjoin((disc | bar).ifthenelse(255, 0).gaussblur(0.7).cast(VIPS_FORMAT_UCHAR));
         } else {
             image = photoLike(640, 480);
             if (kind.endsWith(QLatin1String("alpha")))
-                image = image.bandjoin(VImage::xyz(640, 480).extract_band(0).linear(255.0 / 640, 0).cast(
-                    VIPS_FORMAT_UCHAR));
+                image = image.bandjoin(
+                    VImage::xyz(640, 480).extract_band(0).linear(255.0 / 640, 0).cast(VIPS_FORMAT_UCHAR));
         }
         image = image.copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
         const QByteArray fullColour = EncodeImage(image, OutputFormat::Png, 75);
@@ -413,7 +418,8 @@ class TestImageWriter : public QObject
             QCOMPARE(smaller, fullColour);
             return;
         }
-        QVERIFY2(smaller.size() * 2 < fullColour.size(),
+        // At most 60 % of the bytes (desktop art at 1024 pixels: 13 to 74 %).
+        QVERIFY2(smaller.size() * 10 <= fullColour.size() * 6,
                  qPrintable(QStringLiteral("%1 against %2").arg(smaller.size()).arg(fullColour.size())));
         QVERIFY(smaller.contains("PLTE"));
         // Nowhere far from the picture: the largest colour step is well under what shows.

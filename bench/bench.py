@@ -114,7 +114,43 @@ def build_corpora(work):
                  str(width), "--height", str(height), "--crop", "centre"])
         os.rename(pngs + ".tmp", pngs)
     corpora["png"] = pngs
+
+    # Flat-colour art and gradients with transparency: the desktop backgrounds that carry an alpha
+    # channel, scaled and cropped to 2-8 MP (repeats mirrored).
+    arts = os.path.join(work, "alpha")
+    if not os.path.isdir(arts):
+        os.makedirs(arts + ".tmp")
+        sources = transparent_backgrounds()
+        for i in range(20):
+            megapixels = 2 + 6 * i / 19
+            width = round((megapixels * 1e6 * 1.5) ** 0.5)
+            height = round(width / 1.5)
+            name = os.path.join(arts + ".tmp", "alpha_%02d.png" % (i + 1))
+            if i < len(sources):
+                run(["vips", "thumbnail", sources[i], name, str(width), "--height", str(height),
+                     "--crop", "centre"])
+            else:
+                base = os.path.join(arts + ".tmp", "base.v")
+                run(["vips", "thumbnail", sources[i % len(sources)], base, str(width), "--height", str(height),
+                     "--crop", "centre"])
+                run(["vips", "flip", base, name, "horizontal" if i < 2 * len(sources) else "vertical"])
+                os.remove(base)
+        os.rename(arts + ".tmp", arts)
+    corpora["alpha"] = arts
     return corpora
+
+
+def transparent_backgrounds():
+    """The PNGs among the backgrounds with an alpha channel (RGBA)."""
+    found = []
+    for folder, _, names in os.walk(BACKGROUNDS):
+        for name in names:
+            path = os.path.join(folder, name)
+            if name.lower().endswith(".png"):
+                with Image.open(path) as image:
+                    if image.mode == "RGBA":
+                        found.append(path)
+    return sorted(found)
 
 
 def tool_commands(cli, settings, corpus, out):
@@ -122,9 +158,12 @@ def tool_commands(cli, settings, corpus, out):
     png = files[0].lower().endswith(".png")
     ext = ".png" if png else ".jpg"
     quality = [] if png else ["-quality", str(QUALITY)]
+    ours = [cli, "--settings", settings, "--width", str(WIDTH), "--keep-aspect", "--new",
+            "--quality", str(QUALITY), "--out", out, corpus]
+    palette = {"brimvale-cli --png-palette": ours[:1] + ["--png-palette"] + ours[1:]} if png else {}
     return {
-        "brimvale-cli": [cli, "--settings", settings, "--width", str(WIDTH), "--keep-aspect", "--new",
-                         "--quality", str(QUALITY), "--out", out, corpus],
+        "brimvale-cli": ours,
+        **palette,
         "vipsthumbnail": ["vipsthumbnail", "-s", "%dx" % WIDTH,
                           "-o", os.path.join(out, "%s" + ext + ("" if png else "[Q=%d]" % QUALITY))] + files,
         # gm joins the output folder and the input path as given, so it gets bare names (run in the corpus).
@@ -164,7 +203,7 @@ def measure(command, out, corpus, printed=None, env=None):
 
 
 def luminance(path, size=None):
-    image = Image.open(path).convert("RGB")
+    image = opaque(Image.open(path))
     if size and image.size != size:
         image = image.crop((0, 0, min(size[0], image.size[0]), min(size[1], image.size[1])))
     rgb = np.asarray(image, dtype=np.float64)
@@ -214,7 +253,16 @@ def mean_ssim(corpus, out, reference):
     return statistics.mean(scores)
 
 
-LOOK_TOOLS = ("brimvale-cli", "vipsthumbnail", "magick mogrify")
+LOOK_TOOLS = ("brimvale-cli", "brimvale-cli --png-palette", "vipsthumbnail", "magick mogrify")
+
+
+def opaque(image):
+    """The picture as RGB, laid over white where it has transparency (so a clear pixel's hidden colour,
+    which a palette may change, does not count)."""
+    if image.mode in ("RGBA", "LA", "P", "PA"):
+        rgba = image.convert("RGBA")
+        return Image.alpha_composite(Image.new("RGBA", rgba.size, (255, 255, 255, 255)), rgba).convert("RGB")
+    return image.convert("RGB")
 
 
 def bytes_without_metadata(path):
@@ -247,8 +295,8 @@ def butteraugli(reference, result, scratch):
     with Image.open(reference) as a, Image.open(result) as b:
         w, h = min(a.size[0], b.size[0]), min(a.size[1], b.size[1])
         pair = (os.path.join(scratch, "a.png"), os.path.join(scratch, "b.png"))
-        a.convert("RGB").crop((0, 0, w, h)).save(pair[0], compress_level=1)
-        b.convert("RGB").crop((0, 0, w, h)).save(pair[1], compress_level=1)
+        opaque(a).crop((0, 0, w, h)).save(pair[0], compress_level=1)
+        opaque(b).crop((0, 0, w, h)).save(pair[1], compress_level=1)
     printed = subprocess.run(["butteraugli", pair[0], pair[1]], capture_output=True, text=True, check=True)
     return float(printed.stdout.split()[0])
 
@@ -382,9 +430,9 @@ def main():
     parser.add_argument("--cli", required=True, help="the brimvale-cli to measure")
     parser.add_argument("--work", default="/tmp/brimvale-bench", help="corpora, references and outputs")
     parser.add_argument("--rounds", type=int, default=5)
-    parser.add_argument("--corpus", action="append", choices=["camera", "photos", "png"],
+    parser.add_argument("--corpus", action="append", choices=["camera", "photos", "png", "alpha"],
                         help="only these corpora (default: all)")
-    parser.add_argument("--butteraugli", action="append", choices=["camera", "photos", "png"],
+    parser.add_argument("--butteraugli", action="append", choices=["camera", "photos", "png", "alpha"],
                         help="the corpora whose outputs butteraugli scores (default: photos)")
     parser.add_argument("--window", help="the brimvale-windowbatch to measure against --cli on the camera corpus")
     parser.add_argument("--window-only", action="store_true", help="only the window against the command line")
@@ -403,14 +451,15 @@ def main():
         subprocess.run(["vips", "--version"], capture_output=True, text=True).stdout.strip()))
     labels = {"camera": "Camera corpus: 4000x3000 JPEG, quality 90",
               "photos": "Real photos: mate-backgrounds JPEGs as they are",
-              "png": "PNG corpus: 2-8 MP"}
+              "png": "PNG corpus: 2-8 MP",
+              "alpha": "PNGs with transparency: 2-8 MP desktop art"}
     with_camera = not args.corpus or "camera" in args.corpus
     if args.window and with_camera:
         window_against_cli(args, args.work, settings, corpora["camera"])
     if args.window_only:
         print("\nLoad average after: %.2f %.2f %.2f" % os.getloadavg())
         return
-    for key in args.corpus or ["camera", "photos", "png"]:
+    for key in args.corpus or ["camera", "photos", "png", "alpha"]:
         bench_corpus(labels[key], corpora[key], args, args.work, settings)
     if with_camera:
         doubled_memory(args, args.work, settings, corpora["camera"])

@@ -254,6 +254,16 @@ const std::vector<OptionRow>& optionTable()
              request.settings.extra.neverLarger = true;
              return QString();
          }},
+        {{QStringLiteral("png-palette")},
+         QCoreApplication::translate(
+             "CommandLine",
+             "Smaller PNG, visually lossless: at most 256 colours wherever the picture looks the same "
+             "with them (drawings, screenshots); photographs keep every colour."),
+         QString(),
+         [](const QString&, const QString&, Request& request) {
+             request.settings.extra.smallerPng = true;
+             return QString();
+         }},
         {{QStringLiteral("quality")},
          QCoreApplication::translate("CommandLine", "JPEG quality, 1 to 100."),
          QStringLiteral("Q"),
@@ -834,6 +844,8 @@ void overrideOutputs(const QCommandLineParser& parser, Request& request)
             choice.maxKb = settings.extra.maxKb;
         if (isSet("never-enlarge"))
             choice.neverEnlarge = true;
+        if (isSet("png-palette"))
+            choice.smallerPng = true;
         if (isSet("format"))
             choice.format = request.format;
     }
@@ -850,6 +862,7 @@ std::optional<OutputChoice> outputChoice(const QString& value, const Request& re
     choice.quality = request.settings.quality;
     choice.maxKb = request.settings.extra.maxKb;
     choice.neverEnlarge = request.settings.extra.neverEnlarge;
+    choice.smallerPng = request.settings.extra.smallerPng;
     const qsizetype colon = value.indexOf(QLatin1Char(':'));
     const QStringList parts = value.mid(colon + 1).split(QLatin1Char(','));
     choice.label = value.left(colon);

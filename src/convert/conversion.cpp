@@ -326,6 +326,7 @@ ConversionSettings SettingsForOutput(const ConversionSettings& settings, const O
     output.quality = choice.quality;
     output.extra.maxKb = choice.maxKb;
     output.extra.neverEnlarge = choice.neverEnlarge;
+    output.extra.smallerPng = choice.smallerPng;
     return output;
 }
 

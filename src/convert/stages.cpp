@@ -518,10 +518,12 @@ QByteArray EncodeConversion(const vips::VImage& image, const ConversionPlan& pla
                             const ConversionSettings& settings, FileOutcome& outcome)
 {
     int quality = settings.quality;
-    const QByteArray bytes = plan.withinMaxKb
-                                 ? encodedWithin(image, plan.format, settings.quality, settings.extra.maxKb,
-                                                 &quality, &outcome.overTarget)
-                                 : EncodeImage(image, plan.format, quality);
+    bool fullColourKept = false;
+    const QByteArray bytes =
+        plan.withinMaxKb
+            ? encodedWithin(image, plan.format, settings.quality, settings.extra.maxKb, &quality,
+                            &outcome.overTarget)
+            : EncodeImage(image, plan.format, quality, settings.extra.smallerPng, &fullColourKept);
     if (bytes.isEmpty()) {
         refuse(outcome, RefusalCode::EncodeFailed,
                QCoreApplication::translate("Conversion", "could not be encoded"), true);
@@ -540,6 +542,11 @@ QByteArray EncodeConversion(const vips::VImage& image, const ConversionPlan& pla
             return own;
         }
     }
+    // A smaller PNG is a promise about the look: where fewer colours would have shown, the user is told
+    // that this file kept them all.
+    if (fullColourKept)
+        addNote(outcome, QCoreApplication::translate(
+                             "Conversion", "kept the full-colour PNG: fewer colours would have shown"));
     if (plan.withinMaxKb)
         outcome.note = outcome.overTarget
                            ? QCoreApplication::translate("Conversion", "over %1 KB even at quality %2")

@@ -163,9 +163,51 @@ QByteArray encodePng(const vips::VImage& image, bool strip)
     return filtered.size() < plain.size() ? filtered : plain;
 }
 
+// `image` as 8-bit sRGB with an alpha band, laid over `background` (0 black, 255 white), in CIELAB.
+vips::VImage labOver(const vips::VImage& image, double background)
+{
+    vips::VImage rgb = image.interpretation() == VIPS_INTERPRETATION_sRGB
+                           ? image
+                           : image.colourspace(VIPS_INTERPRETATION_sRGB);
+    if (rgb.has_alpha())
+        rgb = rgb.flatten(vips::VImage::option()->set("background", std::vector<double>{background}));
+    return rgb.colourspace(VIPS_INTERPRETATION_LAB);
+}
+
+// The largest difference the eye could find between `palette` and `full`: colour differences in CIELAB
+// over black and over white (so a change of transparency counts as the change it makes on either),
+// averaged over about a pixel, as dithering is seen.
+double largestDifference(const vips::VImage& full, const vips::VImage& palette)
+{
+    double largest = 0;
+    for (const double background : {0.0, 255.0}) {
+        const vips::VImage difference = labOver(full, background).dE76(labOver(palette, background));
+        largest =
+            std::max(largest, difference.gaussblur(1.0, vips::VImage::option()->set("min_ampl", 0.01)).max());
+    }
+    return largest;
+}
+
+// The palette PNG of `image` when it stays visually lossless and is smaller than `fullColour`.
+std::optional<QByteArray> palettePng(const vips::VImage& image, bool strip, const QByteArray& fullColour)
+{
+    if (image.format() != VIPS_FORMAT_UCHAR)
+        return std::nullopt;
+    const QByteArray palette =
+        fromBlob(image.pngsave_buffer(vips::VImage::option()->set("strip", strip)->set("palette", true)));
+    if (palette.size() >= fullColour.size())
+        return std::nullopt;
+    const vips::VImage decoded =
+        vips::VImage::new_from_buffer(palette.constData(), size_t(palette.size()), "");
+    if (largestDifference(image, decoded) > kPaletteLargestDifference)
+        return std::nullopt;
+    return palette;
+}
+
 // The whole file in memory: encoding failures (a lazy source's damage among them) are over before the
 // disk is touched, and every disk error then comes from our own calls.
-QByteArray encode(const vips::VImage& source, OutputFormat format, int quality)
+QByteArray encode(const vips::VImage& source, OutputFormat format, int quality, bool smallerPng = false,
+                  bool* fullColourKept = nullptr)
 {
     vips::VImage image = WithoutThumbnail(source);
     // libvips writes a fresh EXIF block (resolution, orientation, size) when a picture has none: a
@@ -186,8 +228,16 @@ QByteArray encode(const vips::VImage& source, OutputFormat format, int quality)
         return fromBlob(rgb.jpegsave_buffer(
             vips::VImage::option()->set("Q", std::clamp(quality, 1, 100))->set("strip", strip)));
     }
-    case OutputFormat::Png:
-        return encodePng(image, strip);
+    case OutputFormat::Png: {
+        QByteArray fullColour = encodePng(image, strip);
+        if (!smallerPng)
+            return fullColour;
+        if (std::optional<QByteArray> palette = palettePng(image, strip, fullColour))
+            return *std::move(palette);
+        if (fullColourKept)
+            *fullColourKept = true;
+        return fullColour;
+    }
     case OutputFormat::Tiff:
         return fromBlob(image.tiffsave_buffer(vips::VImage::option()
                                                   ->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW)
@@ -227,6 +277,17 @@ QByteArray EncodeImage(const vips::VImage& image, OutputFormat format, int quali
 {
     try {
         return encode(image, format, quality);
+    } catch (const vips::VError&) {
+        TakeVipsError();
+        return QByteArray();
+    }
+}
+
+QByteArray EncodeImage(const vips::VImage& image, OutputFormat format, int quality, bool smallerPng,
+                       bool* fullColourKept)
+{
+    try {
+        return encode(image, format, quality, smallerPng, fullColourKept);
     } catch (const vips::VError&) {
         TakeVipsError();
         return QByteArray();

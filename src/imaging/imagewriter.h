@@ -29,4 +29,18 @@ WriteResult WriteImageFile(const vips::VImage& image, const QString& path, Outpu
 // be encoded.
 QByteArray EncodeImage(const vips::VImage& image, OutputFormat format, int quality);
 
+// The same, with `smallerPng` on: a PNG of at most 256 colours (libimagequant's palette, dithered) where
+// it looks as the full-colour file does and takes fewer bytes. Looking the same means that nowhere, seen
+// over black and over white and averaged over about a pixel, do the two differ by more than
+// kPaletteLargestDifference in CIELAB: flat graphics and drawings pass, photographs and smooth
+// photographic gradients do not. Where it does not pass (and for 16-bit pictures) the full-colour file
+// comes back and `fullColourKept` is set.
+QByteArray EncodeImage(const vips::VImage& image, OutputFormat format, int quality, bool smallerPng,
+                       bool* fullColourKept);
+
+// The largest colour difference (CIE 1976, blurred by a Gaussian of one pixel) a palette PNG may show
+// against the full-colour one. About the smallest difference people notice side by side; on desktop art
+// the palette stays under 1, on photographs it reaches 12 to 40.
+inline constexpr double kPaletteLargestDifference = 2.0;
+
 } // namespace brimvale

@@ -35,6 +35,38 @@ QSize reducedSize(const QSize& size, int factor)
     return QSize(size.width() / factor, size.height() / factor);
 }
 
+// A premultiplied picture (floats, 16 bytes a pixel for RGBA) reduced to `width` by `height`: across
+// first, then down, where libvips' own resize goes down first. Its vertical pass reads a band of the
+// full-width picture several times the height of the strip it makes, in floats about 4 MB for a
+// 3,400-pixel-wide picture; buffers that size, taken and given back strip after strip, made the heap
+// return its top pages to the kernel and fault them in again, which took more time than the resize
+// (4 of 11 s of CPU on twenty 2-8 MP PNGs with transparency). Reduced across first, that band is only
+// as wide as the result. In floats neither pass has a vectorised path, so the order costs no time; the
+// passes and their kernel are libvips' own, as its resize would use them (a box shrink by the whole
+// factor that leaves a reduction of at least two first). Enlarging either way goes through the resize.
+vips::VImage reducedPremultiplied(const vips::VImage& image, int width, int height)
+{
+    const double across = double(image.width()) / width;
+    const double down = double(image.height()) / height;
+    if (across < 1 || down < 1)
+        return image.resize(
+            1 / across, vips::VImage::option()->set("vscale", 1 / down)->set("kernel", VIPS_KERNEL_LANCZOS3));
+    constexpr double kGap = 2; // libvips' resize: a whole box shrink leaves at least this much to reduce
+    const int boxAcross = std::max(1, int(std::floor(across / kGap)));
+    const int boxDown = std::max(1, int(std::floor(down / kGap)));
+    vips::VImage work = image;
+    if (boxAcross > 1)
+        work = work.shrinkh(boxAcross, vips::VImage::option()->set("ceil", true));
+    if (boxDown > 1)
+        work = work.shrinkv(boxDown, vips::VImage::option()->set("ceil", true));
+    auto kernel = [] { return vips::VImage::option()->set("kernel", VIPS_KERNEL_LANCZOS3); };
+    if (work.width() != width)
+        work = work.reduceh(double(work.width()) / width, kernel());
+    if (work.height() != height)
+        work = work.reducev(double(work.height()) / height, kernel());
+    return work;
+}
+
 } // namespace
 
 LoadResult RunVipsStep(const std::function<vips::VImage()>& step)
@@ -61,9 +93,11 @@ vips::VImage ResizeExact(const vips::VImage& image, int width, int height)
         work = work.shrinkh(shrink);
     if (const int shrink = boxShrinkFor(image.height(), height); shrink > 1)
         work = work.shrinkv(shrink);
-    work = work.resize(double(width) / work.width(), vips::VImage::option()
-                                                         ->set("vscale", double(height) / work.height())
-                                                         ->set("kernel", VIPS_KERNEL_LANCZOS3));
+    work = alpha
+               ? reducedPremultiplied(work, width, height)
+               : work.resize(double(width) / work.width(), vips::VImage::option()
+                                                               ->set("vscale", double(height) / work.height())
+                                                               ->set("kernel", VIPS_KERNEL_LANCZOS3));
     if (alpha)
         work = work.unpremultiply().cast(format);
     // The scale factors are rounded to the nearest pixel; a one-pixel miss is cut or padded away.

@@ -116,6 +116,12 @@ void frmOptions::buildControls()
     rightColumn->addWidget(buildMetadataSection());
     rightColumn->addWidget(buildSubfolderSection());
     rightColumn->addWidget(buildNamesSection());
+    chkSmallerPng = new QCheckBox(tr("Smaller PNG, visually lossless"), frm2);
+    chkSmallerPng->setObjectName(QStringLiteral("chkSmallerPng"));
+    chkSmallerPng->setAccessibleName(tr("Smaller PNG, visually lossless"));
+    chkSmallerPng->setAccessibleDescription(
+        tr("PNGs of at most 256 colours where they look the same; photographs keep every colour"));
+    rightColumn->addWidget(chkSmallerPng);
     rightColumn->addWidget(buildLanguageSection());
     rightColumn->addWidget(buildRecipeSection());
     pageTwo->addLayout(rightColumn, 2);
@@ -132,8 +138,9 @@ void frmOptions::buildControls()
     layout->addWidget(Frame1);
 
     // The newer choices explain themselves on hover too, in the words a screen reader gives.
-    for (QWidget* control : std::initializer_list<QWidget*>{chkNeverEnlarge, spinMaxKb, chkTrash, cboMetadata,
-                                                            chkSubfolders, chkKeepStructure})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{chkNeverEnlarge, spinMaxKb, chkTrash, cboMetadata, chkSmallerPng,
+                                          chkSubfolders, chkKeepStructure})
         control->setToolTip(control->accessibleDescription());
 }
 
@@ -501,6 +508,7 @@ void frmOptions::Form_Load()
 
     chkNeverEnlarge->setChecked(m_state.Extra.neverEnlarge);
     chkNeverLarger->setChecked(m_state.Extra.neverLarger);
+    chkSmallerPng->setChecked(m_state.Extra.smallerPng);
     spinMaxKb->setValue(m_state.Extra.maxKb);
     chkTrash->setChecked(m_state.Extra.keepReplacedInTrash);
     cboMetadata->setCurrentIndex(int(m_state.Extra.metadata));
@@ -657,6 +665,7 @@ bool frmOptions::storeShownChoices()
     m_state.Quality = QString::number(Slider1->value());
     m_state.Extra.neverEnlarge = chkNeverEnlarge->isChecked();
     m_state.Extra.neverLarger = chkNeverLarger->isChecked();
+    m_state.Extra.smallerPng = chkSmallerPng->isChecked();
     m_state.Extra.maxKb = spinMaxKb->value();
     m_state.Extra.keepReplacedInTrash = chkTrash->isChecked();
     m_state.Extra.metadata = MetadataChoice(cboMetadata->currentIndex());

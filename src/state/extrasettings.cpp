@@ -20,6 +20,7 @@ const QString kTrashKey = QStringLiteral("Modify/KeepReplacedInTrash");
 const QString kNeverEnlargeKey = QStringLiteral("Size/NeverEnlarge");
 const QString kNeverLargerKey = QStringLiteral("Size/NeverLarger");
 const QString kMaxKbKey = QStringLiteral("Size/MaxKB");
+const QString kSmallerPngKey = QStringLiteral("Png/Palette");
 const QString kMetadataKey = QStringLiteral("Metadata/Keep");
 const QString kKeepDatesKey = QStringLiteral("Files/KeepDates");
 const QString kSubfoldersKey = QStringLiteral("Folder/IncludeSubfolders");
@@ -99,6 +100,7 @@ ExtraSettings ReadExtraSettings(const QString& path)
     settings.keepReplacedInTrash = file.value(kTrashKey, settings.keepReplacedInTrash).toBool();
     settings.neverEnlarge = file.value(kNeverEnlargeKey, settings.neverEnlarge).toBool();
     settings.neverLarger = file.value(kNeverLargerKey, settings.neverLarger).toBool();
+    settings.smallerPng = file.value(kSmallerPngKey, settings.smallerPng).toBool();
     bool ok = false;
     const int maxKb = file.value(kMaxKbKey, 0).toInt(&ok);
     settings.maxKb = ok && maxKb >= 0 && maxKb <= kMaxTargetKb ? maxKb : 0;
@@ -143,6 +145,7 @@ bool WriteExtraSettings(const QString& path, const ExtraSettings& settings)
     file.setValue(kTrashKey, settings.keepReplacedInTrash);
     file.setValue(kNeverEnlargeKey, settings.neverEnlarge);
     file.setValue(kNeverLargerKey, settings.neverLarger);
+    file.setValue(kSmallerPngKey, settings.smallerPng);
     file.setValue(kMaxKbKey, settings.maxKb);
     file.setValue(kMetadataKey, metadataWord(settings.metadata));
     file.setValue(kKeepDatesKey, settings.keepDates);
@@ -170,6 +173,8 @@ QStringList ExtraSettingsSummary(const ExtraSettings& settings)
         lines << QCoreApplication::translate("SettingsSummary", "Never larger than the original");
     if (settings.maxKb > 0)
         lines << QCoreApplication::translate("SettingsSummary", "At most %1 KB").arg(settings.maxKb);
+    if (settings.smallerPng)
+        lines << QCoreApplication::translate("SettingsSummary", "Smaller PNG, visually lossless");
     if (!settings.keepReplacedInTrash)
         lines << QCoreApplication::translate("SettingsSummary", "Replaced originals not kept in the Trash");
     if (settings.metadata == MetadataChoice::KeepAll)

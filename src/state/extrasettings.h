@@ -59,7 +59,8 @@ struct ExtraSettings {
     bool keepReplacedInTrash = true; // modify mode moves each replaced original to the Trash
     bool neverEnlarge = false;       // a picture smaller than the target keeps its size
     bool neverLarger = false;        // an output in the source's format and size never has more bytes than it
-    int maxKb = 0; // JPEG and WebP outputs of at most this many KB (1000 bytes); 0: no limit
+    int maxKb = 0;           // JPEG and WebP outputs of at most this many KB (1000 bytes); 0: no limit
+    bool smallerPng = false; // PNGs of at most 256 colours where that stays visually lossless
     MetadataChoice metadata = MetadataChoice::NoLocation;
     bool keepDates = false;         // each output gets its source's modification time
     bool includeSubfolders = false; // a folder's batch takes the pictures of its subfolders too

@@ -36,6 +36,7 @@ struct OutputChoice {
     int quality = 75;           // JPEG and WebP quality
     int maxKb = 0;              // file-size limit in KB of 1000 bytes; 0: none
     bool neverEnlarge = false;  // a picture smaller than the target keeps its size
+    bool smallerPng = false;    // a PNG of at most 256 colours where that stays visually lossless
     QJsonObject unknown;        // fields of a recipe file this version does not know, written back unchanged
 
     bool operator==(const OutputChoice& other) const = default;

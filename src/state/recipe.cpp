@@ -150,8 +150,8 @@ class FieldReader
     QString& m_problem;
 };
 
-const QStringList kOutputKeys{"label",   "fit",    "width",   "height", "longSide",
-                              "percent", "format", "quality", "maxKb",  "neverEnlarge"};
+const QStringList kOutputKeys{"label",  "fit",     "width", "height",       "longSide",  "percent",
+                              "format", "quality", "maxKb", "neverEnlarge", "smallerPng"};
 const QStringList kWatermarkKeys{"on", "text", "font", "size", "color", "angle", "x", "y", "bold", "italic"};
 const QStringList kRecipeKeys{"version",     "id",
                               "name",        "outputs",
@@ -175,6 +175,7 @@ QJsonObject outputObject(const OutputChoice& choice)
                                     {QStringLiteral("quality"), choice.quality},
                                     {QStringLiteral("maxKb"), choice.maxKb},
                                     {QStringLiteral("neverEnlarge"), choice.neverEnlarge},
+                                    {QStringLiteral("smallerPng"), choice.smallerPng},
                                 });
 }
 
@@ -199,6 +200,7 @@ OutputChoice outputOf(const QJsonObject& object, int number, QString& problem)
     choice.quality = read.whole("quality", 1, 100, 75);
     choice.maxKb = read.whole("maxKb", 0, kMaxTargetKb, 0);
     choice.neverEnlarge = read.flag("neverEnlarge", false);
+    choice.smallerPng = read.flag("smallerPng", false);
     choice.unknown = unknownOf(object, kOutputKeys);
     return choice;
 }

@@ -365,6 +365,79 @@ class TestImageWriter : public QObject
         QCOMPARE(test::maxDifference(decode(ours), image), 0.0);
     }
 
+    // The smaller PNG: drawings and flat art with or without transparency become a palette PNG of far
+    // fewer bytes that looks the same; a photograph and a smooth photographic gradient keep every
+    // colour, byte for byte the file made without the choice, and say so.
+    void smallerPngOnlyWhereItLooksTheSame_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("palette");
+        QTest::newRow("flat drawing") << "flat" << true;
+        QTest::newRow("flat art with transparency") << "flat alpha" << true;
+        QTest::newRow("photograph") << "photo" << false;
+        QTest::newRow("photograph with transparency") << "photo alpha" << false;
+    }
+    void smallerPngOnlyWhereItLooksTheSame()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, palette);
+        using vips::VImage;
+        VImage image;
+        if (kind.startsWith(QLatin1String("flat"))) {
+            // Coloured shapes with soft (antialiased) edges on diagonal stripes, like desktop art: few
+            // colours, but many edge pixels between them.
+            const VImage xy = VImage::xyz(640, 480);
+            const VImage x = xy.extract_band(0);
+            const VImage y = xy.extract_band(1);
+            const VImage disc = ((x - 320) * (x - 320) + (y - 240) * (y - 240) < 150 * 150);
+            const VImage bar = (y > 380) & (y < 430);
+            const VImage stripes = ((x + y) % 23) < 11;
+            VImage rgb =
+                stripes.ifthenelse(std::vector<double>{240, 236, 220}, std::vector<double>{90, 160, 80});
+            rgb = disc.ifthenelse(std::vector<double>{200, 40, 60}, rgb);
+            rgb = bar.ifthenelse(std::vector<double>{30, 90, 180}, rgb).gaussblur(0.7);
+            image = rgb.cast(VIPS_FORMAT_UCHAR);
+            if (kind.endsWith(QLatin1String("alpha")))
+                image =
+                    image.bandjoin((disc | bar).ifthenelse(255, 0).gaussblur(0.7).cast(VIPS_FORMAT_UCHAR));
+        } else {
+            image = photoLike(640, 480);
+            if (kind.endsWith(QLatin1String("alpha")))
+                image = image.bandjoin(
+                    VImage::xyz(640, 480).extract_band(0).linear(255.0 / 640, 0).cast(VIPS_FORMAT_UCHAR));
+        }
+        image = image.copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+        const QByteArray fullColour = EncodeImage(image, OutputFormat::Png, 75);
+        bool kept = false;
+        const QByteArray smaller = EncodeImage(image, OutputFormat::Png, 75, true, &kept);
+        QVERIFY(!smaller.isEmpty());
+        const VImage decoded = decode(smaller);
+        QCOMPARE(decoded.bands(), image.bands());
+        QCOMPARE(kept, !palette);
+        if (!palette) {
+            QCOMPARE(smaller, fullColour);
+            return;
+        }
+        // At most 60 % of the bytes (desktop art at 1024 pixels: 13 to 74 %).
+        QVERIFY2(smaller.size() * 10 <= fullColour.size() * 6,
+                 qPrintable(QStringLiteral("%1 against %2").arg(smaller.size()).arg(fullColour.size())));
+        QVERIFY(smaller.contains("PLTE"));
+        // Nowhere far from the picture: the largest colour step is well under what shows.
+        const VImage difference = (decoded.cast(VIPS_FORMAT_INT) - image.cast(VIPS_FORMAT_INT)).abs();
+        if (image.bands() == 4) {
+            // Transparency survives: what was clear stays clear, what was solid stays solid.
+            const VImage alpha = decoded.extract_band(3);
+            QCOMPARE((image.extract_band(3) == 0).ifthenelse(alpha, 0).max(), 0.0);
+            QCOMPARE((image.extract_band(3) == 255).ifthenelse(alpha, 255).min(), 255.0);
+            QVERIFY(difference.extract_band(3).max() <= 24);
+        }
+        // The colour of the visible pixels stays close (a clear pixel's colour is nobody's business).
+        VImage colour = difference.extract_band(0, VImage::option()->set("n", 3));
+        if (image.bands() == 4)
+            colour = (image.extract_band(3) == 255).ifthenelse(colour, 0);
+        QVERIFY2(colour.avg() < 2, qPrintable(QString::number(colour.avg())));
+    }
+
     void overwriteKeepsPermissions()
     {
         QTemporaryDir dir;

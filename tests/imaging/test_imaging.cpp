@@ -234,11 +234,53 @@ class TestImaging : public QObject
         QFETCH(int, sourceHeight);
         QFETCH(int, width);
         QFETCH(int, height);
-        const LoadResult result =
-            ResizedCopy(test::makeTestImage(sourceWidth, sourceHeight), QSize(width, height));
+        // With transparency the picture takes its own path through the resize; both must fit exactly.
+        for (const int bands : {3, 4}) {
+            const LoadResult result =
+                ResizedCopy(test::makeTestImage(sourceWidth, sourceHeight, bands), QSize(width, height));
+            QVERIFY2(result.image, qPrintable(result.error));
+            QCOMPARE(result.image->width(), width);
+            QCOMPARE(result.image->height(), height);
+            QCOMPARE(result.image->bands(), bands);
+        }
+    }
+
+    // A red shape with a half-transparent edge on fully transparent black: shrunk, enlarged or both, no
+    // visible pixel takes any of the black its transparent neighbours hold (a dark fringe), and the
+    // transparency itself is resized, not lost.
+    void transparentEdgesGetNoDarkFringe_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("shrunk 3.3 times") << QSize(303, 303);
+        QTest::newRow("shrunk with a box first") << QSize(91, 91);
+        QTest::newRow("shrunk across, enlarged down") << QSize(500, 1500);
+        QTest::newRow("enlarged") << QSize(1500, 1500);
+    }
+    void transparentEdgesGetNoDarkFringe()
+    {
+        QFETCH(QSize, size);
+        constexpr int kSide = 1000;
+        // Left half opaque red, a 40-pixel band at half opacity, the rest transparent black.
+        const vips::VImage x = vips::VImage::xyz(kSide, kSide).extract_band(0);
+        const vips::VImage alpha = (x < kSide / 2).ifthenelse(255, (x < kSide / 2 + 40).ifthenelse(128, 0));
+        const vips::VImage red =
+            (x < kSide / 2 + 40).ifthenelse(std::vector<double>{255, 0, 0}, std::vector<double>{0, 0, 0});
+        const vips::VImage picture =
+            red.bandjoin(alpha)
+                .cast(VIPS_FORMAT_UCHAR)
+                .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+        const LoadResult result = ResizedCopy(picture, size);
         QVERIFY2(result.image, qPrintable(result.error));
-        QCOMPARE(result.image->width(), width);
-        QCOMPARE(result.image->height(), height);
+        const vips::VImage out = *result.image;
+        QCOMPARE(out.bands(), 4);
+        const vips::VImage visible = out.extract_band(3) > 8;
+        // Where anything shows, it is red: neither darker nor tinted.
+        QCOMPARE((visible & (out.extract_band(0) < 250)).max(), 0.0);
+        QCOMPARE((visible & (out.extract_band(1) > 5)).max(), 0.0);
+        // The half-transparent band is still there, between the opaque and the transparent side.
+        QCOMPARE(out.extract_band(3).max(), 255.0);
+        QCOMPARE(out.extract_band(3).min(), 0.0);
+        QVERIFY(((out.extract_band(3) > 100) & (out.extract_band(3) < 160)).max() > 0);
     }
 
     void constantImageStaysConstantWhenScaled()

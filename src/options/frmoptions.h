@@ -92,7 +92,6 @@ class frmOptions : public QDialog
     QLabel* lblMaxKb = nullptr;
     QSpinBox* spinMaxKb = nullptr; // JPEG target file size in KB; 0 for none
     QLabel* lblEstimate = nullptr; // the size the shown choices would write, worked out as they change
-    QSpinBox* spinMaxKb = nullptr;      // JPEG target file size in KB; 0 for none
     QCheckBox* chkSmallerPng = nullptr; // more options: PNGs of fewer colours where they look the same
     QGroupBox* frmNew = nullptr;
     std::array<QRadioButton*, 2> optNew{};

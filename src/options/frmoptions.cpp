@@ -138,9 +138,8 @@ void frmOptions::buildControls()
     layout->addWidget(Frame1);
 
     // The newer choices explain themselves on hover too, in the words a screen reader gives.
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{chkNeverEnlarge, spinMaxKb, chkTrash, cboMetadata, chkSmallerPng,
-                                          chkSubfolders, chkKeepStructure})
+    for (QWidget* control : std::initializer_list<QWidget*>{chkNeverEnlarge, spinMaxKb, chkTrash, cboMetadata,
+                                                            chkSmallerPng, chkSubfolders, chkKeepStructure})
         control->setToolTip(control->accessibleDescription());
 }
 

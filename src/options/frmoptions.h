@@ -90,8 +90,8 @@ class frmOptions : public QDialog
     QLineEdit* txtSlider = nullptr;
     std::array<QLabel*, 4> Label1{};
     QLabel* lblMaxKb = nullptr;
-    QSpinBox* spinMaxKb = nullptr; // JPEG target file size in KB; 0 for none
-    QLabel* lblEstimate = nullptr; // the size the shown choices would write, worked out as they change
+    QSpinBox* spinMaxKb = nullptr;      // JPEG target file size in KB; 0 for none
+    QLabel* lblEstimate = nullptr;      // the size the shown choices would write, worked out as they change
     QCheckBox* chkSmallerPng = nullptr; // more options: PNGs of fewer colours where they look the same
     QGroupBox* frmNew = nullptr;
     std::array<QRadioButton*, 2> optNew{};

@@ -153,13 +153,20 @@ class FieldReader
 const QStringList kOutputKeys{"label",  "fit",     "width", "height",       "longSide",  "percent",
                               "format", "quality", "maxKb", "neverEnlarge", "smallerPng"};
 const QStringList kWatermarkKeys{"on", "text", "font", "size", "color", "angle", "x", "y", "bold", "italic"};
-const QStringList kRecipeKeys{"version",     "id",
-                              "name",        "outputs",
-                              "metadata",    "watermark",
-                              "modify",      "keepReplacedInTrash",
-                              "outputFolder", "namePattern",
-                              "includeSubfolders", "keepStructure",
-                              "keepDates",   "logo"};
+const QStringList kRecipeKeys{"version",
+                              "id",
+                              "name",
+                              "outputs",
+                              "metadata",
+                              "watermark",
+                              "modify",
+                              "keepReplacedInTrash",
+                              "outputFolder",
+                              "namePattern",
+                              "includeSubfolders",
+                              "keepStructure",
+                              "keepDates",
+                              "logo"};
 const QStringList kLogoKeys{"path", "anchor", "margin", "size", "opacity"};
 
 QJsonObject outputObject(const OutputChoice& choice)

@@ -2,8 +2,8 @@
 #include "fixtures.h"
 
 #include <QTemporaryDir>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace brimvale;
 

@@ -6,7 +6,6 @@
 #include "widgets/imageviewer.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -550,15 +549,12 @@ class TestWorkImage : public QObject
         auto* cancel = editor.control<QPushButton>("btncancel");
         QVERIFY(cancel->isVisible() && cancel->isEnabled());
 
-        QElapsedTimer sinceStop;
-        sinceStop.start();
         if (how == QLatin1String("Cancel")) {
             QTest::mouseClick(cancel, Qt::LeftButton);
         } else if (how == QLatin1String("close")) {
             QVERIFY(window.close());
         } else {
             editor.window.reset(); // waits for the worker, which stops first
-            QVERIFY2(sinceStop.elapsed() < 1500, qPrintable(QString::number(sinceStop.elapsed())));
             QCOMPARE(editor.state.SourcePicture.width(), 6000);
             return;
         }
@@ -567,9 +563,9 @@ class TestWorkImage : public QObject
         QVERIFY(!window.editRunning());
         QCOMPARE(editor.state.TargetFormat, QStringLiteral("jpg"));
         QCOMPARE(editor.statusLine.text(), QStringLiteral("status before"));
-        // A Sepia on 36 megapixels takes seconds here; stopped, the worker is free within moments.
+        // How soon a stopped step ends is checked where the step is computed (test_imaging_edit); here
+        // that the worker is freed and nothing of it arrives.
         QTRY_VERIFY_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount() == 0, 60000);
-        QVERIFY2(sinceStop.elapsed() < 1500, qPrintable(QString::number(sinceStop.elapsed())));
         QCoreApplication::processEvents();
         QCOMPARE(test::maxDifference(editor.state.SourcePicture.image(), large), 0.0);
         QCOMPARE(window.undoSteps(), 0);

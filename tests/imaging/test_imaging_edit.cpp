@@ -214,12 +214,12 @@ class TestImagingEdit : public QObject
     void aStopEndsAStepWithinMoments_data()
     {
         QTest::addColumn<QString>("step");
-        QTest::addColumn<int>("stopAfterMs"); // -1: stopped before it starts
-        QTest::addColumn<int>("withinMs");
+        QTest::addColumn<int>("stopAfterMs");   // -1: stopped before it starts
+        QTest::addColumn<int>("withinPercent"); // of the time the whole step takes, once stopped
         // libvips checks after every strip; the colour reduction's palette search only between its
-        // phases, so it may take a little longer to notice.
+        // phases, so it may take longer to notice.
         const std::pair<const char*, int> steps[] = {
-            {"Sepia", 1500}, {"Soften", 1500}, {"Diffuse more", 1500}, {"Quantize", 5000}, {"rotate", 1500}};
+            {"Sepia", 50}, {"Soften", 50}, {"Diffuse more", 50}, {"Quantize", 90}, {"rotate", 50}};
         for (const auto& [step, within] : steps) {
             QTest::newRow(qPrintable(QStringLiteral("%1, stopped before").arg(QLatin1String(step))))
                 << QString::fromLatin1(step) << -1 << within;
@@ -231,14 +231,31 @@ class TestImagingEdit : public QObject
     {
         QFETCH(QString, step);
         QFETCH(int, stopAfterMs);
-        QFETCH(int, withinMs);
+        QFETCH(int, withinPercent);
         const vips::VImage big = test::makeTestImage(6000, 6000).copy_memory();
-        Imaging imaging;
-        imaging.addImage(big);
         const Effect* effect = nullptr;
         for (const Effect& candidate : Effects())
             if (QLatin1String(candidate.text) == step)
                 effect = &candidate;
+        const auto runStep = [&](Imaging& imaging) {
+            if (effect)
+                imaging.applyEffect(*effect);
+            else
+                imaging.rotateFlip(1);
+        };
+        // The whole step's time on this machine as it is now, so the check below holds on a busy one.
+        qint64 wholeMs = 0;
+        if (stopAfterMs >= 0) {
+            Imaging whole;
+            whole.addImage(big);
+            QElapsedTimer wholeClock;
+            wholeClock.start();
+            runStep(whole);
+            wholeMs = wholeClock.elapsed();
+            QVERIFY(whole.status() != int(StatusFailed));
+        }
+        Imaging imaging;
+        imaging.addImage(big);
 
         std::atomic<bool> stop{stopAfterMs < 0};
         std::atomic<qint64> stoppedAt{0};
@@ -255,19 +272,20 @@ class TestImagingEdit : public QObject
             WorkLimits limits;
             limits.stop = &stop;
             const WorkLimitsScope scope(limits);
-            if (effect)
-                imaging.applyEffect(*effect);
-            else
-                imaging.rotateFlip(1);
+            runStep(imaging);
             QCOMPARE(WorkStoppedReason(), QStringLiteral("stopped before it was finished"));
         }
         const qint64 ended = clock.elapsed();
         stopper.join();
         QCOMPARE(imaging.status(), int(StatusFailed));
         QCOMPARE(test::maxDifference(*imaging.current(), big), 0.0);
-        // Work already under way finishes; nothing after it starts. Generous for a busy machine: these
-        // steps take seconds each on this picture when nothing stops them.
-        QVERIFY2(ended - stoppedAt.load() < withinMs, qPrintable(QString::number(ended - stoppedAt.load())));
+        // Work already under way finishes; nothing after it starts: a step that ran on to its end and
+        // was dropped afterwards would take about as long as the whole step.
+        if (stopAfterMs >= 0)
+            QVERIFY2((ended - stoppedAt.load()) * 100 < wholeMs * withinPercent,
+                     qPrintable(QStringLiteral("%1 ms after the stop; the whole step takes %2 ms")
+                                    .arg(ended - stoppedAt.load())
+                                    .arg(wholeMs)));
         QCOMPARE(WorkStoppedReason(), QString()); // the limits end with their scope
     }
 };

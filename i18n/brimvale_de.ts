@@ -587,6 +587,42 @@ Einstellungsdatei oder Dateiliste). Ein Fortschrittsbalken erscheint nur in eine
         <source>Write one line per file on standard output, in file order (one per output with several --output). FORMAT json: an object with source, target, output (the output&apos;s label, with --output only), recipe (its id, with --recipe only), status (converted or not converted), reason, code (the reason as one word that never changes: missing, damaged, needs-memory, ...; see the manual page), dropped (what the output&apos;s format could not hold), width, height, bytes and note.</source>
         <translation>Eine Zeile pro Datei auf die Standardausgabe schreiben, in Dateireihenfolge (eine pro Ausgabe bei mehreren --output). FORMAT json: ein Objekt mit source, target, output (das Label der Ausgabe, nur mit --output), recipe (seine ID, nur mit --recipe), status (converted oder not converted), reason, code (der Grund als ein Wort, das sich nie ändert: missing, damaged, needs-memory, ...; siehe die Handbuchseite), dropped (was das Format der Ausgabe nicht fassen konnte), width, height, bytes und note.</translation>
     </message>
+    <message>
+        <source>Smaller PNG, visually lossless: at most 256 colours wherever the picture looks the same with them (drawings, screenshots); photographs keep every colour.</source>
+        <translation>Kleineres PNG, sichtbar verlustfrei: höchstens 256 Farben, wo das Bild damit gleich aussieht (Zeichnungen, Bildschirmfotos); Fotos behalten alle Farben.</translation>
+    </message>
+    <message>
+        <source>A folder&apos;s pictures include those of all its subfolders (hidden folders, links to folders and the program&apos;s own output folders are not entered). Without --keep-structure all new files go into one folder; names that meet get a counter: photo_2.jpg.</source>
+        <translation>Die Bilder eines Ordners umfassen die aller seiner Unterordner (versteckte Ordner, Verknüpfungen auf Ordner und die eigenen Ausgabeordner des Programms werden ausgelassen). Ohne --keep-structure kommen alle neuen Dateien in einen Ordner; gleiche Namen erhalten einen Zähler: photo_2.jpg.</translation>
+    </message>
+    <message>
+        <source>With --recursive, the new files go into the same subfolders below the output folder as their originals are below the input folder.</source>
+        <translation>Mit --recursive kommen die neuen Dateien in dieselben Unterordner unter dem Ausgabeordner, in denen ihre Originale unter dem Eingabeordner liegen.</translation>
+    </message>
+    <message>
+        <source>Follow the recipe chosen in the window&apos;s options, as --recipe does (the file managers&apos; menu entries use it).</source>
+        <translation>Dem in den Optionen des Fensters gewählten Rezept folgen, wie --recipe (die Menüeinträge der Dateimanager nutzen es).</translation>
+    </message>
+    <message>
+        <source>Name new files by PATTERN instead of the usual names: {name} and {ext} of the source, {width} and {height} of the output, {recipe} (the output&apos;s label or the recipe&apos;s name), {date:FORMAT} (the file&apos;s time), {taken:FORMAT} (when the photo was taken, else the file&apos;s time), {n} or {n:3} (a counter); FORMAT of yyyy, yy, MM, dd, HH, mm and ss (default yyyy-MM-dd). The output&apos;s extension follows; a / makes folders inside the output folder; outputs of one run that would get one name get _2, _3.</source>
+        <translation>Neue Dateien nach PATTERN statt mit den üblichen Namen benennen: {name} und {ext} der Quelle, {width} und {height} der Ausgabe, {recipe} (die Bezeichnung der Ausgabe oder der Name des Rezepts), {date:FORMAT} (die Zeit der Datei), {taken:FORMAT} (wann das Foto aufgenommen wurde, sonst die Zeit der Datei), {n} oder {n:3} (ein Zähler); FORMAT aus yyyy, yy, MM, dd, HH, mm und ss (Vorgabe yyyy-MM-dd). Die Endung der Ausgabe folgt; ein / legt Ordner im Ausgabeordner an; Ausgaben eines Laufs, die denselben Namen bekämen, erhalten _2, _3.</translation>
+    </message>
+    <message>
+        <source>a name pattern</source>
+        <translation>ein Namensmuster</translation>
+    </message>
+    <message>
+        <source>no recipe is chosen in the window&apos;s options: choose one there, or name one with --recipe</source>
+        <translation>in den Optionen des Fensters ist kein Rezept gewählt: wählen Sie dort eines oder nennen Sie eines mit --recipe</translation>
+    </message>
+    <message>
+        <source>--keep-structure needs --recursive</source>
+        <translation>--keep-structure braucht --recursive</translation>
+    </message>
+    <message>
+        <source>--name names new files, so it cannot be used while originals are modified (add --new)</source>
+        <translation>--name benennt neue Dateien und kann daher nicht verwendet werden, während Originale geändert werden (--new hinzufügen)</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>
@@ -695,6 +731,10 @@ Einstellungsdatei oder Dateiliste). Ein Fortschrittsbalken erscheint nur in eine
     <message>
         <source>the original is kept; written beside it as %1</source>
         <translation>das Original bleibt erhalten; daneben als %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>kept the full-colour PNG: fewer colours would have shown</source>
+        <translation>PNG mit allen Farben behalten: weniger Farben wären sichtbar gewesen</translation>
     </message>
 </context>
 <context>
@@ -960,6 +1000,57 @@ Einstellungsdatei oder Dateiliste). Ein Fortschrittsbalken erscheint nur in eine
     <message>
         <source>nothing to print</source>
         <translation>nichts zu drucken</translation>
+    </message>
+</context>
+<context>
+    <name>NamePattern</name>
+    <message>
+        <source>The date format &quot;%1&quot; of {%2} holds a /: write one token per folder, such as {%2:yyyy}/{%2:MM}.</source>
+        <translation>Das Datumsformat „%1“ von {%2} enthält einen /: Schreiben Sie einen Platzhalter je Ordner, etwa {%2:yyyy}/{%2:MM}.</translation>
+    </message>
+    <message>
+        <source>The date format &quot;%1&quot; of {%2} is not understood at &quot;%3&quot;: use yyyy, yy, MM, dd, HH, mm and ss with separators between them.</source>
+        <translation>Das Datumsformat „%1“ von {%2} ist bei „%3“ nicht verständlich: Verwenden Sie yyyy, yy, MM, dd, HH, mm und ss mit Trennzeichen dazwischen.</translation>
+    </message>
+    <message>
+        <source>The token {%1} takes nothing after a colon.</source>
+        <translation>Der Platzhalter {%1} nimmt nichts nach einem Doppelpunkt.</translation>
+    </message>
+    <message>
+        <source>The counter {n:%1} needs a number of digits from 1 to 9, such as {n:3}.</source>
+        <translation>Der Zähler {n:%1} braucht eine Stellenzahl von 1 bis 9, etwa {n:3}.</translation>
+    </message>
+    <message>
+        <source>The name pattern has an unknown token {%1}. Use {name}, {ext}, {width}, {height}, {recipe}, {date}, {taken} or {n}.</source>
+        <translation>Das Namensmuster enthält den unbekannten Platzhalter {%1}. Verwenden Sie {name}, {ext}, {width}, {height}, {recipe}, {date}, {taken} oder {n}.</translation>
+    </message>
+    <message>
+        <source>The name pattern has a } without a { before it.</source>
+        <translation>Das Namensmuster enthält eine } ohne { davor.</translation>
+    </message>
+    <message>
+        <source>The name pattern has a { that is not closed with }.</source>
+        <translation>Das Namensmuster enthält eine {, die nicht mit } geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>The name pattern is only spaces: it would give no name.</source>
+        <translation>Das Namensmuster besteht nur aus Leerzeichen: Es ergäbe keinen Namen.</translation>
+    </message>
+    <message>
+        <source>The name pattern starts with /: its folders are made inside the output folder, so it cannot be a path from the top of the disk.</source>
+        <translation>Das Namensmuster beginnt mit /: Seine Ordner entstehen im Ausgabeordner, daher kann es kein Pfad vom Anfang des Datenträgers sein.</translation>
+    </message>
+    <message>
+        <source>The name pattern has a .. folder: the files would leave the output folder.</source>
+        <translation>Das Namensmuster enthält einen Ordner ..: Die Dateien würden den Ausgabeordner verlassen.</translation>
+    </message>
+    <message>
+        <source>The name pattern has an empty folder name: remove the extra /.</source>
+        <translation>Das Namensmuster enthält einen leeren Ordnernamen: Entfernen Sie den überzähligen /.</translation>
+    </message>
+    <message>
+        <source>The name pattern can give an empty name: add {name}, {n} or some text.</source>
+        <translation>Das Namensmuster kann einen leeren Namen ergeben: Fügen Sie {name}, {n} oder etwas Text hinzu.</translation>
     </message>
 </context>
 <context>
@@ -1286,6 +1377,26 @@ Höhe: %3<byte value="xd"/>
         <source>Place text on images</source>
         <translation>Text auf Bilder setzen</translation>
     </message>
+    <message>
+        <source>Smaller PNG, visually lossless</source>
+        <translation>Kleineres PNG, sichtbar verlustfrei</translation>
+    </message>
+    <message>
+        <source>Subfolders included, folders kept</source>
+        <translation>Unterordner einbezogen, Ordner beibehalten</translation>
+    </message>
+    <message>
+        <source>Subfolders included</source>
+        <translation>Unterordner einbezogen</translation>
+    </message>
+    <message>
+        <source>Names: %1</source>
+        <translation>Namen: %1</translation>
+    </message>
+    <message>
+        <source>Recipe: %1</source>
+        <translation>Rezept: %1</translation>
+    </message>
 </context>
 <context>
     <name>SizePresets</name>
@@ -1389,6 +1500,28 @@ Höhe: %3<byte value="xd"/>
 %1</source>
         <translation>Es wurde kein Programm gefunden, das die Vorschau anzeigen kann. Sie ist gespeichert unter:
 %1</translation>
+    </message>
+    <message>
+        <source>1 file created: %1</source>
+        <translation>1 Datei angelegt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files created: %1</source>
+        <translation>
+            <numerusform>%n Datei angelegt: %1</numerusform>
+            <numerusform>%n Dateien angelegt: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file created, %1 not: %2</source>
+        <translation>1 Datei angelegt, %1 nicht: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files created, %1 not: %2</source>
+        <translation>
+            <numerusform>%n Datei angelegt, %1 nicht: %2</numerusform>
+            <numerusform>%n Dateien angelegt, %1 nicht: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1681,6 +1814,18 @@ Höhe: %3<byte value="xd"/>
         <source>The copy could not be made: %1.</source>
         <translation>Die Kopie konnte nicht erstellt werden: %1.</translation>
     </message>
+    <message>
+        <source>Files written:</source>
+        <translation>Geschriebene Dateien:</translation>
+    </message>
+    <message>
+        <source>heading of the list of the files written</source>
+        <translation>Überschrift der Liste der geschriebenen Dateien</translation>
+    </message>
+    <message>
+        <source>Files written</source>
+        <translation>Geschriebene Dateien</translation>
+    </message>
 </context>
 <context>
     <name>brimvale::frmMain</name>
@@ -1913,6 +2058,10 @@ Höhe: %3<byte value="xd"/>
     <message>
         <source>size of the new file</source>
         <translation>Größe der neuen Datei</translation>
+    </message>
+    <message>
+        <source>Counting images...</source>
+        <translation>Bilder werden gezählt...</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2666,166 @@ Höhe: %3<byte value="xd"/>
     <message>
         <source>size of the new file</source>
         <translation>Größe der neuen Datei</translation>
+    </message>
+    <message>
+        <source>Scale: never enlarge. Quality: a file-size limit. New image: keep replaced originals in the Trash, a folder for the results. &apos;more options&apos;: text or a logo on the images, renaming, the details (metadata) the images keep, the language.</source>
+        <translation>Größe: nie vergrößern. Qualität: eine Obergrenze der Dateigröße. Neues Bild: ersetzte Originale in den Papierkorb, ein Ordner für die Ergebnisse. „weitere Optionen“: Text oder ein Logo auf den Bildern, Umbenennen, die Angaben (Metadaten), die die Bilder behalten, die Sprache.</translation>
+    </message>
+    <message>
+        <source>Smaller PNG, visually lossless</source>
+        <translation>Kleineres PNG, sichtbar verlustfrei</translation>
+    </message>
+    <message>
+        <source>PNGs of at most 256 colours where they look the same; photographs keep every colour</source>
+        <translation>PNGs mit höchstens 256 Farben, wo sie gleich aussehen; Fotos behalten alle Farben</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Include subfolders</source>
+        <translation>Unterordner einbeziehen</translation>
+    </message>
+    <message>
+        <source>A folder&apos;s conversion takes the pictures of every folder inside it too</source>
+        <translation>Die Umwandlung eines Ordners nimmt auch die Bilder aller Ordner darin mit</translation>
+    </message>
+    <message>
+        <source>Keep the folder structure</source>
+        <translation>Ordnerstruktur beibehalten</translation>
+    </message>
+    <message>
+        <source>New files go into the same subfolders as their originals instead of all into one folder</source>
+        <translation>Neue Dateien kommen in dieselben Unterordner wie ihre Originale statt alle in einen Ordner</translation>
+    </message>
+    <message>
+        <source>Text or a logo on the images, renaming, the details (metadata) the images keep, the language. Click again to go back.</source>
+        <translation>Text oder ein Logo auf den Bildern, Umbenennen, die Angaben (Metadaten), die die Bilder behalten, die Sprache. Noch einmal klicken, um zurückzukehren.</translation>
+    </message>
+    <message>
+        <source>Names of new files</source>
+        <translation>Namen neuer Dateien</translation>
+    </message>
+    <message>
+        <source>Name pattern:</source>
+        <translation>Namensmuster:</translation>
+    </message>
+    <message>
+        <source>the usual names</source>
+        <translation>die üblichen Namen</translation>
+    </message>
+    <message>
+        <source>Name pattern</source>
+        <translation>Namensmuster</translation>
+    </message>
+    <message>
+        <source>Tokens: {name}, {ext}, {width}, {height}, {recipe}, {date:yyyy-MM-dd} (the file&apos;s time), {taken:yyyy-MM-dd} (when the photo was taken), {n} or {n:3} (a counter). A / makes a folder. Empty: the usual names.</source>
+        <translation>Platzhalter: {name}, {ext}, {width}, {height}, {recipe}, {date:yyyy-MM-dd} (die Zeit der Datei), {taken:yyyy-MM-dd} (wann das Foto aufgenommen wurde), {n} oder {n:3} (ein Zähler). Ein / legt einen Ordner an. Leer: die üblichen Namen.</translation>
+    </message>
+    <message>
+        <source>name pattern preview</source>
+        <translation>Vorschau des Namensmusters</translation>
+    </message>
+    <message>
+        <source>Not valid: %1</source>
+        <translation>Ungültig: %1</translation>
+    </message>
+    <message>
+        <source>New files keep the usual names.</source>
+        <translation>Neue Dateien behalten die üblichen Namen.</translation>
+    </message>
+    <message>
+        <source>First new file: %1</source>
+        <translation>Erste neue Datei: %1</translation>
+    </message>
+    <message>
+        <source>Recipe (%1)</source>
+        <translation>Rezept (%1)</translation>
+    </message>
+    <message>
+        <source>Recipe</source>
+        <translation>Rezept</translation>
+    </message>
+    <message>
+        <source>The outputs, size, type and other choices the conversions follow; None follows the choices of this dialog</source>
+        <translation>Die Ausgaben, Größe, Typ und weiteren Wahlen, denen die Umwandlungen folgen; Keines folgt den Wahlen dieses Dialogs</translation>
+    </message>
+    <message>
+        <source>Save as recipe…</source>
+        <translation>Als Rezept sichern…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importieren…</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>Save as recipe</source>
+        <translation>Als Rezept sichern</translation>
+    </message>
+    <message>
+        <source>Name of the new recipe:</source>
+        <translation>Name des neuen Rezepts:</translation>
+    </message>
+    <message>
+        <source>The recipe could not be saved: %1.</source>
+        <translation>Das Rezept konnte nicht gesichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The recipe could not be renamed: %1.</source>
+        <translation>Das Rezept konnte nicht umbenannt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Rename recipe</source>
+        <translation>Rezept umbenennen</translation>
+    </message>
+    <message>
+        <source>New name of the recipe:</source>
+        <translation>Neuer Name des Rezepts:</translation>
+    </message>
+    <message>
+        <source>Delete recipe</source>
+        <translation>Rezept löschen</translation>
+    </message>
+    <message>
+        <source>This recipe will be deleted:</source>
+        <translation>Dieses Rezept wird gelöscht:</translation>
+    </message>
+    <message>
+        <source>The recipe could not be deleted: %1.</source>
+        <translation>Das Rezept konnte nicht gelöscht werden: %1.</translation>
+    </message>
+    <message>
+        <source>Export the recipe</source>
+        <translation>Rezept exportieren</translation>
+    </message>
+    <message>
+        <source>The recipe could not be exported: %1.</source>
+        <translation>Das Rezept konnte nicht exportiert werden: %1.</translation>
+    </message>
+    <message>
+        <source>Import a recipe</source>
+        <translation>Rezept importieren</translation>
+    </message>
+    <message>
+        <source>The recipe could not be imported: %1.</source>
+        <translation>Das Rezept konnte nicht importiert werden: %1.</translation>
     </message>
 </context>
 <context>

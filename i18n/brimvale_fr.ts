@@ -588,6 +588,42 @@ que dans un terminal.</translation>
         <source>Write one line per file on standard output, in file order (one per output with several --output). FORMAT json: an object with source, target, output (the output&apos;s label, with --output only), recipe (its id, with --recipe only), status (converted or not converted), reason, code (the reason as one word that never changes: missing, damaged, needs-memory, ...; see the manual page), dropped (what the output&apos;s format could not hold), width, height, bytes and note.</source>
         <translation>Écrire une ligne par fichier sur la sortie standard, dans l&apos;ordre des fichiers (une par sortie avec plusieurs --output). FORMAT json : un objet avec source, target, output (le libellé de la sortie, avec --output seulement), recipe (son identifiant, avec --recipe seulement), status (converted ou not converted), reason, code (la raison en un mot qui ne change jamais : missing, damaged, needs-memory, ... ; voir la page de manuel), dropped (ce que le format de la sortie ne pouvait pas contenir), width, height, bytes et note.</translation>
     </message>
+    <message>
+        <source>Smaller PNG, visually lossless: at most 256 colours wherever the picture looks the same with them (drawings, screenshots); photographs keep every colour.</source>
+        <translation>PNG plus léger, sans perte visible : 256 couleurs au plus là où l’image reste identique à l’œil (dessins, captures d’écran) ; les photos gardent toutes leurs couleurs.</translation>
+    </message>
+    <message>
+        <source>A folder&apos;s pictures include those of all its subfolders (hidden folders, links to folders and the program&apos;s own output folders are not entered). Without --keep-structure all new files go into one folder; names that meet get a counter: photo_2.jpg.</source>
+        <translation>Les images d’un dossier comprennent celles de tous ses sous-dossiers (les dossiers cachés, les liens vers des dossiers et les dossiers de sortie du programme lui-même sont laissés de côté). Sans --keep-structure, tous les nouveaux fichiers vont dans un seul dossier ; les noms identiques reçoivent un compteur : photo_2.jpg.</translation>
+    </message>
+    <message>
+        <source>With --recursive, the new files go into the same subfolders below the output folder as their originals are below the input folder.</source>
+        <translation>Avec --recursive, les nouveaux fichiers vont dans les mêmes sous-dossiers sous le dossier de sortie que leurs originaux sous le dossier d’entrée.</translation>
+    </message>
+    <message>
+        <source>Follow the recipe chosen in the window&apos;s options, as --recipe does (the file managers&apos; menu entries use it).</source>
+        <translation>Suivre la recette choisie dans les options de la fenêtre, comme --recipe (les entrées de menu des gestionnaires de fichiers l’utilisent).</translation>
+    </message>
+    <message>
+        <source>Name new files by PATTERN instead of the usual names: {name} and {ext} of the source, {width} and {height} of the output, {recipe} (the output&apos;s label or the recipe&apos;s name), {date:FORMAT} (the file&apos;s time), {taken:FORMAT} (when the photo was taken, else the file&apos;s time), {n} or {n:3} (a counter); FORMAT of yyyy, yy, MM, dd, HH, mm and ss (default yyyy-MM-dd). The output&apos;s extension follows; a / makes folders inside the output folder; outputs of one run that would get one name get _2, _3.</source>
+        <translation>Nommer les nouveaux fichiers selon PATTERN au lieu des noms habituels : {name} et {ext} de la source, {width} et {height} de la sortie, {recipe} (l&apos;étiquette de la sortie ou le nom de la recette), {date:FORMAT} (l&apos;heure du fichier), {taken:FORMAT} (la prise de vue, sinon l&apos;heure du fichier), {n} ou {n:3} (un compteur) ; FORMAT fait de yyyy, yy, MM, dd, HH, mm et ss (par défaut yyyy-MM-dd). L&apos;extension de la sortie suit ; un / crée des dossiers dans le dossier de sortie ; les sorties d&apos;une même exécution qui auraient le même nom reçoivent _2, _3.</translation>
+    </message>
+    <message>
+        <source>a name pattern</source>
+        <translation>un modèle de nom</translation>
+    </message>
+    <message>
+        <source>no recipe is chosen in the window&apos;s options: choose one there, or name one with --recipe</source>
+        <translation>aucune recette n’est choisie dans les options de la fenêtre : choisissez-en une, ou nommez-la avec --recipe</translation>
+    </message>
+    <message>
+        <source>--keep-structure needs --recursive</source>
+        <translation>--keep-structure nécessite --recursive</translation>
+    </message>
+    <message>
+        <source>--name names new files, so it cannot be used while originals are modified (add --new)</source>
+        <translation>--name nomme les nouveaux fichiers : il ne peut pas servir quand les originaux sont modifiés (ajoutez --new)</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>
@@ -696,6 +732,10 @@ que dans un terminal.</translation>
     <message>
         <source>the original is kept; written beside it as %1</source>
         <translation>l&apos;original est gardé ; écrit à côté sous le nom %1</translation>
+    </message>
+    <message>
+        <source>kept the full-colour PNG: fewer colours would have shown</source>
+        <translation>PNG en couleurs complètes conservé : moins de couleurs se seraient vues</translation>
     </message>
 </context>
 <context>
@@ -961,6 +1001,57 @@ que dans un terminal.</translation>
     <message>
         <source>nothing to print</source>
         <translation>rien à imprimer</translation>
+    </message>
+</context>
+<context>
+    <name>NamePattern</name>
+    <message>
+        <source>The date format &quot;%1&quot; of {%2} holds a /: write one token per folder, such as {%2:yyyy}/{%2:MM}.</source>
+        <translation>Le format de date « %1 » de {%2} contient un / : écrivez un jeton par dossier, par exemple {%2:yyyy}/{%2:MM}.</translation>
+    </message>
+    <message>
+        <source>The date format &quot;%1&quot; of {%2} is not understood at &quot;%3&quot;: use yyyy, yy, MM, dd, HH, mm and ss with separators between them.</source>
+        <translation>Le format de date « %1 » de {%2} n&apos;est pas compris à « %3 » : utilisez yyyy, yy, MM, dd, HH, mm et ss avec des séparateurs entre eux.</translation>
+    </message>
+    <message>
+        <source>The token {%1} takes nothing after a colon.</source>
+        <translation>Le jeton {%1} ne prend rien après deux-points.</translation>
+    </message>
+    <message>
+        <source>The counter {n:%1} needs a number of digits from 1 to 9, such as {n:3}.</source>
+        <translation>Le compteur {n:%1} demande un nombre de chiffres de 1 à 9, par exemple {n:3}.</translation>
+    </message>
+    <message>
+        <source>The name pattern has an unknown token {%1}. Use {name}, {ext}, {width}, {height}, {recipe}, {date}, {taken} or {n}.</source>
+        <translation>Le modèle de nom contient un jeton inconnu {%1}. Utilisez {name}, {ext}, {width}, {height}, {recipe}, {date}, {taken} ou {n}.</translation>
+    </message>
+    <message>
+        <source>The name pattern has a } without a { before it.</source>
+        <translation>Le modèle de nom contient une } sans { avant elle.</translation>
+    </message>
+    <message>
+        <source>The name pattern has a { that is not closed with }.</source>
+        <translation>Le modèle de nom contient une { qui n&apos;est pas fermée par }.</translation>
+    </message>
+    <message>
+        <source>The name pattern is only spaces: it would give no name.</source>
+        <translation>Le modèle de nom n&apos;est fait que d&apos;espaces : il ne donnerait aucun nom.</translation>
+    </message>
+    <message>
+        <source>The name pattern starts with /: its folders are made inside the output folder, so it cannot be a path from the top of the disk.</source>
+        <translation>Le modèle de nom commence par / : ses dossiers sont créés dans le dossier de sortie, il ne peut donc pas être un chemin depuis la racine du disque.</translation>
+    </message>
+    <message>
+        <source>The name pattern has a .. folder: the files would leave the output folder.</source>
+        <translation>Le modèle de nom contient un dossier .. : les fichiers sortiraient du dossier de sortie.</translation>
+    </message>
+    <message>
+        <source>The name pattern has an empty folder name: remove the extra /.</source>
+        <translation>Le modèle de nom contient un nom de dossier vide : retirez le / en trop.</translation>
+    </message>
+    <message>
+        <source>The name pattern can give an empty name: add {name}, {n} or some text.</source>
+        <translation>Le modèle de nom peut donner un nom vide : ajoutez {name}, {n} ou du texte.</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1378,26 @@ Hauteur : %3<byte value="xd"/>
         <source>Place text on images</source>
         <translation>Placer un texte sur les images</translation>
     </message>
+    <message>
+        <source>Smaller PNG, visually lossless</source>
+        <translation>PNG plus léger, sans perte visible</translation>
+    </message>
+    <message>
+        <source>Subfolders included, folders kept</source>
+        <translation>Sous-dossiers inclus, dossiers conservés</translation>
+    </message>
+    <message>
+        <source>Subfolders included</source>
+        <translation>Sous-dossiers inclus</translation>
+    </message>
+    <message>
+        <source>Names: %1</source>
+        <translation>Noms : %1</translation>
+    </message>
+    <message>
+        <source>Recipe: %1</source>
+        <translation>Recette : %1</translation>
+    </message>
 </context>
 <context>
     <name>SizePresets</name>
@@ -1390,6 +1501,28 @@ Hauteur : %3<byte value="xd"/>
 %1</source>
         <translation>Aucun programme n’a été trouvé pour afficher l’aperçu. Il est enregistré sous :
 %1</translation>
+    </message>
+    <message>
+        <source>1 file created: %1</source>
+        <translation>1 fichier créé : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files created: %1</source>
+        <translation>
+            <numerusform>%n fichier créé : %1</numerusform>
+            <numerusform>%n fichiers créés : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file created, %1 not: %2</source>
+        <translation>1 fichier créé, %1 non : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files created, %1 not: %2</source>
+        <translation>
+            <numerusform>%n fichier créé, %1 non : %2</numerusform>
+            <numerusform>%n fichiers créés, %1 non : %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1682,6 +1815,18 @@ Hauteur : %3<byte value="xd"/>
         <source>The copy could not be made: %1.</source>
         <translation>La copie n’a pas pu être faite : %1.</translation>
     </message>
+    <message>
+        <source>Files written:</source>
+        <translation>Fichiers écrits :</translation>
+    </message>
+    <message>
+        <source>heading of the list of the files written</source>
+        <translation>titre de la liste des fichiers écrits</translation>
+    </message>
+    <message>
+        <source>Files written</source>
+        <translation>Fichiers écrits</translation>
+    </message>
 </context>
 <context>
     <name>brimvale::frmMain</name>
@@ -1914,6 +2059,10 @@ Hauteur : %3<byte value="xd"/>
     <message>
         <source>size of the new file</source>
         <translation>taille du nouveau fichier</translation>
+    </message>
+    <message>
+        <source>Counting images...</source>
+        <translation>Comptage des images...</translation>
     </message>
 </context>
 <context>
@@ -2518,6 +2667,166 @@ Hauteur : %3<byte value="xd"/>
     <message>
         <source>size of the new file</source>
         <translation>taille du nouveau fichier</translation>
+    </message>
+    <message>
+        <source>Scale: never enlarge. Quality: a file-size limit. New image: keep replaced originals in the Trash, a folder for the results. &apos;more options&apos;: text or a logo on the images, renaming, the details (metadata) the images keep, the language.</source>
+        <translation>Échelle : ne jamais agrandir. Qualité : une taille de fichier maximale. Nouvelle image : garder les originaux remplacés dans la Corbeille, un dossier pour les résultats. « plus d’options » : texte ou logo sur les images, renommage, les informations (métadonnées) que gardent les images, la langue.</translation>
+    </message>
+    <message>
+        <source>Smaller PNG, visually lossless</source>
+        <translation>PNG plus léger, sans perte visible</translation>
+    </message>
+    <message>
+        <source>PNGs of at most 256 colours where they look the same; photographs keep every colour</source>
+        <translation>PNG de 256 couleurs au plus là où ils restent identiques à l’œil ; les photos gardent toutes leurs couleurs</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Include subfolders</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>A folder&apos;s conversion takes the pictures of every folder inside it too</source>
+        <translation>La conversion d’un dossier prend aussi les images de tous les dossiers qu’il contient</translation>
+    </message>
+    <message>
+        <source>Keep the folder structure</source>
+        <translation>Conserver l’arborescence</translation>
+    </message>
+    <message>
+        <source>New files go into the same subfolders as their originals instead of all into one folder</source>
+        <translation>Les nouveaux fichiers vont dans les mêmes sous-dossiers que leurs originaux au lieu d’un seul dossier</translation>
+    </message>
+    <message>
+        <source>Text or a logo on the images, renaming, the details (metadata) the images keep, the language. Click again to go back.</source>
+        <translation>Texte ou logo sur les images, renommage, les informations (métadonnées) que gardent les images, la langue. Cliquez de nouveau pour revenir.</translation>
+    </message>
+    <message>
+        <source>Names of new files</source>
+        <translation>Noms des nouveaux fichiers</translation>
+    </message>
+    <message>
+        <source>Name pattern:</source>
+        <translation>Modèle de nom :</translation>
+    </message>
+    <message>
+        <source>the usual names</source>
+        <translation>les noms habituels</translation>
+    </message>
+    <message>
+        <source>Name pattern</source>
+        <translation>Modèle de nom</translation>
+    </message>
+    <message>
+        <source>Tokens: {name}, {ext}, {width}, {height}, {recipe}, {date:yyyy-MM-dd} (the file&apos;s time), {taken:yyyy-MM-dd} (when the photo was taken), {n} or {n:3} (a counter). A / makes a folder. Empty: the usual names.</source>
+        <translation>Jetons : {name}, {ext}, {width}, {height}, {recipe}, {date:yyyy-MM-dd} (l&apos;heure du fichier), {taken:yyyy-MM-dd} (la prise de vue), {n} ou {n:3} (un compteur). Un / crée un dossier. Vide : les noms habituels.</translation>
+    </message>
+    <message>
+        <source>name pattern preview</source>
+        <translation>aperçu du modèle de nom</translation>
+    </message>
+    <message>
+        <source>Not valid: %1</source>
+        <translation>Non valide : %1</translation>
+    </message>
+    <message>
+        <source>New files keep the usual names.</source>
+        <translation>Les nouveaux fichiers gardent les noms habituels.</translation>
+    </message>
+    <message>
+        <source>First new file: %1</source>
+        <translation>Premier nouveau fichier : %1</translation>
+    </message>
+    <message>
+        <source>Recipe (%1)</source>
+        <translation>Recette (%1)</translation>
+    </message>
+    <message>
+        <source>Recipe</source>
+        <translation>Recette</translation>
+    </message>
+    <message>
+        <source>The outputs, size, type and other choices the conversions follow; None follows the choices of this dialog</source>
+        <translation>Les sorties, taille, type et autres choix que suivent les conversions ; Aucune suit les choix de cette boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Save as recipe…</source>
+        <translation>Enregistrer comme recette…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Save as recipe</source>
+        <translation>Enregistrer comme recette</translation>
+    </message>
+    <message>
+        <source>Name of the new recipe:</source>
+        <translation>Nom de la nouvelle recette :</translation>
+    </message>
+    <message>
+        <source>The recipe could not be saved: %1.</source>
+        <translation>La recette n’a pas pu être enregistrée : %1.</translation>
+    </message>
+    <message>
+        <source>The recipe could not be renamed: %1.</source>
+        <translation>La recette n’a pas pu être renommée : %1.</translation>
+    </message>
+    <message>
+        <source>Rename recipe</source>
+        <translation>Renommer la recette</translation>
+    </message>
+    <message>
+        <source>New name of the recipe:</source>
+        <translation>Nouveau nom de la recette :</translation>
+    </message>
+    <message>
+        <source>Delete recipe</source>
+        <translation>Supprimer la recette</translation>
+    </message>
+    <message>
+        <source>This recipe will be deleted:</source>
+        <translation>Cette recette sera supprimée :</translation>
+    </message>
+    <message>
+        <source>The recipe could not be deleted: %1.</source>
+        <translation>La recette n’a pas pu être supprimée : %1.</translation>
+    </message>
+    <message>
+        <source>Export the recipe</source>
+        <translation>Exporter la recette</translation>
+    </message>
+    <message>
+        <source>The recipe could not be exported: %1.</source>
+        <translation>La recette n’a pas pu être exportée : %1.</translation>
+    </message>
+    <message>
+        <source>Import a recipe</source>
+        <translation>Importer une recette</translation>
+    </message>
+    <message>
+        <source>The recipe could not be imported: %1.</source>
+        <translation>La recette n’a pas pu être importée : %1.</translation>
     </message>
 </context>
 <context>

@@ -425,6 +425,37 @@ def doubled_memory(args, work, settings, camera):
         print("| %s | %.0f | %.0f | %+.1f%% |" % (name, peaks[0], peaks[1], 100 * (peaks[1] / peaks[0] - 1)))
 
 
+def three_outputs(args, work, settings, camera):
+    """Three sizes of every picture of the camera corpus: one run of three --output against three runs."""
+    sizes = [("large", 1600), ("mail", 1024), ("thumb", 320)]
+    base = [args.cli, "--settings", settings, "--keep-aspect", "--new", "--quality", str(QUALITY)]
+    out = os.path.join(work, "out", "outputs")
+    together, apart = [], []
+    for round_index in range(args.rounds):
+        one = base + sum((["--output", "%s:%d" % size] for size in sizes), []) + ["--out", out, camera]
+        runs = [base + ["--width", str(width), "--out", out, camera] for _, width in sizes]
+        order = ["together", "apart"] if round_index % 2 == 0 else ["apart", "together"]
+        for name in order:
+            if name == "together":
+                together.append(measure(one, out, camera))
+            else:
+                measured = [measure(run, out, camera) for run in runs]
+                apart.append((sum(m[0] for m in measured), sum(m[1] for m in measured),
+                              max(m[2] for m in measured)))
+    print("\nThree outputs (1600, 1024 and 320 wide) of the camera corpus (%d files, median of %d rounds)"
+          % (len(os.listdir(camera)), args.rounds))
+    print("| run | wall s | CPU s | peak MB |")
+    print("|---|---:|---:|---:|")
+    for label, runs in (("one run, three --output (each picture decoded once)", together),
+                        ("three runs, one size each", apart)):
+        print("| %s | %.2f | %.2f | %.0f |" % ((label,) + tuple(
+            statistics.median(r[i] for r in runs) for i in range(3))))
+    print("\nOne run / three runs: %.2f× the wall time, %.2f× the CPU" % (
+        statistics.median(r[0] for r in together) / statistics.median(r[0] for r in apart),
+        statistics.median(r[1] for r in together) / statistics.median(r[1] for r in apart)))
+    sys.stdout.flush()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--cli", required=True, help="the brimvale-cli to measure")
@@ -436,6 +467,8 @@ def main():
                         help="the corpora whose outputs butteraugli scores (default: photos)")
     parser.add_argument("--window", help="the brimvale-windowbatch to measure against --cli on the camera corpus")
     parser.add_argument("--window-only", action="store_true", help="only the window against the command line")
+    parser.add_argument("--outputs-only", action="store_true",
+                        help="only three outputs in one run against three runs")
     args = parser.parse_args()
     args.butteraugli = args.butteraugli or ["photos"]
     if args.window_only and not args.window:
@@ -459,10 +492,15 @@ def main():
     if args.window_only:
         print("\nLoad average after: %.2f %.2f %.2f" % os.getloadavg())
         return
+    if args.outputs_only:
+        three_outputs(args, args.work, settings, corpora["camera"])
+        print("\nLoad average after: %.2f %.2f %.2f" % os.getloadavg())
+        return
     for key in args.corpus or ["camera", "photos", "png", "alpha"]:
         bench_corpus(labels[key], corpora[key], args, args.work, settings)
     if with_camera:
         doubled_memory(args, args.work, settings, corpora["camera"])
+        three_outputs(args, args.work, settings, corpora["camera"])
     print("\nLoad average after: %.2f %.2f %.2f" % os.getloadavg())
 
 

@@ -19,6 +19,7 @@ Recipe RecipeFromState(const SharedState& state, const QString& id, const QStrin
     output.quality = settings.quality;
     output.maxKb = settings.extra.maxKb;
     output.neverEnlarge = settings.extra.neverEnlarge;
+    output.smallerPng = settings.extra.smallerPng;
     recipe.outputs = {output};
     recipe.metadata = settings.extra.metadata;
     if (settings.watermark) {
@@ -39,6 +40,9 @@ Recipe RecipeFromState(const SharedState& state, const QString& id, const QStrin
     recipe.outputFolder = settings.extra.outputFolder;
     recipe.keepDates = settings.extra.keepDates;
     recipe.logo = settings.extra.logo;
+    recipe.namePattern = settings.extra.namePattern;
+    recipe.includeSubfolders = settings.extra.includeSubfolders;
+    recipe.keepStructure = settings.extra.keepStructure;
     return recipe;
 }
 

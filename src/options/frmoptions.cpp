@@ -110,12 +110,16 @@ void frmOptions::buildControls()
     frm2->setObjectName(QStringLiteral("frm2"));
     auto* pageTwo = new QHBoxLayout(frm2);
     pageTwo->setContentsMargins(6, 6, 6, 6);
-    pageTwo->addWidget(buildWatermarkSection(), 3);
+    // Marks and what becomes of a folder's files on the left; renaming, details, language and recipes on
+    // the right, so neither column crowds its sections at a large font.
+    auto* leftColumn = new QVBoxLayout;
+    leftColumn->addWidget(buildWatermarkSection(), 1);
+    leftColumn->addWidget(buildSubfolderSection());
+    leftColumn->addWidget(buildNamesSection());
+    pageTwo->addLayout(leftColumn, 3);
     auto* rightColumn = new QVBoxLayout;
     rightColumn->addWidget(buildRenameSection(), 1);
     rightColumn->addWidget(buildMetadataSection());
-    rightColumn->addWidget(buildSubfolderSection());
-    rightColumn->addWidget(buildNamesSection());
     chkSmallerPng = new QCheckBox(tr("Smaller PNG, visually lossless"), frm2);
     chkSmallerPng->setObjectName(QStringLiteral("chkSmallerPng"));
     chkSmallerPng->setAccessibleName(tr("Smaller PNG, visually lossless"));
@@ -642,7 +646,7 @@ bool frmOptions::storeShownChoices()
         showPageOne(false);
         m_services.Message(this, problem);
         txtNamePattern->setFocus();
-        return;
+        return false;
     }
     const bool typedSize = PresetHasId(CB->currentIndex(), QLatin1String(kOwnSizePresetId));
     if (typedSize) {

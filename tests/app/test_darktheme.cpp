@@ -279,6 +279,7 @@ class TestDarkTheme : public QObject
             dialog.btnMore_Click();
             dialog.CheckText->setChecked(true);
             dialog.CheckFolder->setChecked(true);
+            dialog.chkSubfolders->setChecked(true); // "Keep the folder structure" is offered with it
         }
         check(dialog);
     }

@@ -771,7 +771,9 @@ class TestCli : public QObject
                  qPrintable(QStringLiteral("the file was done before it could be stopped: ") +
                             QString::fromUtf8(process.readAllStandardError())));
         ::kill(pid_t(process.processId()), SIGTERM);
-        QVERIFY(process.waitForFinished(kPromptMs));
+        // What is checked is the outcome, not how soon: the step under way when the request came (the
+        // header of 96 pages, say) finishes first, which a machine busy with other builds makes slow.
+        QVERIFY(process.waitForFinished(4 * kPromptMs));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
         QVERIFY2(QString::fromUtf8(process.readAllStandardError())

@@ -114,7 +114,7 @@ frmWorkImage::frmWorkImage(SharedState& state, Services& services, const QString
     setModal(true);
     buildControls();
     IndicatorStyle::applyTo(this);
-    connect(&m_edit, &QFutureWatcher<Imaging>::finished, this, &frmWorkImage::editFinished);
+    connect(&m_edit, &QFutureWatcher<EditResult>::finished, this, &frmWorkImage::editFinished);
 }
 
 frmWorkImage::~frmWorkImage()
@@ -375,7 +375,13 @@ void frmWorkImage::RefreshImage()
     const int status = Imaging1.status();
     if (status == StatusOk) {
         ImageId = Imaging1.currentId();
-        oGdViewer->showImage(Imaging1, ImageId);
+        // The picture the worker already made ready, unless another (an undone step) is current now.
+        if (!m_shown.isNull() && Imaging1.current() && Imaging1.current()->get_image() == m_shownOf) {
+            oGdViewer->showPicture(m_shown);
+        } else {
+            oGdViewer->showImage(Imaging1, ImageId);
+            m_shown = QImage();
+        }
         lblWidth->setText(QString::number(Imaging1.width()));
         lblHeight->setText(QString::number(Imaging1.height()));
     } else if (status == StatusBadCrop && m_cropRunning) {
@@ -530,7 +536,10 @@ void frmWorkImage::runEdit(const QString& step, std::function<void(Imaging&)> ed
             limits.stop = stop.get();
             const WorkLimitsScope scope(limits);
             edit(imaging);
-            return imaging;
+            QImage shown;
+            if (imaging.status() == StatusOk && imaging.current())
+                shown = imaging.toQImage(imaging.currentId());
+            return EditResult{std::move(imaging), std::move(shown)};
         }));
 }
 
@@ -540,7 +549,10 @@ void frmWorkImage::editFinished()
     if (!m_resultWanted || !m_edit.isFinished())
         return;
     m_resultWanted = false;
-    Imaging1 = m_edit.result();
+    const EditResult result = m_edit.result();
+    Imaging1 = result.imaging;
+    m_shown = result.shown;
+    m_shownOf = Imaging1.current() ? Imaging1.current()->get_image() : nullptr;
     if (Imaging1.status() == StatusOk)
         remember(m_beforeEdit, m_runningStep);
     m_beforeEdit = Imaging();

@@ -151,7 +151,15 @@ class frmWorkImage : public QDialog
     std::array<QRadioButton*, 7> m_formatOptions{};
     bool m_cropRunning = false;
     bool m_editRunning = false;
-    QFutureWatcher<Imaging> m_edit;
+    // A step's result with the picture already made ready to show: on a big picture that conversion takes
+    // long enough to be felt, so the worker does it rather than the window.
+    struct EditResult {
+        Imaging imaging;
+        QImage shown;
+    };
+    QFutureWatcher<EditResult> m_edit;
+    QImage m_shown;                       // Imaging1's current picture as shown, when the worker made it
+    const VipsImage* m_shownOf = nullptr; // the picture m_shown was made from
     std::function<void()> m_showEdit;
     bool m_resultWanted = false; // the watched step's result is still to be taken over
     // Asks the running step's worker to stop; each step has its own, as a stopped one may still be

@@ -25,6 +25,7 @@ void ImageViewer::showPicture(const QImage& picture)
     if (picture.size() != m_image.size() || picture.isNull())
         m_rectDrawn = false;
     m_image = picture;
+    m_scaled = QImage();
     describe();
     update();
 }
@@ -113,7 +114,12 @@ void ImageViewer::paintEvent(QPaintEvent*)
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect area = pictureArea();
-    painter.drawImage(area, m_image);
+    const QSize device = area.size() * devicePixelRatioF();
+    if (m_scaled.size() != device)
+        m_scaled = m_image.size() == device
+                       ? m_image
+                       : m_image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter.drawImage(area, m_scaled);
     if (m_rectDrawn) {
         const QRect selection = rectangle();
         const double sx = double(area.width()) / m_image.width();

@@ -59,6 +59,9 @@ class ImageViewer : public QWidget
     bool selectByKey(QKeyEvent* event);
 
     QImage m_image;
+    // m_image at the size it is drawn, made once per picture and size: scaling a big picture smoothly on
+    // every repaint (each move while a rectangle is dragged) would keep the window from answering.
+    QImage m_scaled;
     int m_displayMode = 2;
     int m_mouseMode = 0;
     bool m_dragging = false;

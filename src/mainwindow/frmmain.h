@@ -151,6 +151,8 @@ class frmMain : public QWidget
 
     // Releases the working image and shows the default picture.
     void ClearPreview();
+    // After a single picture is converted: the window offers a new choice, the converted picture gone.
+    void dropConvertedPicture();
     // Builds the output path and converts the working image into it. Sets TargetPath only when the file
     // was written; otherwise the result says why, naming the file when it could not be written.
     WriteResult SaveConvertedImage();

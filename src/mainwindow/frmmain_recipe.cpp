@@ -80,13 +80,7 @@ void frmMain::convertWithRecipe(const Recipe& recipe)
     m_state.ResultWidth = first.size.width();
     m_state.ResultHeight = first.size.height();
     lblLCD[2]->setText(RecipeStatusText(written, int(outcomes.size() - written.size())));
-    for (PictureButton* button : {btnDoIt, btncancel, btnReset, btnPreview, btnWorkImage})
-        button->hide();
-    btnSingle->show();
-    btnGetScreen->show();
-    lblLCD[1]->setText(QString());
-    ClearPreview();
-    m_convertedPictureDropped = true;
+    dropConvertedPicture();
     counts.converted = int(written.size());
     counts.notConverted = int(outcomes.size() - written.size());
     counts.total = int(outcomes.size());

@@ -233,13 +233,7 @@ void frmMain::btnDoIt_Click()
     }
 
     lblLCD[2]->setText(ConvertedStatusText(CD1.FileName, m_state.TargetPath));
-    for (PictureButton* button : {btnDoIt, btncancel, btnReset, btnPreview, btnWorkImage})
-        button->hide();
-    btnSingle->show();
-    btnGetScreen->show();
-    lblLCD[1]->setText(QString());
-    ClearPreview();
-    m_convertedPictureDropped = true;
+    dropConvertedPicture();
     refreshSizeEstimate();
     frmFinished::ShowModal(m_state, m_services, this, std::nullopt, undoJournalToOffer());
     refreshUndoLast();
@@ -332,6 +326,17 @@ void frmMain::btnPreview_Click()
     // Without a program for the file nothing would open: the user is told where the preview is.
     if (!shown)
         m_services.Message(this, PreviewNotShownText(path));
+}
+
+void frmMain::dropConvertedPicture()
+{
+    for (PictureButton* button : {btnDoIt, btncancel, btnReset, btnPreview, btnWorkImage})
+        button->hide();
+    btnSingle->show();
+    btnGetScreen->show();
+    lblLCD[1]->setText(QString());
+    ClearPreview();
+    m_convertedPictureDropped = true;
 }
 
 } // namespace brimvale
